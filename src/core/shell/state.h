@@ -1,0 +1,123 @@
+#pragma once
+// The shell's part of the game state: settings, the player's figures, the clock and the
+// main window's progress flags. Plain data; the rules live in Game.
+#include <QString>
+#include <QStringList>
+#include <array>
+
+namespace core {
+
+// Chosen on the start window, fixed for the rest of the game.
+struct Settings {
+    int difficulty = 0;     // 0 training .. 3
+    int career = 0;         // 0..4
+    QString playerName;
+    bool playerSex = true;  // true = male
+    int autosaveMode = 0;   // 0 never, else entry of the level's list
+    int autosaveSlot = 0;   // 0 one slot; 1 or 2 alternate
+};
+
+// The figures of the main window's panels. Numbers are held as numbers; the texts the
+// panels show are made by Game::figureText.
+struct Figures {
+    // "Игрок"
+    qint64 money = 800;
+    qint64 webMoney = 0;
+    int eat = 100;
+    int ok = 100;
+    int sex = 100;
+    qint64 intellectHalves = 0;   // authority, in halves
+    int jobRung = -1;             // -1 none, 0..8 rung, 9 pirate
+    QString job2 = QStringLiteral("Пока нет");
+    int status = 0;               // PC knowledge
+    QString teech = QStringLiteral("Пока нет");
+    QString english = QStringLiteral("Не знаю");
+    int eng = 0;
+    QString lookLike = QStringLiteral("60-ые года");
+    // "Имущество"
+    QString house = QStringLiteral("Общежитие");
+    QString rooms = QStringLiteral("1 ");
+    QString cooking = QStringLiteral("Пока нет");
+    QString wc = QStringLiteral("Пока нет");
+    int metr = 30;
+    int m2 = 0;
+    QString car = QStringLiteral("Пока нет");
+    QString wife = QStringLiteral("-");
+    // "Компьютер"
+    QString windows = QStringLiteral("Win 95");
+    QString grafica = QStringLiteral("Пока нет");
+    QString programs = QStringLiteral("Пока нет");
+    QString inet = QStringLiteral("Пока нет");
+    qint64 discHalves = 1;        // free disk space in GB, in halves
+    qint64 other = 0;
+    QString pr = QStringLiteral("Привод (нет)");
+    QString mod = QStringLiteral("Модем (нет)");
+    qint64 blanks = 0;
+    qint64 oclock = 0;
+};
+
+struct Clock {
+    int hour = 12;   // 1..24
+    int minutes = 0;
+    int day = 1;     // 1..30
+    int month = 1;
+    int year = 5;    // two digits
+    int speed = 2;   // 1..5
+    bool enabled = false;   // the game clock runs (not stopped by a window)
+    int intervalMs = 2000;
+    bool pauseEnabled = true;
+    bool speedDownEnabled = true;
+    bool speedUpEnabled = true;
+};
+
+// The notification strip with its eight-second countdown.
+struct Strip {
+    bool visible = false;
+    QString text;
+    int height = 25;
+    int countdown = 8;      // digit shown on the button
+    bool counting = false;  // the countdown timer runs
+    bool training = false;  // button reads "Закрыть" without a countdown
+};
+
+constexpr int MenuEntries = 11;
+
+// Flags of the running program that a saved game does not hold.
+struct Session {
+    bool raceVisible = false;   // the race window is on screen
+};
+
+struct Shell {
+    Settings settings;
+    Figures figures;
+    Clock clock;
+    Strip strip;
+    std::array<bool, MenuEntries> menuEnabled{};   // icon and caption of each entry
+    QString tutorialTag;          // ImgWin's tag: tutorial step on the training level
+    int openPanel = -1;           // figure panel open, -1 none
+    std::array<QString, 9> balanceRows;   // snapshot of the balance panel
+    bool soundOff = false;
+    bool startMenuOpen = false;
+    qint64 jobSalary = 0;
+    int demotionCounter = 0;
+    int autosaveTicks = 0;
+    bool autosaveDue = false;
+    int eventCooldown = 0;
+    std::array<bool, 15> eventDone{};
+    int hackerHintState = 0;
+    bool newMonth = false;
+    int attendSchool = 0;
+    int attendEnglish = 0;
+    int bookKnowledgeTarget = 0;
+    int shopCreditInstalment = 0;
+    int shopCreditDays = 0;
+    int cardOverdrawn = 0;
+    QString orderItem;
+    bool orderNextDay = false;
+    std::array<bool, 5> sideJobFlags{};
+    int installJob = 0;
+    int installMinutes = 0;
+    Shell() { menuEnabled.fill(true); }
+};
+
+} // namespace core

@@ -1,0 +1,28 @@
+#pragma once
+// Number forms of the game: whole numbers as plain decimal text, halves with a comma,
+// money that saturates instead of overflowing.
+#include <QString>
+#include <QtGlobal>
+
+namespace core {
+
+// Leading number of a text, 0 when there is none ("-" gives 0). Accepts "," or "." as
+// the decimal separator and ignores leading blanks.
+double val(const QString &text);
+
+// Whole number written without separators.
+inline QString num(qint64 v) { return QString::number(v); }
+
+// A value held in halves ("11,5", "0,5", "3").
+QString halvesText(qint64 halves);
+qint64 halvesFromText(const QString &text);
+
+// Money arithmetic that stops at the 64-bit limits instead of wrapping.
+qint64 satAdd(qint64 a, qint64 b);
+qint64 satSub(qint64 a, qint64 b);
+qint64 satMul(qint64 a, qint64 b);
+
+// Two-digit text of a clock or date field ("01".."24").
+inline QString twoDigits(int v) { return QString::number(v).rightJustified(2, QLatin1Char('0')); }
+
+} // namespace core

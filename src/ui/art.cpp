@@ -1,0 +1,115 @@
+#include "art.h"
+
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QHash>
+#include <QPainter>
+#include <QSvgRenderer>
+#include <QWidget>
+
+namespace ui {
+namespace {
+
+QString folder(ArtKind kind)
+{
+    switch (kind) {
+    case ArtKind::Icon: return QStringLiteral(":/icons");
+    case ArtKind::Cursor: return QStringLiteral(":/cursors");
+    case ArtKind::Picture: return QStringLiteral(":/pictures");
+    case ArtKind::Sound: return QStringLiteral(":/sounds");
+    }
+    return QString();
+}
+
+const QHash<QString, QString> &index(ArtKind kind)
+{
+    static QHash<int, QHash<QString, QString>> all;
+    auto it = all.find(int(kind));
+    if (it == all.end()) {
+        QHash<QString, QString> names;
+        QDirIterator dir(folder(kind), QDir::Files);
+        while (dir.hasNext()) {
+            const QString file = dir.next();
+            const QFileInfo info(file);
+            if (info.suffix() == QLatin1String("txt"))
+                continue;
+            names.insert(info.completeBaseName().toLower(), file);
+        }
+        it = all.insert(int(kind), names);
+    }
+    return it.value();
+}
+
+QHash<QString, QPoint> hotspots()
+{
+    QHash<QString, QPoint> spots;
+    QFile f(QStringLiteral(":/cursors/hotspots.txt"));
+    if (f.open(QIODevice::ReadOnly)) {
+        while (!f.atEnd()) {
+            const QList<QByteArray> parts = f.readLine().simplified().split(' ');
+            if (parts.size() == 3)
+                spots.insert(QString::fromUtf8(parts[0]).toLower(),
+                             QPoint(parts[1].toInt(), parts[2].toInt()));
+        }
+    }
+    return spots;
+}
+
+} // namespace
+
+QString Art::path(ArtKind kind, const QString &name)
+{
+    return index(kind).value(name.toLower());
+}
+
+QPixmap Art::pixmap(ArtKind kind, const QString &name, QSize size, qreal ratio)
+{
+    const QString file = path(kind, name);
+    if (file.isEmpty())
+        return QPixmap();
+    if (ratio <= 0)
+        ratio = qApp ? qApp->devicePixelRatio() : 1.0;
+    if (file.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)) {
+        QSvgRenderer renderer(file);
+        if (!size.isValid())
+            size = renderer.defaultSize();
+        QPixmap pm(size * ratio);
+        pm.fill(Qt::transparent);
+        QPainter p(&pm);
+        renderer.render(&p);
+        p.end();
+        pm.setDevicePixelRatio(ratio);
+        return pm;
+    }
+    QPixmap pm(file);
+    if (size.isValid() && pm.size() != size)
+        pm = pm.scaled(size * ratio, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    pm.setDevicePixelRatio(ratio);
+    return pm;
+}
+
+QIcon Art::icon(const QString &name)
+{
+    const QString file = path(ArtKind::Icon, name);
+    return file.isEmpty() ? QIcon() : QIcon(file);
+}
+
+QCursor Art::cursor(const QString &name)
+{
+    static const QHash<QString, QPoint> spots = hotspots();
+    const QPixmap pm = pixmap(ArtKind::Cursor, name, QSize(32, 32));
+    if (pm.isNull())
+        return QCursor();
+    const QPoint hot = spots.value(name.toLower());
+    return QCursor(pm, hot.x(), hot.y());
+}
+
+void setGameCursor(QWidget *w, const QString &name)
+{
+    if (w)
+        w->setCursor(Art::cursor(name));
+}
+
+} // namespace ui

@@ -1,0 +1,124 @@
+#include "qtplatform.h"
+
+#include "art.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QSoundEffect>
+#include <QUrl>
+
+namespace ui {
+
+QString displayText(QString text)
+{
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return text;
+}
+
+QtPlatform::QtPlatform() : m_random(QRandomGenerator::securelySeeded()) {}
+
+QtPlatform::~QtPlatform() = default;
+
+int QtPlatform::messageBox(const QString &text, int style, const QString &title)
+{
+    QMessageBox box(QApplication::activeWindow());
+    box.setWindowTitle(title);
+    box.setTextFormat(Qt::PlainText);
+    box.setText(displayText(text));
+    switch (style & 0x70) {
+    case core::mb::Critical: box.setIcon(QMessageBox::Critical); break;
+    case core::mb::Question: box.setIcon(QMessageBox::Question); break;
+    case core::mb::Exclamation: box.setIcon(QMessageBox::Warning); break;
+    case core::mb::Information: box.setIcon(QMessageBox::Information); break;
+    default: break;
+    }
+    setGameCursor(&box, QStringLiteral("Pointer"));
+    if ((style & 0x0F) == core::mb::YesNo) {
+        QPushButton *yes = box.addButton(QStringLiteral("Да"), QMessageBox::YesRole);
+        QPushButton *no = box.addButton(QStringLiteral("Нет"), QMessageBox::NoRole);
+        box.setDefaultButton((style & core::mb::DefaultNo) ? no : yes);
+        box.setEscapeButton(no);
+        box.exec();
+        return box.clickedButton() == yes ? core::mb::AnswerYes : core::mb::AnswerNo;
+    }
+    QPushButton *ok = box.addButton(QStringLiteral("ОК"), QMessageBox::AcceptRole);
+    box.setDefaultButton(ok);
+    box.setEscapeButton(ok);
+    box.exec();
+    return core::mb::AnswerOk;
+}
+
+std::optional<QString> QtPlatform::inputBox(const QString &prompt, const QString &title,
+                                            const QString &initial)
+{
+    QInputDialog dlg(QApplication::activeWindow());
+    dlg.setWindowTitle(title);
+    dlg.setLabelText(displayText(prompt));
+    dlg.setTextValue(initial);
+    dlg.setOkButtonText(QStringLiteral("ОК"));
+    dlg.setCancelButtonText(QStringLiteral("Отмена"));
+    if (dlg.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dlg.textValue();
+}
+
+void QtPlatform::playSound(core::Sound s)
+{
+    QSoundEffect *&effect = m_sounds[int(s)];
+    if (!effect) {
+        const QString file = Art::path(ArtKind::Sound, core::soundName(s));
+        if (file.isEmpty())
+            return;
+        effect = new QSoundEffect(qApp);
+        effect->setSource(QUrl(QStringLiteral("qrc") + file));
+    }
+    if (m_playing && m_playing != effect)
+        m_playing->stop();
+    effect->stop();
+    effect->play();
+    m_playing = effect;
+}
+
+void QtPlatform::openFile(const QString &absolutePath)
+{
+    if (QFileInfo::exists(absolutePath))
+        QDesktopServices::openUrl(QUrl::fromLocalFile(absolutePath));
+}
+
+double QtPlatform::random() { return m_random.generateDouble(); }
+
+QDateTime QtPlatform::now() { return QDateTime::currentDateTime(); }
+
+bool QtPlatform::mainWindowBlocked()
+{
+    QWidget *modal = QApplication::activeModalWidget();
+    return modal && modal != m_main;
+}
+
+QString QtPlatform::dataFolder()
+{
+    const QString here = QCoreApplication::applicationDirPath();
+    if (QDir(here).exists(QStringLiteral("styles")))
+        return here;
+    const QString installed =
+        QDir(here).absoluteFilePath(QStringLiteral("../share/shpyndrik"));
+    if (QDir(installed).exists())
+        return QDir(installed).canonicalPath();
+    return here;
+}
+
+bool QtPlatform::startNewCopy()
+{
+    return QProcess::startDetached(QCoreApplication::applicationFilePath(), {});
+}
+
+void QtPlatform::quit() { QCoreApplication::exit(0); }
+
+} // namespace ui

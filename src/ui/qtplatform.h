@@ -1,0 +1,43 @@
+#pragma once
+// The platform layer of the running program, on Qt.
+#include "core/platform.h"
+
+#include <QHash>
+#include <QRandomGenerator>
+
+class QSoundEffect;
+class QWidget;
+
+namespace ui {
+
+class QtPlatform : public core::Platform {
+public:
+    QtPlatform();
+    ~QtPlatform() override;
+
+    int messageBox(const QString &text, int style, const QString &title) override;
+    std::optional<QString> inputBox(const QString &prompt, const QString &title,
+                                    const QString &initial) override;
+    void playSound(core::Sound s) override;
+    void openFile(const QString &absolutePath) override;
+    double random() override;
+    QDateTime now() override;
+    bool mainWindowBlocked() override;
+    QString dataFolder() override;
+    bool startNewCopy() override;
+    void quit() override;
+
+    // The main window, for telling whether a modal window blocks it.
+    void setMainWindow(QWidget *w) { m_main = w; }
+
+private:
+    QHash<int, QSoundEffect *> m_sounds;
+    QSoundEffect *m_playing = nullptr;
+    QWidget *m_main = nullptr;
+    QRandomGenerator m_random;
+};
+
+// Line breaks of the game's texts ("\r", "\r\n") as Qt shows them.
+QString displayText(QString text);
+
+} // namespace ui

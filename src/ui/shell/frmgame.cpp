@@ -1,0 +1,357 @@
+#include "frmgame.h"
+
+#include "../art.h"
+#include "../widgets.h"
+#include "core/shell/game.h"
+
+#include <QCloseEvent>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QTimer>
+
+namespace ui {
+
+namespace {
+
+constexpr int Width = 665;
+constexpr int Height = 548;
+constexpr int TaskbarTop = 520;
+constexpr int HeaderHeight = 22;
+
+struct Row {
+    const char *caption;   // caption label's name
+    const char *text;      // its text (empty: set elsewhere)
+    const char *value;     // value label's name
+    const char *percent;   // "%" label after the value, if any
+};
+
+// Rows of the four panels: property, player, computer, balance.
+const std::vector<Row> PanelRows[4] = {
+    {{"lblHouse", "Дом", "lblHouseD", nullptr},
+     {"LblRooms", "Кол-во комнат", "lblRoomsD", nullptr},
+     {"LblCooking", "Кухня", "lblCookingD", nullptr},
+     {"LblWC", "Ванная", "lblWCD", nullptr},
+     {"LblMetr", "Пустые кв. метры", "LblMetrD", nullptr},
+     {"lblM2", "Занятые кв. метры", "lblM2D", nullptr},
+     {"LblCar", "Автомобиль", "lblCarD", nullptr},
+     {"lblWife", "", "lblWifeD", nullptr}},
+    {{"LblMoney", "Деньги (наличные)", "lblMoneyD", nullptr},
+     {"lblWebMoney", "Деньги (на кредитке)", "lblWebMoneyD", nullptr},
+     {"LblEat", "Сытость", "lblEatD", "lblInd2"},
+     {"lblOK", "Настроение", "lblOkD", "lblInd3"},
+     {"lblSex", "Секс", "lblSexD", "lblInd12"},
+     {"lblIntellect", "Авторитет", "lblIntellectD", "lblInd8"},
+     {"lblJob1", "Русская работа", "lblJob1D", nullptr},
+     {"lblJob2", "Интернет-работа", "lblJob2D", nullptr},
+     {"lblStatus", "Знание ПК", "lblStatusD", "lblind11"},
+     {"lblTeech", "Образование", "lblTeechD", nullptr},
+     {"lblEnglish", "Английский язык", "lblEnglishD", nullptr},
+     {"lblLookLike", "Стиль одежды", "lblLookLikeD", nullptr}},
+    {{"lblWindows", "\xD0\x9E" "C", "lblWindowsD", nullptr},
+     {"lblGrafica", "Графика", "lblGraficaD", nullptr},
+     {"lblPrograms", "Прог-ование", "lblProgramsD", nullptr},
+     {"LblInet", "Интернет", "lblInetD", nullptr},
+     {"lblP", "Произв-ть компа", "lblPD", nullptr},
+     {"lblDisc", "Свободное место на винтах в ГБ", "lblDiscD", nullptr},
+     {"lblOther", "Другое (в мб)", "lblOtherD", nullptr},
+     {"lblPr", "Привод", "lblPrD", nullptr},
+     {"lblMod", "Модем", "lblModD", nullptr},
+     {"lblB", "Пустых болванок", "lblBD", nullptr},
+     {"lblOclock", "Доступ в инет", "lblOclockD", nullptr}},
+    {{"lbl1", "1-ая зарплата", "lbl1d", nullptr},
+     {"lbl2", "2-ая зарплата", "lbl2d", nullptr},
+     {"lbl3", "Сайт (примерно)", "lbl3d", nullptr},
+     {"lbl4", "Прирост долга", "lbl4d", nullptr},
+     {"lbl5", "Прирост вклада", "lbl5d", nullptr},
+     {"lbl6", "Обучение", "lbl6d", nullptr},
+     {"lbl7", "Кредит", "lbl7d", nullptr},
+     {"lbl8", "Счёт за месяц", "lbl8d", nullptr},
+     {"lbl9", "В среднем за день", "lbl9d", nullptr}},
+};
+
+const char *const PanelCaptions[4] = {"Имущество", "Игрок", "Компьютер", "Баланс"};
+const QRect PanelTabs[4] = {{420, 457, 113, 25}, {420, 481, 113, 25}, {536, 457, 121, 25},
+                            {536, 481, 121, 24}};
+const QRect PanelOpen[4] = {{292, 249, 241, 233}, {276, 193, 257, 313}, {404, 120, 249, 361},
+                            {408, 233, 249, 272}};
+
+} // namespace
+
+// --- FigurePanel ---------------------------------------------------------------------------------
+
+FigurePanel::FigurePanel(int index, const QString &caption, QRect tab, QRect open, QWidget *parent)
+    : QFrame(parent), m_index(index), m_tab(tab), m_openRect(open)
+{
+    setObjectName(item("fme", index));
+    setFrameShape(QFrame::Box);
+    setAutoFillBackground(true);
+    m_header = plainLabel(this, objectName() + QStringLiteral("Caption"), caption);
+    m_header->setAlignment(Qt::AlignCenter);
+    m_header->setProperty("panelHeader", true);
+    setGeometry(tab);
+    m_header->setGeometry(1, 1, tab.width() - 2, tab.height() - 2);
+}
+
+void FigurePanel::setOpen(bool open)
+{
+    if (open == m_open)
+        return;
+    m_open = open;
+    const QRect r = open ? m_openRect : m_tab;
+    setGeometry(r);
+    m_header->setGeometry(1, 1, r.width() - 2, (open ? HeaderHeight : r.height()) - 2);
+    if (open)
+        raise();
+}
+
+void FigurePanel::mousePressEvent(QMouseEvent *e)
+{
+    if (e->button() == Qt::LeftButton)
+        emit clicked(m_index);
+}
+
+// --- FrmGame -------------------------------------------------------------------------------------
+
+FrmGame::FrmGame(core::Game &game, QWidget *parent) : QWidget(parent), m_game(game)
+{
+    setObjectName(QStringLiteral("frmGame"));
+    setWindowTitle(QStringLiteral("Шпындрик 2005"));
+    setWindowFlag(Qt::FramelessWindowHint);
+    setFixedSize(Width, Height);
+    setWindowStyle(this, 11, QStringLiteral(
+        "ui--FigurePanel { background: #ece9d8; border: 1px solid #404040; }"
+        "QLabel[panelHeader=\"true\"] { background: qlineargradient(x1:0, y1:0, x2:1, y2:0,"
+        " stop:0 #0a246a, stop:1 #a6caf0); color: white; font-size: 12px; font-weight: bold; }"
+        "QLabel[figureValue=\"true\"] { color: #000080; }"
+        "#lblAdv { background: #ffffe1; border: 1px solid #404040; padding: 4px; color: black; }"
+        "#lblG { color: white; font-size: 14px; font-weight: bold; }"
+        "#cmdClose, #cmdResize { font-weight: bold; }"
+        "#lblSpeed { font-size: 12px; font-weight: bold; }"));
+
+    lblG = plainLabel(this, QStringLiteral("lblG"), QStringLiteral("< Шпындрик 2005 >"));
+    lblG->setGeometry(0, 0, Width, 33);
+    lblG->setAlignment(Qt::AlignCenter);
+
+    cmdResize = make<QPushButton>(this, QStringLiteral("cmdResize"), QStringLiteral("_"));
+    cmdResize->setGeometry(618, 5, 20, 20);
+    cmdClose = make<QPushButton>(this, QStringLiteral("cmdClose"), QStringLiteral("x"));
+    cmdClose->setGeometry(637, 5, 20, 20);
+    for (QPushButton *b : {cmdResize, cmdClose}) {
+        b->setAutoDefault(false);
+        b->setFocusPolicy(Qt::NoFocus);
+    }
+    connect(cmdClose, &QPushButton::clicked, this, [this] {
+        m_game.clickSound();
+        close();
+    });
+    connect(cmdResize, &QPushButton::clicked, this, [this] {
+        m_game.clickSound();
+        showMinimized();
+    });
+
+    buildTaskbar();
+    buildPanels();
+    buildStrip();
+
+    setGameCursor(this, QStringLiteral("Pointer"));
+    for (QWidget *w : std::initializer_list<QWidget *>{cmdSpeed[0], cmdSpeed[1], cmdPause, fme[0], fme[1],
+                                                       fme[2], fme[3], cmdClose, cmdResize, cmdOK})
+        setGameCursor(w, QStringLiteral("Point"));
+
+    connect(&m_game, &core::Game::changed, this, &FrmGame::refresh);
+    connect(&m_game, &core::Game::stripChanged, this, &FrmGame::refreshStrip);
+    refresh();
+}
+
+void FrmGame::buildPanels()
+{
+    for (int i = 0; i < 4; ++i) {
+        FigurePanel *p = new FigurePanel(i, QString::fromUtf8(PanelCaptions[i]), PanelTabs[i],
+                                         PanelOpen[i], this);
+        fme[size_t(i)] = p;
+        connect(p, &FigurePanel::clicked, this, [this](int index) { m_game.clickPanel(index); });
+
+        const std::vector<Row> &rows = PanelRows[i];
+        const int inner = PanelOpen[i].width();
+        const int rowHeight = (PanelOpen[i].height() - HeaderHeight - 8) / int(rows.size());
+        // Captions take the width of the longest one, wrapping only past 140 pixels.
+        int captionWidth = 0;
+        const QFontMetrics fm(font());
+        for (const Row &row : rows)
+            captionWidth = std::max(captionWidth, fm.horizontalAdvance(QString::fromUtf8(row.text)) + 4);
+        captionWidth = std::min(captionWidth, 140);
+        int y = HeaderHeight + 4;
+        for (const Row &row : rows) {
+            QLabel *cap = plainLabel(p, QString::fromLatin1(row.caption), QString::fromUtf8(row.text));
+            cap->setGeometry(6, y, captionWidth, rowHeight);
+            cap->setWordWrap(fm.horizontalAdvance(cap->text()) > captionWidth - 4);
+            cap->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+            const int valueLeft = 8 + captionWidth;
+            const int valueWidth = inner - valueLeft - (row.percent ? 20 : 6);
+            QLabel *val = plainLabel(p, QString::fromLatin1(row.value));
+            val->setProperty("figureValue", true);
+            val->setGeometry(valueLeft, y, valueWidth, rowHeight);
+            val->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+            m_values.insert(val->objectName(), val);
+            if (row.percent) {
+                QLabel *pc = plainLabel(p, QString::fromLatin1(row.percent), QStringLiteral("%"));
+                pc->setGeometry(inner - 20, y, 14, rowHeight);
+                pc->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+            }
+            if (qstrcmp(row.caption, "lblWife") == 0)
+                lblWife = cap;
+            if (qstrcmp(row.value, "lblEnglishD") == 0) {
+                // The course number stands in front of the "   курс" text.
+                lblEng = plainLabel(p, QStringLiteral("lblEng"));
+                lblEng->setProperty("figureValue", true);
+                lblEng->setGeometry(valueLeft, y, 12, rowHeight);
+                lblEng->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+                lblEng->hide();
+            }
+            y += rowHeight;
+        }
+    }
+}
+
+void FrmGame::buildStrip()
+{
+    lblAdv = plainLabel(this, QStringLiteral("lblAdv"));
+    lblAdv->setGeometry(192, 48, 281, 25);
+    lblAdv->setWordWrap(true);
+    lblAdv->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblAdv->hide();
+    cmdOK = make<QPushButton>(this, QStringLiteral("cmdOK"), QStringLiteral("Закрыть (8 секунд)"));
+    cmdOK->setGeometry(192, 73, 281, 25);
+    cmdOK->setAutoDefault(false);
+    cmdOK->hide();
+    tmrCMD = new QTimer(this);
+    tmrCMD->setObjectName(QStringLiteral("tmrCMD"));
+    tmrCMD->setInterval(1000);
+    connect(tmrCMD, &QTimer::timeout, this, [this] { m_game.stripTick(); });
+    connect(cmdOK, &QPushButton::clicked, this, [this] { m_game.closeStrip(); });
+}
+
+void FrmGame::buildTaskbar()
+{
+    cmdSpeed[0] = make<QPushButton>(this, item("cmdSpeed", 0), QStringLiteral("<"));
+    cmdSpeed[0]->setGeometry(432, 523, 20, 22);
+    lblSpeed = plainLabel(this, QStringLiteral("lblSpeed"));
+    lblSpeed->setGeometry(452, 523, 16, 22);
+    lblSpeed->setAlignment(Qt::AlignCenter);
+    cmdSpeed[1] = make<QPushButton>(this, item("cmdSpeed", 1), QStringLiteral(">"));
+    cmdSpeed[1]->setGeometry(468, 523, 20, 22);
+    cmdPause = make<QPushButton>(this, QStringLiteral("cmdPause"), QStringLiteral("Пауза"));
+    cmdPause->setGeometry(492, 523, 72, 22);
+    for (QPushButton *b : {cmdSpeed[0], cmdSpeed[1], cmdPause}) {
+        b->setAutoDefault(false);
+        b->setFocusPolicy(Qt::NoFocus);
+    }
+
+    // Time on the tray.
+    const struct {
+        const char *name;
+        int x;
+        int w;
+    } clock[] = {{"lblTime1D", 606, 18}, {"LblInt9", 624, 6}, {"lblTime2D", 630, 18}};
+    for (const auto &c : clock) {
+        QLabel *l = plainLabel(this, QString::fromLatin1(c.name),
+                               qstrcmp(c.name, "LblInt9") == 0 ? QStringLiteral(":") : QString());
+        l->setGeometry(c.x, 524, c.w, 20);
+        l->setAlignment(Qt::AlignCenter);
+        if (qstrcmp(c.name, "LblInt9") != 0)
+            m_values.insert(l->objectName(), l);
+    }
+}
+
+void FrmGame::refresh()
+{
+    for (auto it = m_values.cbegin(); it != m_values.cend(); ++it)
+        it.value()->setText(m_game.figureText(it.key()));
+    const core::Figures &f = m_game.figures();
+    lblEng->setText(m_game.figureText(QStringLiteral("lblEng")));
+    lblEng->setVisible(f.english != QStringLiteral("Не знаю"));
+    lblWife->setText(m_game.wifeCaption());
+    lblSpeed->setText(m_game.figureText(QStringLiteral("lblSpeed")));
+
+    const core::Shell &sh = m_game.shell();
+    for (int i = 0; i < 4; ++i)
+        fme[size_t(i)]->setOpen(sh.openPanel == i);
+    cmdPause->setEnabled(sh.clock.pauseEnabled);
+    cmdSpeed[0]->setEnabled(sh.clock.speedDownEnabled);
+    cmdSpeed[1]->setEnabled(sh.clock.speedUpEnabled);
+    refreshStrip();
+}
+
+void FrmGame::refreshStrip()
+{
+    const core::Strip &s = m_game.shell().strip;
+    const bool wasVisible = cmdOK->isVisible();
+    lblAdv->setText(s.text);
+    lblAdv->setGeometry(192, 48, 281, s.height);
+    cmdOK->setGeometry(192, s.height + 47, 281, 25);
+    cmdOK->setText(m_game.stripButtonCaption());
+    lblAdv->setVisible(s.visible);
+    cmdOK->setVisible(s.visible);
+    if (s.visible) {
+        lblAdv->raise();
+        cmdOK->raise();
+    }
+    if (s.counting && !tmrCMD->isActive())
+        tmrCMD->start();
+    else if (!s.counting)
+        tmrCMD->stop();
+    if (s.visible && !wasVisible && isEnabled() && !m_game.platform().mainWindowBlocked())
+        cmdOK->setFocus();
+}
+
+void FrmGame::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    // Desktop, title band and taskbar in the classic look.
+    p.fillRect(rect(), QColor(0, 128, 128));
+    QLinearGradient title(0, 0, Width, 0);
+    title.setColorAt(0, QColor(0x0a, 0x24, 0x6a));
+    title.setColorAt(1, QColor(0xa6, 0xca, 0xf0));
+    p.fillRect(0, 0, Width, 33, title);
+    p.fillRect(0, TaskbarTop, Width, Height - TaskbarTop, QColor(192, 192, 192));
+    p.setPen(Qt::white);
+    p.drawLine(0, TaskbarTop + 1, Width, TaskbarTop + 1);
+    // Tray box.
+    p.setPen(QColor(128, 128, 128));
+    p.drawLine(584, 522, 662, 522);
+    p.drawLine(584, 522, 584, 545);
+    p.setPen(Qt::white);
+    p.drawLine(585, 545, 662, 545);
+    p.drawLine(662, 523, 662, 545);
+}
+
+void FrmGame::closeEvent(QCloseEvent *e)
+{
+    e->ignore();
+    m_game.exitProgram();
+}
+
+void FrmGame::mousePressEvent(QMouseEvent *e)
+{
+    if (e->button() != Qt::LeftButton)
+        return;
+    if (e->position().y() < 33) {
+        m_dragging = true;
+        m_dragFrom = e->globalPosition().toPoint() - frameGeometry().topLeft();
+        return;
+    }
+    m_game.clickDesktop();
+}
+
+void FrmGame::mouseMoveEvent(QMouseEvent *e)
+{
+    if (m_dragging && (e->buttons() & Qt::LeftButton))
+        move(e->globalPosition().toPoint() - m_dragFrom);
+    else
+        m_dragging = false;
+}
+
+} // namespace ui

@@ -1,0 +1,86 @@
+#pragma once
+// The main window: the imitation desktop with the player's figure panels, the
+// notification strip and the clock.
+#include <QFrame>
+#include <QHash>
+#include <QWidget>
+#include <array>
+
+class QLabel;
+class QPushButton;
+class QTimer;
+
+namespace core {
+class Game;
+}
+
+namespace ui {
+
+// One of the four figure panels: a small tab that opens upward into a panel.
+class FigurePanel : public QFrame {
+    Q_OBJECT
+public:
+    FigurePanel(int index, const QString &caption, QRect tab, QRect open, QWidget *parent);
+    void setOpen(bool open);
+    bool isOpen() const { return m_open; }
+    QRect tabGeometry() const { return m_tab; }
+    QRect openGeometry() const { return m_openRect; }
+    QLabel *header() const { return m_header; }
+
+signals:
+    void clicked(int index);
+
+protected:
+    void mousePressEvent(QMouseEvent *e) override;
+
+private:
+    int m_index;
+    QRect m_tab;
+    QRect m_openRect;
+    bool m_open = false;
+    QLabel *m_header;
+};
+
+class FrmGame : public QWidget {
+    Q_OBJECT
+public:
+    explicit FrmGame(core::Game &game, QWidget *parent = nullptr);
+
+    std::array<FigurePanel *, 4> fme;
+    QLabel *lblG;
+    QLabel *lblWife;
+    QLabel *lblEng;
+    QLabel *lblAdv;
+    QPushButton *cmdOK;
+    QTimer *tmrCMD;
+    QPushButton *cmdClose;
+    QPushButton *cmdResize;
+    std::array<QPushButton *, 2> cmdSpeed;
+    QLabel *lblSpeed;
+    QPushButton *cmdPause;
+
+    // The value label of a figure by its name ("lblMoneyD").
+    QLabel *figure(const QString &name) const { return m_values.value(name); }
+
+    // Redraws everything from the game.
+    void refresh();
+
+protected:
+    void paintEvent(QPaintEvent *e) override;
+    void closeEvent(QCloseEvent *e) override;
+    void mousePressEvent(QMouseEvent *e) override;
+    void mouseMoveEvent(QMouseEvent *e) override;
+
+private:
+    void buildPanels();
+    void buildStrip();
+    void buildTaskbar();
+    void refreshStrip();
+
+    core::Game &m_game;
+    QHash<QString, QLabel *> m_values;
+    QPoint m_dragFrom;
+    bool m_dragging = false;
+};
+
+} // namespace ui

@@ -1,0 +1,35 @@
+#pragma once
+// Small helpers shared by the windows: named controls and the game's fonts.
+#include <QFont>
+#include <QLabel>
+#include <QString>
+#include <QWidget>
+
+namespace ui {
+
+// Creates a child control with its object name.
+template <class W, class... Args>
+W *make(QWidget *parent, const QString &name, Args &&...args)
+{
+    W *w = new W(std::forward<Args>(args)..., parent);
+    w->setObjectName(name);
+    return w;
+}
+
+// Name of an element of a control array: "cmdSpeed(0)".
+inline QString item(const char *array, int index)
+{
+    return QString::fromLatin1(array) + QLatin1Char('(') + QString::number(index) + QLatin1Char(')');
+}
+
+// The game's interface font at a pixel size.
+QFont gameFont(int pixelSize, bool bold = false);
+
+// Gives a window its style sheet, on top of the game's font at a pixel size. Fonts of
+// single controls go into the sheet too, since a sheet overrides setFont.
+void setWindowStyle(QWidget *window, int pixelSize, const QString &sheet);
+
+// A label that shows plain text only.
+QLabel *plainLabel(QWidget *parent, const QString &name, const QString &text = QString());
+
+} // namespace ui

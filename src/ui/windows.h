@@ -1,0 +1,30 @@
+#pragma once
+// Every window of the game, made once for the whole run, and their wiring to the game.
+#include <QObject>
+
+namespace core {
+class Game;
+}
+
+namespace ui {
+
+class FrmGame;
+class FrmStart;
+
+class Windows : public QObject {
+    Q_OBJECT
+public:
+    explicit Windows(core::Game &game, QObject *parent = nullptr);
+    ~Windows() override;
+
+    // Loads the start window (which loads the main window) and shows it.
+    void start();
+
+    FrmGame *frmGame;
+    FrmStart *frmStart;
+
+private:
+    core::Game &m_game;
+};
+
+} // namespace ui

@@ -1,0 +1,91 @@
+#include "core/shell/game.h"
+#include "fakeplatform.h"
+#include "ui/shell/frmgame.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+class TestMainWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void panelsOpenToTheirGeometryAndShowFigures()
+    {
+        FakePlatform fake;
+        core::Game game(fake);
+        ui::FrmGame w(game);
+        w.show();
+        QCOMPARE(w.windowTitle(), QStringLiteral("Шпындрик 2005"));
+        QCOMPARE(w.fme[1]->geometry(), QRect(420, 481, 113, 25));
+        QTest::mouseClick(w.fme[1], Qt::LeftButton, {}, QPoint(10, 10));
+        QCOMPARE(game.shell().openPanel, 1);
+        QCOMPARE(w.fme[1]->geometry(), QRect(276, 193, 257, 313));
+        QLabel *money = w.findChild<QLabel *>("lblMoneyD");
+        QVERIFY(money && money->isVisible());
+        QCOMPARE(money->text(), QStringLiteral("800"));
+        QCOMPARE(w.findChild<QLabel *>("lblRoomsD")->text(), QStringLiteral("1 "));
+        // Another tab closes the first.
+        QTest::mouseClick(w.fme[3], Qt::LeftButton, {}, QPoint(10, 10));
+        QCOMPARE(w.fme[1]->geometry(), QRect(420, 481, 113, 25));
+        QCOMPARE(w.fme[3]->geometry(), QRect(408, 233, 249, 272));
+        QCOMPARE(w.findChild<QLabel *>("lbl8d")->text(), QStringLiteral("0р"));
+        // A click on the desktop folds it.
+        QTest::mouseClick(&w, Qt::LeftButton, {}, QPoint(100, 300));
+        QCOMPARE(w.fme[3]->geometry(), QRect(536, 481, 121, 24));
+        // Money changed behind the window shows at once.
+        game.figures().money = 12345;
+        game.notifyChanged();
+        QCOMPARE(money->text(), QStringLiteral("12345"));
+    }
+
+    void stripCountsDownOnItsTimer()
+    {
+        FakePlatform fake;
+        core::Game game(fake);
+        fake.expectBoxes(1);
+        core::NewGameChoice c;
+        c.name = QStringLiteral("n");
+        c.level = 2;
+        game.newGame(c);
+        ui::FrmGame w(game);
+        w.show();
+        game.writeNews(QStringLiteral("Вам повысили зарплату"), 50, 64);
+        QVERIFY(w.lblAdv->isVisible());
+        QCOMPARE(w.lblAdv->text(), QStringLiteral("Вам повысили зарплату"));
+        QCOMPARE(w.lblAdv->geometry(), QRect(192, 48, 281, 50));
+        QCOMPARE(w.cmdOK->geometry(), QRect(192, 97, 281, 25));
+        QVERIFY(w.tmrCMD->isActive());
+        QCOMPARE(w.tmrCMD->interval(), 1000);
+        for (int i = 0; i < 3; ++i)
+            QMetaObject::invokeMethod(w.tmrCMD, "timeout");
+        QCOMPARE(w.cmdOK->text(), QStringLiteral("Закрыть (5 секунд)"));
+        QTest::mouseClick(w.cmdOK, Qt::LeftButton);
+        QVERIFY(!w.lblAdv->isVisible());
+        QVERIFY(!w.cmdOK->isVisible());
+        QVERIFY(!w.tmrCMD->isActive());
+        QCOMPARE(w.cmdOK->text(), QStringLiteral("Закрыть (8 секунд)"));
+    }
+
+    void trainingLevelDisablesPauseAndShowsTheHint()
+    {
+        FakePlatform fake;
+        core::Game game(fake);
+        ui::FrmGame w(game);
+        core::NewGameChoice c;
+        c.name = QStringLiteral("n");
+        game.newGame(c);
+        w.show();
+        QVERIFY(!w.cmdPause->isEnabled());
+        QVERIFY(w.cmdSpeed[0]->isEnabled());
+        QVERIFY(w.cmdOK->isVisible());
+        QCOMPARE(w.cmdOK->text(), QStringLiteral("Закрыть"));
+        QCOMPARE(w.lblAdv->height(), 100);
+        QVERIFY(!w.tmrCMD->isActive());
+        QCOMPARE(w.findChild<QLabel *>("lblMoneyD")->text(), QStringLiteral("200000"));
+        QVERIFY(w.findChild<QPushButton *>("cmdSpeed(0)"));
+    }
+};
+
+QTEST_MAIN(TestMainWindow)
+#include "test_ui_game.moc"

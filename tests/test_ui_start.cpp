@@ -1,0 +1,166 @@
+#include "core/shell/game.h"
+#include "fakeplatform.h"
+#include "ui/shell/frmgame.h"
+#include "ui/shell/frmstart.h"
+#include "ui/windows.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+template <class W>
+W *find(QWidget *root, const char *name)
+{
+    W *w = root->findChild<W *>(QString::fromLatin1(name));
+    if (!w)
+        qFatal("no control %s", name);
+    return w;
+}
+
+class TestStartWindow : public QObject {
+    Q_OBJECT
+    FakePlatform *fake = nullptr;
+    core::Game *game = nullptr;
+    ui::Windows *windows = nullptr;
+    QWidget *start = nullptr;
+
+private slots:
+    void init()
+    {
+        fake = new FakePlatform;
+        fake->folder = QStringLiteral("/g");
+        game = new core::Game(*fake);
+        windows = new ui::Windows(*game);
+        windows->start();
+        start = windows->frmStart;
+    }
+    void cleanup()
+    {
+        delete windows;
+        delete game;
+        delete fake;
+    }
+
+    void loadingIsSilentAndOpensThePlaylist()
+    {
+        QVERIFY(fake->sounds.isEmpty());
+        QCOMPARE(fake->opened, QStringList{"/g/music/Music.m3u"});
+        QVERIFY(start->isVisible());
+        QVERIFY(!windows->frmGame->isVisible());
+        auto *kar = find<QComboBox>(start, "cmbKar");
+        QCOMPARE(kar->count(), 5);
+        QCOMPARE(kar->itemText(4), QStringLiteral("Промышленность!"));
+        QCOMPARE(find<QComboBox>(start, "cmbLevel")->itemText(3), QStringLiteral("Нормально - Black Hat!"));
+        QVERIFY(!find<QComboBox>(start, "cmbSave")->isEnabled());
+        QVERIFY(!find<QCheckBox>(start, "chkFile")->isEnabled());
+        QCOMPARE(find<QLabel>(start, "lblG")->text(),
+                 QStringLiteral("::") + QString(29, ' ') + QStringLiteral("< Шпындрик 2005 >") + QString(29, ' ') + "::");
+        QVERIFY(!find<QPushButton>(start, "cmdNew")->icon().isNull());
+        QVERIFY(!find<QPushButton>(start, "cmdOpen")->icon().isNull());
+    }
+
+    void theTwoButtonsSwitchFrames()
+    {
+        auto *cmdNew = find<QPushButton>(start, "cmdNew");
+        auto *cmdOpen = find<QPushButton>(start, "cmdOpen");
+        auto *fmeStart = find<QGroupBox>(start, "fmeStart");
+        auto *fmeOpen = find<QGroupBox>(start, "fmeOpen");
+        QTest::mouseClick(cmdNew, Qt::LeftButton);
+        QCOMPARE(cmdNew->text(), QStringLiteral("Начать!"));
+        QVERIFY(fmeStart->isVisible() && !fmeOpen->isVisible());
+        QVERIFY(fake->sounds.isEmpty());
+        QTest::mouseClick(cmdOpen, Qt::LeftButton);
+        QCOMPARE(cmdOpen->text(), QStringLiteral("Начать!"));
+        QCOMPARE(cmdNew->text(), QStringLiteral("Новая игра"));
+        QVERIFY(!fmeStart->isVisible() && fmeOpen->isVisible());
+        QCOMPARE(find<QLabel>(start, "lblOpt(5)")->text(), QStringLiteral("Пусто"));
+        QCOMPARE(find<QLabel>(start, "lblOp")->text(), core::Game::loadHint());
+        QTest::mouseClick(cmdNew, Qt::LeftButton);
+        QCOMPARE(cmdNew->text(), QStringLiteral("Начать!"));
+        QCOMPARE(cmdOpen->text(), QStringLiteral("Загрузить"));
+        QVERIFY(fmeStart->isVisible() && !fmeOpen->isVisible());
+        QCOMPARE(find<QLabel>(start, "lblOp")->text(), core::Game::newGameHint());
+    }
+
+    void levelSwitchKeepsOrClearsTwoFiles()
+    {
+        auto *level = find<QComboBox>(start, "cmbLevel");
+        auto *save = find<QComboBox>(start, "cmbSave");
+        auto *two = find<QCheckBox>(start, "chkFile");
+        level->setCurrentIndex(1);
+        QCOMPARE(save->count(), 6);
+        QVERIFY(save->isEnabled() && two->isEnabled());
+        two->setChecked(true);
+        level->setCurrentIndex(2);
+        QCOMPARE(save->count(), 4);
+        QVERIFY(two->isChecked() && two->isEnabled());
+        level->setCurrentIndex(3);
+        QCOMPARE(save->count(), 2);
+        QVERIFY(!two->isChecked() && !two->isEnabled());
+        level->setCurrentIndex(0);
+        QVERIFY(!save->isEnabled());
+        QCOMPARE(save->currentIndex(), 0);
+        QCOMPARE(find<QLabel>(start, "lblOp")->text(), core::Game::levelDescription(0));
+        QCOMPARE(fake->sounds.size(), 4);   // a click for each choice once loaded
+    }
+
+    void newGameShowsTheMainWindowWithItsFigures()
+    {
+        QTest::mouseClick(find<QPushButton>(start, "cmdNew"), Qt::LeftButton);
+        find<QComboBox>(start, "cmbLevel")->setCurrentIndex(2);
+        find<QComboBox>(start, "cmbKar")->setCurrentIndex(2);
+        QTest::mouseClick(find<QRadioButton>(start, "Opt2"), Qt::LeftButton);
+        QTest::keyClicks(find<QLineEdit>(start, "txtName"), QStringLiteral("neo"));
+        QCOMPARE(fake->sounds.count(core::Sound::Type), 3);
+        fake->expectBoxes(1);
+        QTest::mouseClick(find<QPushButton>(start, "cmdNew"), Qt::LeftButton);
+        VERIFY_NO_SURPRISES(*fake);
+        QCOMPARE(fake->boxes.last().title, QStringLiteral("Начало игры"));
+        QVERIFY(windows->frmGame->isVisible());
+        QVERIFY(!start->isVisible());
+        QCOMPARE(windows->frmGame->figure("lblMoneyD")->text(), QStringLiteral("1500"));
+        QCOMPARE(windows->frmGame->figure("lblJob1D")->text(), QStringLiteral("Младший сержант"));
+        QCOMPARE(windows->frmGame->findChild<QLabel *>("lblWife")->text(),
+                 QStringLiteral("Отношения с мужем (в %)"));
+        QVERIFY(!game->shell().settings.playerSex);
+    }
+
+    void emptyNickKeepsTheStartWindow()
+    {
+        QTest::mouseClick(find<QPushButton>(start, "cmdNew"), Qt::LeftButton);
+        fake->expectBoxes(1);
+        QTest::mouseClick(find<QPushButton>(start, "cmdNew"), Qt::LeftButton);
+        QCOMPARE(fake->boxes.size(), 1);
+        QCOMPARE(fake->boxes[0].text, QStringLiteral("Введите свой ник!"));
+        QVERIFY(start->isVisible());
+        QVERIFY(!windows->frmGame->isVisible());
+    }
+
+    void loadingAnEmptySlotIsRefused()
+    {
+        auto *cmdOpen = find<QPushButton>(start, "cmdOpen");
+        QTest::mouseClick(cmdOpen, Qt::LeftButton);
+        find<QRadioButton>(start, "optOpen(1)")->setChecked(true);
+        fake->expectBoxes(1);
+        QTest::mouseClick(cmdOpen, Qt::LeftButton);
+        QCOMPARE(fake->boxes.size(), 1);
+        QCOMPARE(fake->boxes[0].title, QStringLiteral("Пусто"));
+        QVERIFY(start->isVisible());
+    }
+
+    void helpAndExit()
+    {
+        QTest::mouseClick(find<QPushButton>(start, "cmdHelp"), Qt::LeftButton);
+        QCOMPARE(fake->opened.last(), QStringLiteral("/g/Help.chm"));
+        QTest::mouseClick(find<QPushButton>(start, "cmdExit"), Qt::LeftButton);
+        QCOMPARE(fake->quits, 1);
+    }
+};
+
+QTEST_MAIN(TestStartWindow)
+#include "test_ui_start.moc"
