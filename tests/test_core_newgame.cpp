@@ -62,8 +62,11 @@ private slots:
         const core::Shell &sh = game.shell();
         QCOMPARE(sh.clock.pauseEnabled, pause);
         QCOMPARE(sh.clock.speedDownEnabled, slower);
-        for (bool e : sh.menuEnabled)
-            QCOMPARE(e, menu);
+        // Computer, disc, house and races wait for the player's progress.
+        for (int i = 0; i < core::MenuEntries; ++i) {
+            const bool locked = i == 0 || i == 2 || i == 7 || i == 9;
+            QCOMPARE(sh.menuEnabled[size_t(i)], menu && !locked);
+        }
         QCOMPARE(sh.clock.intervalMs, interval);
         QVERIFY(sh.clock.enabled);
         QCOMPARE(game.state().online.searchCategories.size(), categories);

@@ -51,7 +51,7 @@ private slots:
         if (counting)
             game.writeNews(QStringLiteral("первая"), 25, 64);
         fake.blocked = blocked;
-        game.session().raceVisible = race;
+        game.session().setVisible(core::WindowId::Snow, race);
         if (box)
             fake.expectBoxes(1);
         game.writeNews(QStringLiteral("вторая"), 50, 48);
@@ -126,7 +126,7 @@ private slots:
         game.writeNews(QStringLiteral("a"), 25, 64);
         game.stripTick();
         game.stripTick();
-        game.session().raceVisible = true;
+        game.session().setVisible(core::WindowId::Snow, true);
         game.writeNews(QStringLiteral("b"), 75, 16);
         QCOMPARE(game.shell().strip.text, QStringLiteral("b"));
         QCOMPARE(game.shell().strip.height, 75);

@@ -12,6 +12,7 @@ struct Computer {
     int pornFilesLeft = 0;
     bool hasRetinaLog = false;
     QStringList ownedDiscs;    // discs the player owns, by catalogue title
+    bool browserInstalled = false;   // the internet entry of the main menu shows with it
 };
 
 // Desktop look of a system: "" classic, "XP", "Unix".

@@ -22,4 +22,10 @@ bool Game::loadSlot(int slot)
     return false;
 }
 
+QString Game::autosave()
+{
+    shell().autosaveDue = false;
+    return QStringLiteral("сохранение игр пока недоступно");
+}
+
 } // namespace core

@@ -2,6 +2,12 @@
 
 #include "../text.h"
 #include "careers.h"
+#include "clock.h"
+#include "days.h"
+#include "desktop.h"
+#include "events.h"
+#include "menu.h"
+#include "offers.h"
 
 #include <QDir>
 #include <QHash>
@@ -26,7 +32,24 @@ QString soundName(Sound s)
     return QString();
 }
 
-Game::Game(Platform &platform, QObject *parent) : QObject(parent), m_platform(platform) {}
+Game::Game(Platform &platform, QObject *parent)
+    : QObject(parent), m_platform(platform), m_clock(std::make_unique<GameClock>(*this)),
+      m_menu(std::make_unique<MainMenu>(*this)), m_days(std::make_unique<Days>(*this)),
+      m_events(std::make_unique<Events>(*this)), m_offers(std::make_unique<Offers>(*this)),
+      m_desktop(std::make_unique<Desktop>(*this))
+{
+}
+
+Game::~Game() = default;
+
+bool Game::showWindow(WindowId id)
+{
+    bool handled = false;
+    emit windowRequested(id, &handled);
+    return handled;
+}
+
+void Game::tutorialStep() {}
 
 // --- Figures -------------------------------------------------------------------------------
 
@@ -296,6 +319,8 @@ bool Game::newGame(const NewGameChoice &choice)
 
     f.jobRung = 0;
     sh.jobSalary = rungSalary(choice.career, 0);
+    // The entries with access rules show what the rules give from the start.
+    m_menu->updateAccess();
     emit changed();
     return true;
 }
@@ -319,7 +344,7 @@ void Game::writeNews(const QString &text, int height, int icon)
 {
     Shell &sh = shell();
     const bool busy = m_platform.mainWindowBlocked() || sh.strip.counting;
-    if (busy && !m_session.raceVisible && sh.settings.difficulty != 0) {
+    if (busy && !m_session.isVisible(WindowId::Snow) && sh.settings.difficulty != 0) {
         if (text != QStringLiteral("Автосохранение прошло успешно"))
             m_platform.messageBox(text, icon, QStringLiteral("Сообщение"));
         return;

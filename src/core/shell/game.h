@@ -3,8 +3,10 @@
 // call it and redraw when it says something changed.
 #include "../gamestate.h"
 #include "../platform.h"
+#include "../windowid.h"
 
 #include <QObject>
+#include <memory>
 
 namespace core {
 
@@ -17,10 +19,26 @@ struct NewGameChoice {
     bool twoFiles = false;
 };
 
+class GameClock;
+class MainMenu;
+class Days;
+class Events;
+class Offers;
+class Desktop;
+
 class Game : public QObject {
     Q_OBJECT
 public:
     explicit Game(Platform &platform, QObject *parent = nullptr);
+    ~Game() override;
+
+    // The rules, one part each.
+    GameClock &clock() { return *m_clock; }
+    MainMenu &menu() { return *m_menu; }
+    Days &days() { return *m_days; }
+    Events &events() { return *m_events; }
+    Offers &offers() { return *m_offers; }
+    Desktop &desktop() { return *m_desktop; }
 
     GameState &state() { return m_state; }
     const GameState &state() const { return m_state; }
@@ -33,6 +51,19 @@ public:
 
     // Tells the windows that something they show has changed.
     void notifyChanged() { emit changed(); }
+    // Brings every open window's copy of the money and needs up to date.
+    void refreshMoney() { emit changed(); }
+
+    // --- Windows -------------------------------------------------------------------------
+    // Shows a window modally; returns when it is hidden again. False when the program
+    // has no such window.
+    bool showWindow(WindowId id);
+    bool isVisible(WindowId id) const { return m_session.isVisible(id); }
+    // The windows report when they appear and disappear.
+    void setVisible(WindowId id, bool visible) { m_session.setVisible(id, visible); }
+
+    // The training level's step in place of the hourly work.
+    void tutorialStep();
 
     // --- Figures as the panels show them ---------------------------------------------
     // Text of a figure, clock or balance label by its name ("lblMoneyD", "lblDay", "lbl3d").
@@ -62,6 +93,8 @@ public:
     QStringList saveSlotNames() const;
     // Loads a slot chosen on the start window; refuses an empty one.
     bool loadSlot(int slot);
+    // Saves into the autosave slot; empty on success, else what went wrong.
+    QString autosave();
 
     // --- Notification strip --------------------------------------------------------------
     void writeNews(const QString &text, int height, int icon);
@@ -86,6 +119,8 @@ public:
 
 signals:
     void changed();
+    // A window is to be shown modally; the handler sets handled when it showed it.
+    void windowRequested(core::WindowId id, bool *handled);
     void stripChanged();
     void mainWindowShowRequested();
     void startWindowHideRequested();
@@ -96,6 +131,12 @@ private:
     Platform &m_platform;
     GameState m_state;
     Session m_session;
+    std::unique_ptr<GameClock> m_clock;
+    std::unique_ptr<MainMenu> m_menu;
+    std::unique_ptr<Days> m_days;
+    std::unique_ptr<Events> m_events;
+    std::unique_ptr<Offers> m_offers;
+    std::unique_ptr<Desktop> m_desktop;
 };
 
 } // namespace core

@@ -1,9 +1,12 @@
 #pragma once
 // The shell's part of the game state: settings, the player's figures, the clock and the
 // main window's progress flags. Plain data; the rules live in Game.
+#include "../windowid.h"
+
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <bitset>
 
 namespace core {
 
@@ -64,6 +67,7 @@ struct Clock {
     int year = 5;    // two digits
     int speed = 2;   // 1..5
     bool enabled = false;   // the game clock runs (not stopped by a window)
+    bool paused = false;    // stopped by the pause button
     int intervalMs = 2000;
     bool pauseEnabled = true;
     bool speedDownEnabled = true;
@@ -84,7 +88,19 @@ constexpr int MenuEntries = 11;
 
 // Flags of the running program that a saved game does not hold.
 struct Session {
-    bool raceVisible = false;   // the race window is on screen
+    std::bitset<size_t(WindowId::Count)> visible;   // windows on screen
+    bool clockBusy = false;                          // a tick of the game clock is running
+    bool isVisible(WindowId w) const { return visible.test(size_t(w)); }
+    void setVisible(WindowId w, bool on) { visible.set(size_t(w), on); }
+};
+
+// One of the two taskbar buttons of the desktop: cmdWin, PtrW and lblW.
+struct TaskButton {
+    bool visible = false;       // cmdWin
+    bool iconVisible = false;   // PtrW
+    QString title;              // lblW
+    QString icon;               // icon resource of PtrW
+    bool front = true;          // face of the window in front, else of one behind
 };
 
 struct Shell {
@@ -93,6 +109,8 @@ struct Shell {
     Clock clock;
     Strip strip;
     std::array<bool, MenuEntries> menuEnabled{};   // icon and caption of each entry
+    std::array<bool, MenuEntries> menuHighlight{}; // caption highlighted under the pointer
+    std::array<TaskButton, 2> taskbar;
     QString tutorialTag;          // ImgWin's tag: tutorial step on the training level
     int openPanel = -1;           // figure panel open, -1 none
     std::array<QString, 9> balanceRows;   // snapshot of the balance panel

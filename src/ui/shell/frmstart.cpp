@@ -3,6 +3,7 @@
 #include "../art.h"
 #include "../widgets.h"
 #include "core/shell/careers.h"
+#include "core/shell/desktop.h"
 #include "core/shell/game.h"
 
 #include <QCheckBox>
@@ -111,6 +112,7 @@ void FrmStart::load()
 {
     m_ready = false;
     m_game.openPlaylist();
+    m_game.desktop().load();   // the main window loads, still hidden
     for (QWidget *w : std::initializer_list<QWidget *>{cmbKar, cmbLevel, cmbSave, Opt1, Opt2, chkFile})
         setGameCursor(w, QStringLiteral("Point"));
     // The first selections fill the description and the autosave list, silently.
