@@ -3,6 +3,8 @@
 int FakePlatform::messageBox(const QString &text, int style, const QString &title)
 {
     boxes.append({text, style, title});
+    if (duringBox)
+        duringBox();
     if (answers.empty()) {
         surprises << QStringLiteral("unexpected box: ") + title + QStringLiteral(" / ") + text;
         return core::mb::AnswerOk;

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QStringList>
 #include <deque>
+#include <functional>
 
 struct ShownBox {
     QString text;
@@ -42,6 +43,9 @@ public:
 
     // What went wrong: boxes or draws the script did not provide for.
     QStringList surprises;
+
+    // Runs while a message box is open, as the player's other clicks and timers would.
+    std::function<void()> duringBox;
 
     QList<ShownBox> boxes;
     QList<core::Sound> sounds;

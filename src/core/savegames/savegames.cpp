@@ -24,8 +24,10 @@ bool Game::loadSlot(int slot)
 
 QString Game::autosave()
 {
+    const QString failure = m_autosaver ? m_autosaver()
+                                        : QStringLiteral("сохранение игр пока недоступно");
     shell().autosaveDue = false;
-    return QStringLiteral("сохранение игр пока недоступно");
+    return failure;
 }
 
 } // namespace core

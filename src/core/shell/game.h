@@ -6,6 +6,7 @@
 #include "../windowid.h"
 
 #include <QObject>
+#include <functional>
 #include <memory>
 
 namespace core {
@@ -95,6 +96,8 @@ public:
     bool loadSlot(int slot);
     // Saves into the autosave slot; empty on success, else what went wrong.
     QString autosave();
+    // Where autosaves go; the saved-games part sets it.
+    void setAutosaver(std::function<QString()> saver) { m_autosaver = std::move(saver); }
 
     // --- Notification strip --------------------------------------------------------------
     void writeNews(const QString &text, int height, int icon);
@@ -131,6 +134,7 @@ private:
     Platform &m_platform;
     GameState m_state;
     Session m_session;
+    std::function<QString()> m_autosaver;
     std::unique_ptr<GameClock> m_clock;
     std::unique_ptr<MainMenu> m_menu;
     std::unique_ptr<Days> m_days;

@@ -2,7 +2,10 @@
 
 #include "../art.h"
 #include "../widgets.h"
+#include "core/shell/clock.h"
 #include "core/shell/game.h"
+#include "core/shell/menu.h"
+#include "mainmenu.h"
 
 #include <QCloseEvent>
 #include <QFontMetrics>
@@ -129,7 +132,8 @@ FrmGame::FrmGame(core::Game &game, QWidget *parent) : QWidget(parent), m_game(ga
         "#lblAdv { background: #ffffe1; border: 1px solid #404040; padding: 4px; color: black; }"
         "#lblG { color: white; font-size: 14px; font-weight: bold; }"
         "#cmdClose, #cmdResize { font-weight: bold; }"
-        "#lblSpeed { font-size: 12px; font-weight: bold; }"));
+        "#lblSpeed { font-size: 12px; font-weight: bold; }"
+        "QLabel[menuCaption=\"true\"] { color: #0000C0; }"));
 
     lblG = plainLabel(this, QStringLiteral("lblG"), QStringLiteral("< Шпындрик 2005 >"));
     lblG->setGeometry(0, 0, Width, 33);
@@ -152,9 +156,15 @@ FrmGame::FrmGame(core::Game &game, QWidget *parent) : QWidget(parent), m_game(ga
         showMinimized();
     });
 
+    menu = new MainMenuView(m_game, this);
     buildTaskbar();
     buildPanels();
     buildStrip();
+    setMouseTracking(true);
+
+    TmrTime = new QTimer(this);
+    TmrTime->setObjectName(QStringLiteral("TmrTime"));
+    connect(TmrTime, &QTimer::timeout, this, [this] { m_game.clock().timerFired(); });
 
     setGameCursor(this, QStringLiteral("Pointer"));
     for (QWidget *w : std::initializer_list<QWidget *>{cmdSpeed[0], cmdSpeed[1], cmdPause, fme[0], fme[1],
@@ -249,6 +259,9 @@ void FrmGame::buildTaskbar()
         b->setAutoDefault(false);
         b->setFocusPolicy(Qt::NoFocus);
     }
+    connect(cmdSpeed[0], &QPushButton::clicked, this, [this] { m_game.clock().clickSpeed(0); });
+    connect(cmdSpeed[1], &QPushButton::clicked, this, [this] { m_game.clock().clickSpeed(1); });
+    connect(cmdPause, &QPushButton::clicked, this, [this] { m_game.clock().clickPause(); });
 
     // Time on the tray.
     const struct {
@@ -282,7 +295,25 @@ void FrmGame::refresh()
     cmdPause->setEnabled(sh.clock.pauseEnabled);
     cmdSpeed[0]->setEnabled(sh.clock.speedDownEnabled);
     cmdSpeed[1]->setEnabled(sh.clock.speedUpEnabled);
+    // Running and paused show in the pause button's colour.
+    cmdPause->setStyleSheet(sh.clock.paused ? QStringLiteral("background: rgb(175, 175, 247);")
+                                            : QStringLiteral("background: rgb(206, 206, 234);"));
+    menu->refresh();
+    refreshClockTimer();
     refreshStrip();
+}
+
+void FrmGame::refreshClockTimer()
+{
+    core::GameClock &clock = m_game.clock();
+    if (!clock.timerRunning()) {
+        TmrTime->stop();
+        return;
+    }
+    if (TmrTime->interval() != clock.timerInterval())
+        TmrTime->setInterval(clock.timerInterval());
+    if (!TmrTime->isActive())
+        TmrTime->start();
 }
 
 void FrmGame::refreshStrip()
@@ -348,10 +379,12 @@ void FrmGame::mousePressEvent(QMouseEvent *e)
 
 void FrmGame::mouseMoveEvent(QMouseEvent *e)
 {
-    if (m_dragging && (e->buttons() & Qt::LeftButton))
+    if (m_dragging && (e->buttons() & Qt::LeftButton)) {
         move(e->globalPosition().toPoint() - m_dragFrom);
-    else
-        m_dragging = false;
+        return;
+    }
+    m_dragging = false;
+    m_game.menu().clearHighlight();
 }
 
 } // namespace ui

@@ -16,6 +16,8 @@ class Game;
 
 namespace ui {
 
+class MainMenuView;
+
 // One of the four figure panels: a small tab that opens upward into a panel.
 class FigurePanel : public QFrame {
     Q_OBJECT
@@ -58,6 +60,8 @@ public:
     std::array<QPushButton *, 2> cmdSpeed;
     QLabel *lblSpeed;
     QPushButton *cmdPause;
+    QTimer *TmrTime;
+    MainMenuView *menu;
 
     // The value label of a figure by its name ("lblMoneyD").
     QLabel *figure(const QString &name) const { return m_values.value(name); }
@@ -76,6 +80,7 @@ private:
     void buildStrip();
     void buildTaskbar();
     void refreshStrip();
+    void refreshClockTimer();
 
     core::Game &m_game;
     QHash<QString, QLabel *> m_values;

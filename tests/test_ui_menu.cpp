@@ -1,0 +1,113 @@
+#include "core/shell/game.h"
+#include "fakeplatform.h"
+#include "ui/shell/frmgame.h"
+#include "ui/shell/mainmenu.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+class TestMenuWindow : public QObject {
+    Q_OBJECT
+    FakePlatform *fake = nullptr;
+    core::Game *game = nullptr;
+    ui::FrmGame *w = nullptr;
+    QList<core::WindowId> shown;
+
+private slots:
+    void init()
+    {
+        fake = new FakePlatform;
+        game = new core::Game(*fake);
+        w = new ui::FrmGame(*game);
+        core::NewGameChoice c;
+        c.name = QStringLiteral("n");
+        c.level = 2;
+        fake->expectBoxes(1);
+        game->newGame(c);
+        fake->boxes.clear();
+        shown.clear();
+        connect(game, &core::Game::windowRequested, this, [this](core::WindowId id, bool *handled) {
+            shown << id;
+            *handled = true;
+        });
+        w->show();
+    }
+    void cleanup()
+    {
+        delete w;
+        delete game;
+        delete fake;
+    }
+
+    void entriesAreNamedCaptionedAndLockedByProgress()
+    {
+        const QStringList captions = {"Мой компьютер (Апгрейд)", "Потратить деньги", "Чтение компакт-диска",
+                                      "Заработать  денег", "Обучение в спец. школах", "Поехать в Сбербанк",
+                                      "Хаканье всех нахрен", "Ваш дом, ремонт и т.п",
+                                      "Интерьер: мебель    и техника", "Ваше хобби: уличные гонки",
+                                      "Opera: выход в интернет"};
+        for (int i = 0; i < 11; ++i) {
+            QLabel *lbl = w->findChild<QLabel *>(QStringLiteral("lbl(%1)").arg(i));
+            QLabel *img = w->findChild<QLabel *>(QStringLiteral("img(%1)").arg(i));
+            QVERIFY(lbl && img);
+            QCOMPARE(lbl->text(), captions[i]);
+            const bool locked = i == 0 || i == 2 || i == 7 || i == 9;
+            QCOMPARE(lbl->isEnabled(), !locked);
+            QCOMPARE(img->isEnabled(), !locked);
+        }
+        // The internet entry waits for the browser to be installed.
+        QVERIFY(!w->findChild<QLabel *>("lbl(10)")->isVisible());
+        game->state().computer.browserInstalled = true;
+        game->notifyChanged();
+        QVERIFY(w->findChild<QLabel *>("lbl(10)")->isVisible());
+    }
+
+    void clickingACaptionOrIconOpensItsEntry()
+    {
+        QTest::mouseClick(w->findChild<QLabel *>("lbl(1)"), Qt::LeftButton);
+        QTest::mouseClick(w->findChild<QLabel *>("img(4)"), Qt::LeftButton);
+        QTest::mouseClick(w->findChild<QLabel *>("img(0)"), Qt::LeftButton);   // locked
+        QCOMPARE(shown, (QList<core::WindowId>{core::WindowId::Shopes, core::WindowId::Teech}));
+    }
+
+    void pauseStopsTheTimerAndLocksTheMenu()
+    {
+        QVERIFY(w->TmrTime->isActive());
+        QCOMPARE(w->TmrTime->interval(), 2000);
+        QTest::mouseClick(w->cmdPause, Qt::LeftButton);
+        QVERIFY(!w->TmrTime->isActive());
+        QVERIFY(!w->findChild<QLabel *>("lbl(1)")->isEnabled());
+        QTest::mouseClick(w->cmdSpeed[1], Qt::LeftButton);
+        QVERIFY(w->TmrTime->isActive());
+        QCOMPARE(w->TmrTime->interval(), 1500);
+        QCOMPARE(w->findChild<QLabel *>("lblSpeed")->text(), QStringLiteral("3"));
+        QVERIFY(w->findChild<QLabel *>("lbl(0)")->isEnabled());   // all eleven until the next hour
+        QTest::mouseClick(w->cmdSpeed[0], Qt::LeftButton);
+        QTest::mouseClick(w->cmdSpeed[0], Qt::LeftButton);
+        QCOMPARE(w->TmrTime->interval(), 2500);
+        QVERIFY(!w->cmdSpeed[0]->isEnabled());
+    }
+
+    void timerTicksTheGame()
+    {
+        fake->draws({0.9});
+        QMetaObject::invokeMethod(w->TmrTime, "timeout");
+        QCOMPARE(w->figure("lblTime1D")->text(), QStringLiteral("13"));
+        VERIFY_NO_SURPRISES(*fake);
+    }
+
+    void hoverHighlightsTheCaption()
+    {
+        QLabel *lbl = w->findChild<QLabel *>("lbl(3)");
+        QTest::mouseMove(lbl);
+        QVERIFY(game->shell().menuHighlight[3]);
+        QVERIFY(lbl->property("lit").toBool());
+        QTest::mouseMove(w, QPoint(300, 300));
+        QVERIFY(!game->shell().menuHighlight[3]);
+    }
+};
+
+QTEST_MAIN(TestMenuWindow)
+#include "test_ui_menu.moc"
