@@ -72,6 +72,25 @@ private slots:
         QCOMPARE(shown, (QList<core::WindowId>{core::WindowId::Shopes, core::WindowId::Teech}));
     }
 
+    void entryChecksRunFromTheWindow()
+    {
+        // Taxi declined, then taken with the fare in hand.
+        fake->answer(core::mb::AnswerNo);
+        QTest::mouseClick(w->findChild<QLabel *>("lbl(5)"), Qt::LeftButton);
+        QVERIFY(shown.isEmpty());
+        fake->answer(core::mb::AnswerYes);
+        QTest::mouseClick(w->findChild<QLabel *>("img(5)"), Qt::LeftButton);
+        QCOMPARE(shown, QList<core::WindowId>{core::WindowId::Bank});
+        QCOMPARE(w->figure("lblMoneyD")->text(), QStringLiteral("700"));
+        // Too little PC knowledge for the console.
+        fake->expectBoxes(1);
+        QTest::mouseClick(w->findChild<QLabel *>("lbl(6)"), Qt::LeftButton);
+        QCOMPARE(fake->boxes.last().title, QStringLiteral("Не хватает опыта!"));
+        QCOMPARE(shown.size(), 1);
+        QVERIFY(w->TmrTime->isActive());
+        VERIFY_NO_SURPRISES(*fake);
+    }
+
     void pauseStopsTheTimerAndLocksTheMenu()
     {
         QVERIFY(w->TmrTime->isActive());
