@@ -1,7 +1,7 @@
 #include "core/shell/clock.h"
 #include "core/shell/game.h"
 #include "core/shell/menu.h"
-#include "fakeplatform.h"
+#include "testgame.h"
 
 #include <QTest>
 
@@ -9,26 +9,14 @@ using core::Game;
 
 namespace {
 
-// A game started at a level, with the introduction answered and the notices cleared.
-struct Started {
-    FakePlatform fake;
-    Game game{fake};
-    explicit Started(int level, int career = 0, int autosaveMode = 0, bool twoFiles = false)
+// A started game with no event draws, ticking hours with a quiet danger-pay draw.
+struct Started : StartedGame {
+    using StartedGame::StartedGame;
+    Started(int level, int career = 0, int autosaveMode = 0, bool twoFiles = false)
+        : StartedGame(level, career, autosaveMode, twoFiles)
     {
-        core::NewGameChoice c;
-        c.name = QStringLiteral("n");
-        c.level = level;
-        c.career = career;
-        c.autosaveMode = autosaveMode;
-        c.twoFiles = twoFiles;
-        if (level != 0)
-            fake.expectBoxes(1);
-        game.newGame(c);
-        fake.boxes.clear();
-        fake.sounds.clear();
-        game.shell().eventCooldown = 1000;   // no event draws in these tests
+        game.shell().eventCooldown = 1000;
     }
-    // One hourly tick with a quiet danger-pay draw.
     void hour(double draw = 0.9)
     {
         fake.draws({draw});

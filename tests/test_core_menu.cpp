@@ -1,7 +1,7 @@
 #include "core/shell/clock.h"
 #include "core/shell/game.h"
 #include "core/shell/menu.h"
-#include "fakeplatform.h"
+#include "testgame.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -11,21 +11,12 @@ using core::WindowId;
 
 namespace {
 
-struct Started {
-    FakePlatform fake;
-    Game game{fake};
+// A started game whose windows answer and are noted.
+struct Started : StartedGame {
     QList<WindowId> shown;
     bool windowsExist = true;
-    explicit Started(int level = 2)
+    Started()
     {
-        core::NewGameChoice c;
-        c.name = QStringLiteral("n");
-        c.level = level;
-        if (level != 0)
-            fake.expectBoxes(1);
-        game.newGame(c);
-        fake.boxes.clear();
-        fake.sounds.clear();
         QObject::connect(&game, &Game::windowRequested, &game, [this](WindowId id, bool *handled) {
             shown << id;
             *handled = windowsExist;

@@ -1,21 +1,11 @@
 #include "core/shell/game.h"
-#include "fakeplatform.h"
+#include "testgame.h"
 
 #include <QSignalSpy>
 #include <QTest>
 
 using core::Game;
 
-namespace {
-core::NewGameChoice choice(int level, int career = 0, const QString &name = QStringLiteral("Вася"))
-{
-    core::NewGameChoice c;
-    c.name = name;
-    c.level = level;
-    c.career = career;
-    return c;
-}
-} // namespace
 
 class TestNewGame : public QObject {
     Q_OBJECT
@@ -52,7 +42,7 @@ private slots:
         FakePlatform fake;
         Game game(fake);
         fake.expectBoxes(level == 0 ? 0 : 1);
-        QVERIFY(game.newGame(choice(level)));
+        QVERIFY(game.newGame(choiceFor(level)));
         VERIFY_NO_SURPRISES(fake);
         QCOMPARE(game.figureText(QStringLiteral("lblMoneyD")), money);
         QCOMPARE(game.figureText(QStringLiteral("lblWebMoneyD")), card);
@@ -79,7 +69,7 @@ private slots:
         FakePlatform fake;
         fake.blocked = true;   // even over another window
         Game game(fake);
-        QVERIFY(game.newGame(choice(0)));
+        QVERIFY(game.newGame(choiceFor(0)));
         VERIFY_NO_SURPRISES(fake);
         const core::Strip &s = game.shell().strip;
         QVERIFY(s.visible);
@@ -96,7 +86,7 @@ private slots:
             FakePlatform fake;
             Game game(fake);
             fake.expectBoxes(1);
-            game.newGame(choice(level));
+            game.newGame(choiceFor(level));
             QCOMPARE(fake.boxes.size(), 1);
             QCOMPARE(fake.boxes[0].title, QStringLiteral("Начало игры"));
             QCOMPARE(fake.boxes[0].style, core::mb::Information);
@@ -120,7 +110,7 @@ private slots:
         Game game(fake);
         QSignalSpy shown(&game, &Game::mainWindowShowRequested);
         fake.expectBoxes(1);
-        QVERIFY(!game.newGame(choice(3, 1, QString())));
+        QVERIFY(!game.newGame(choiceFor(3, 1, QString())));
         QCOMPARE(fake.boxes.size(), 1);
         QCOMPARE(fake.boxes[0].text, QStringLiteral("Введите свой ник!"));
         QCOMPARE(fake.boxes[0].title, QStringLiteral("Введите ник"));
@@ -137,7 +127,7 @@ private slots:
         FakePlatform fake;
         Game game(fake);
         fake.expectBoxes(1);
-        QVERIFY(game.newGame(choice(2, 0, QStringLiteral("  "))));
+        QVERIFY(game.newGame(choiceFor(2, 0, QStringLiteral("  "))));
         QCOMPARE(game.shell().settings.playerName, QStringLiteral("  "));
     }
 
@@ -151,7 +141,7 @@ private slots:
             order << QStringLiteral("hide after %1 boxes").arg(fake.boxes.size());
         });
         fake.expectBoxes(1);
-        game.newGame(choice(2));
+        game.newGame(choiceFor(2));
         QCOMPARE(order, (QStringList{"main", "hide after 1 boxes"}));
     }
 
@@ -174,7 +164,7 @@ private slots:
         FakePlatform fake;
         Game game(fake);
         fake.expectBoxes(1);
-        game.newGame(choice(2, career));
+        game.newGame(choiceFor(2, career));
         QCOMPARE(game.figureText(QStringLiteral("lblJob1D")), title);
         QCOMPARE(game.shell().jobSalary, salary);
         QCOMPARE(game.shell().settings.career, career);
@@ -185,7 +175,7 @@ private slots:
         FakePlatform fake;
         Game game(fake);
         fake.expectBoxes(1);
-        core::NewGameChoice c = choice(1, 4, QStringLiteral("Маша"));
+        core::NewGameChoice c = choiceFor(1, 4, QStringLiteral("Маша"));
         c.male = false;
         c.autosaveMode = 3;
         c.twoFiles = true;

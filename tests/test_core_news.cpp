@@ -1,25 +1,10 @@
 #include "core/shell/game.h"
-#include "fakeplatform.h"
+#include "testgame.h"
 
 #include <QTest>
 
 using core::Game;
 
-namespace {
-void startAt(Game &game, FakePlatform &fake, int level)
-{
-    core::NewGameChoice c;
-    c.name = QStringLiteral("n");
-    c.level = level;
-    if (level != 0)
-        fake.expectBoxes(1);
-    game.newGame(c);
-    if (level == 0)
-        game.closeStrip();
-    fake.boxes.clear();
-    fake.sounds.clear();
-}
-} // namespace
 
 class TestNews : public QObject {
     Q_OBJECT
@@ -45,9 +30,9 @@ private slots:
         QFETCH(bool, counting);
         QFETCH(bool, race);
         QFETCH(bool, box);
-        FakePlatform fake;
-        Game game(fake);
-        startAt(game, fake, level);
+        StartedGame started(level);
+        FakePlatform &fake = started.fake;
+        Game &game = started.game;
         if (counting)
             game.writeNews(QStringLiteral("первая"), 25, 64);
         fake.blocked = blocked;
@@ -73,9 +58,9 @@ private slots:
 
     void autosaveNoticeIsDroppedOnTheBoxPath()
     {
-        FakePlatform fake;
-        Game game(fake);
-        startAt(game, fake, 2);
+        StartedGame started(2);
+        FakePlatform &fake = started.fake;
+        Game &game = started.game;
         game.writeNews(QStringLiteral("первая"), 25, 64);
         game.writeNews(QStringLiteral("Автосохранение прошло успешно"), 25, 64);
         VERIFY_NO_SURPRISES(fake);
@@ -85,9 +70,9 @@ private slots:
 
     void countdownHidesTheStripOnTheEighthTick()
     {
-        FakePlatform fake;
-        Game game(fake);
-        startAt(game, fake, 1);
+        StartedGame started(1);
+        FakePlatform &fake = started.fake;
+        Game &game = started.game;
         game.writeNews(QStringLiteral("новость"), 25, 64);
         QCOMPARE(game.stripButtonCaption(), QStringLiteral("Закрыть (8 секунд)"));
         for (int i = 1; i <= 7; ++i) {
@@ -104,9 +89,9 @@ private slots:
 
     void closingByHandResetsTheCountdown()
     {
-        FakePlatform fake;
-        Game game(fake);
-        startAt(game, fake, 2);
+        StartedGame started(2);
+        FakePlatform &fake = started.fake;
+        Game &game = started.game;
         game.writeNews(QStringLiteral("a"), 25, 64);
         game.stripTick();
         game.stripTick();
@@ -120,9 +105,8 @@ private slots:
 
     void raceReplacesTheTextAndKeepsCounting()
     {
-        FakePlatform fake;
-        Game game(fake);
-        startAt(game, fake, 3);
+        StartedGame started(3);
+        Game &game = started.game;
         game.writeNews(QStringLiteral("a"), 25, 64);
         game.stripTick();
         game.stripTick();
