@@ -528,6 +528,47 @@ private slots:
         QTEST(w.game.days().monthlyBill(), "bill");
     }
 
+    // The bill charged at a month end, two rooms and a salary of 1000, for every career
+    // and level: rooms x 300/600/900 + 2000 / divisor, rounded.
+    void billByCareerAndLevel_data()
+    {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<int>("career");
+        QTest::addColumn<qint64>("bill");   // -1: no bill and no notice
+        const qint64 bills[5][3] = {
+            {2600, 3200, 3800},   // trade: divisor 1
+            {3267, 3867, 5800},   // insurance: 0.75, on the top level 0.5
+            {1600, 2200, 3133},   // police: 2, on the top level 1.5
+            {-1, -1, -1},         // tax inspection pays no bill
+            {2600, 3200, 3800},   // industry: divisor 1
+        };
+        for (int career = 0; career < 5; ++career)
+            for (int level = 1; level <= 3; ++level)
+                QTest::addRow("career %d, level %d", career, level)
+                    << level << career << bills[career][level - 1];
+    }
+    void billByCareerAndLevel()
+    {
+        QFETCH(int, level);
+        QFETCH(int, career);
+        QFETCH(qint64, bill);
+        World w(level, career);
+        w.f().rooms = QStringLiteral("2");
+        w.sh().jobSalary = 1000;
+        w.f().money = 100000;
+        w.sh().clock.day = 30;
+        QVERIFY(w.day());
+        VERIFY_CLEAN(w);
+        if (bill < 0) {
+            QVERIFY(w.news().isEmpty());
+            QCOMPARE(w.f().money, qint64(101000));
+        } else {
+            QCOMPARE(w.news(), QStringList{QStringLiteral("Вы оплатили счёт за месяц в размере %1 рублей").arg(bill)});
+            QCOMPARE(w.f().money, 101000 - bill);
+        }
+        QCOMPARE(w.sh().clock.month, 2);
+    }
+
     void monthEnd_data()
     {
         QTest::addColumn<int>("career");
