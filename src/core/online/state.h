@@ -12,6 +12,13 @@ struct Online {
     int siteProgress = 0;
     std::array<bool, 3> siteRegEnabled{true, true, true};  // register, upload, publish
     QString bannerTag;          // not empty while a banner contract runs
+    QString bannerCaption;      // lblB(2): the day's advertiser
+    bool bannerImageVisible = false;   // imgB
+    QString bannerImage;        // icon shown by imgB
+    std::array<bool, 3> bannerBuyEnabled{true, true, true};   // cmdBan(0..2)
+    QStringList addresses;      // the browser's address list
+    std::array<bool, 6> programBought{};   // programs of the online shop; 4 audio, 5 video player
+    QString icqFind;            // the messenger's number-search box
     QString mailLetter;
     QStringList searchCategories{QStringLiteral("Знакомства"), QStringLiteral("Работа"),
                                  QStringLiteral("Файловые архивы!")};

@@ -1,5 +1,8 @@
 #pragma once
 // The day change at hour 24, the month end, the bank's growth figures and the careers.
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
 
 namespace core {
 
@@ -15,7 +18,36 @@ public:
     void calcDebtGrowth();
     void calcDepositGrowth();
 
+    // Careers: whether the player falls short of the requirements of a rung, and the
+    // day's promotion or demotion.
+    bool promotionBlocked(int rung) const;
+    void careerStep();
+
+    // The month's bill for the house and the job.
+    qint64 monthlyBill() const;
+    // Education from "Пока нет" to "Высшее".
+    static const QStringList &educationLadder();
+    // "Для повышения вам осталось учиться 4 дня" and the like.
+    static QString daysLeftText(int left);
+
 private:
+    qint64 siteIncome();
+    void pirateSales();
+    void hostingFee();
+    void school();
+    void english();
+    int needs();
+    void lifeSupport();
+    void loss(bool starved);
+    void hackerHint();
+    void warnings(int moodModifier);
+    void advanceDate();
+    void shopCredit();
+    void cardOverdraft();
+    void hostingFine();
+    void addDebt(qint64 amount);
+    void tuitionNotPaid();
+
     Game &m_game;
 };
 

@@ -338,6 +338,16 @@ void Game::openHelp()
 
 void Game::exitProgram() { m_platform.quit(); }
 
+void Game::restartProgram()
+{
+    if (m_platform.startNewCopy()) {
+        m_platform.quit();
+        return;
+    }
+    m_platform.messageBox(QStringLiteral("Не удалось запустить игру заново"), mb::Critical,
+                          QStringLiteral("Ошибка"));
+}
+
 // --- Notification strip ----------------------------------------------------------------------
 
 void Game::writeNews(const QString &text, int height, int icon)
