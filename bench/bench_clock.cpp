@@ -53,23 +53,39 @@ int main(int argc, char *argv[])
         const int ticks = 200000;
         QElapsedTimer t;
         t.start();
-        for (int i = 0; i < ticks; ++i)
+        for (int i = 0; i < ticks; ++i) {
+            if (game.shell().clock.hour >= 24) {
+                core::Figures &f = game.figures();
+                f.eat = f.ok = f.sex = 100;   // fed every morning, so the game goes on
+            }
             game.clock().tick();
+        }
         const double s = t.nsecsElapsed() / 1e9;
-        std::printf("hourly ticks: %d in %.3f s, %.0f ticks per second\n", ticks, s, ticks / s);
+        std::printf("ticks: %d (about %d game years) in %.3f s, %.0f ticks per second\n", ticks, ticks / (12 * 30 * 24), s, ticks / s);
     }
     {
+        // A game year, hour by hour, the player fed every morning so the year runs out.
         QuietPlatform platform;
         core::Game game(platform);
         newGame(game);
-        const int year = 12 * 30 * 24;   // each game day has 23 hourly ticks and a day change
+        const int month = 30 * 24;
         QElapsedTimer t;
         t.start();
-        for (int i = 0; i < year; ++i)
+        qint64 firstMonth = 0;
+        for (int i = 0; i < 12 * month; ++i) {
+            if (game.shell().clock.hour >= 24) {
+                core::Figures &f = game.figures();
+                f.eat = f.ok = f.sex = 100;
+            }
             game.clock().tick();
-        const double s = t.nsecsElapsed() / 1e9;
-        std::printf("a game year: %d ticks in %.3f s, %.2f us per tick (now %s.%s.%s)\n", year, s,
-                    s * 1e6 / year, qPrintable(game.figureText(QStringLiteral("lblDay"))),
+            if (i == month - 1)
+                firstMonth = t.nsecsElapsed();
+        }
+        const qint64 all = t.nsecsElapsed();
+        std::printf("a game year: %d ticks in %.3f s; first month %.2f us per tick, whole year %.2f us per tick"
+                    " (now %s.%s.%s)\n",
+                    12 * month, all / 1e9, firstMonth / 1e3 / month, all / 1e3 / (12 * month),
+                    qPrintable(game.figureText(QStringLiteral("lblDay"))),
                     qPrintable(game.figureText(QStringLiteral("lblMonth"))),
                     qPrintable(game.figureText(QStringLiteral("lblYear"))));
     }
