@@ -12,6 +12,8 @@ struct Online {
     int siteProgress = 0;
     std::array<bool, 3> siteRegEnabled{true, true, true};  // register, upload, publish
     QString bannerTag;          // not empty while a banner contract runs
+    std::array<QString, 3> siteTotals;   // lblObs: profit, visitors and risk of the site
+    std::array<bool, 6> hackToolBought{};   // CmdHack tags of the hacking-tool shop
     QString mailLetter;
     QStringList searchCategories{QStringLiteral("Знакомства"), QStringLiteral("Работа"),
                                  QStringLiteral("Файловые архивы!")};
