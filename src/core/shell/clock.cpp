@@ -85,7 +85,8 @@ void GameClock::autosave()
     Shell &sh = m_game.shell();
     if (sh.settings.autosaveMode != 0)
         sh.autosaveTicks += 1;
-    if (sh.autosaveTicks == autosaveThreshold(sh.settings.autosaveMode, sh.settings.difficulty))
+    const int threshold = autosaveThreshold(sh.settings.autosaveMode, sh.settings.difficulty);
+    if (threshold > 0 && sh.autosaveTicks == threshold)
         sh.autosaveDue = true;
     if (!sh.autosaveDue)
         return;
