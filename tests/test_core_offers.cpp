@@ -95,6 +95,7 @@ private slots:
     // Kinds of items, given to the spouse (Yes) or kept (No); no answer: nobody is asked.
     void delivery_data()
     {
+        QTest::addColumn<int>("level");
         QTest::addColumn<QString>("item");
         QTest::addColumn<QString>("wife");
         QTest::addColumn<int>("answer");
@@ -105,48 +106,52 @@ private slots:
         QTest::addColumn<QString>("news");
         const int yes = mb::AnswerYes;
         const int no = mb::AnswerNo;
-        QTest::newRow("socks given") << "Носки (5 пар)" << "50" << yes << 50 << 0.45 << 50 << "50"
-            << "50|16|Жена не оценила ваш подарок. Она сказала, что это больше подойдёт вам.";
-        QTest::newRow("socks kept") << "Носки (5 пар)" << "50" << no << 50 << 0.45 << 95 << "50"
-            << "50|16|Да, классная вещь! Ваше настроение поднялось на 45%";
-        QTest::newRow("watch kept up to 100") << "Ультрамодные часы" << "50" << no << 80 << 0.45 << 100
-            << "50" << "50|16|Да, классная вещь! Ваше настроение поднялось на 45%";
-        QTest::newRow("unknown item kept as kind 0") << "Плюшевый медведь" << "50" << no << 10 << 0.5
-            << 60 << "50" << "50|16|Да, классная вещь! Ваше настроение поднялось на 50%";
-        QTest::newRow("roses given at 90") << "Букет красных роз" << "90" << yes << 50 << 0.3 << 50
-            << "100" << "50|64|Жене очень понравился ваш подарок. Ваши отношения подняты на 30%";
-        QTest::newRow("small draw counts 30") << "Косметика хорошая" << "10" << yes << 50 << 0.29
-            << 50 << "40" << "50|64|Жене очень понравился ваш подарок. Ваши отношения подняты на 30%";
-        QTest::newRow("perfume kept") << "Духи французские" << "50" << no << 50 << 0.5 << 50 << "50"
-            << "50|16|Нафиг мне это нужно? Нужно было жене дарить...";
-        QTest::newRow("paper given") << "Отличная туалетная бумага" << "50" << yes << 50 << 0.5 << 50
-            << "50" << "25|16|Жена не оценила ваш подарок";
-        QTest::newRow("shampoo kept") << "Скидка на покупку шампуней" << "50" << no << 50 << 0.5 << 50
-            << "50" << "25|16|Вы не оценили собственный подарок =)";
-        QTest::newRow("junk given at 20") << "Китайское говно" << "20" << yes << 50 << 0.4 << 50 << "0"
-            << "50|16|Жене не понравился ваш подарок. Ваши отношения упали на 40%";
-        QTest::newRow("junk given at 90") << "Халявная реклама" << "90" << yes << 50 << 0.4 << 50
-            << "50" << "50|16|Жене не понравился ваш подарок. Ваши отношения упали на 40%";
-        QTest::newRow("junk kept at 35") << "Китайское говно" << "50" << no << 35 << 0.4 << 10 << "50"
-            << "25|16|У вас упало настроение от такого говна на 40%";
-        QTest::newRow("junk kept at 80") << "Китайское говно" << "50" << no << 80 << 0.4 << 40 << "50"
-            << "25|16|У вас упало настроение от такого говна на 40%";
+        auto row = [](const char *name, int level, const char *item, const char *wife, int answer,
+                      int mood, double r, int expMood, const char *expWife, const QString &news) {
+            QTest::newRow(name) << level << QString::fromUtf8(item) << QString::fromUtf8(wife)
+                                << answer << mood << r << expMood << QString::fromUtf8(expWife)
+                                << news;
+        };
+        const QString cool = QStringLiteral("50|16|Да, классная вещь! Ваше настроение поднялось на ");
+        const QString liked = QStringLiteral(
+            "50|64|Жене очень понравился ваш подарок. Ваши отношения подняты на 30%");
+        const QString useless = QStringLiteral("50|16|Нафиг мне это нужно? Нужно было жене дарить...");
+        const QString disliked = QStringLiteral(
+            "50|16|Жене не понравился ваш подарок. Ваши отношения упали на 40%");
+        const QString junk = QStringLiteral("25|16|У вас упало настроение от такого говна на 40%");
         const QString both = QStringLiteral("50|64|Вам обоим понравилась эта вещь! Ваше настроение и "
                                             "отношение с женой повысилось на 30%");
-        QTest::newRow("chest given") << "Вместительный сундук" << "50" << yes << 60 << 0.3 << 90
-            << "80" << both;
-        QTest::newRow("glasses kept") << "Солнечные очки" << "50" << no << 60 << 0.3 << 90 << "80"
-            << both;
-        QTest::newRow("axe") << "Топор" << "50" << yes << 50 << 0.99 << 50 << "50" << "";
-        QTest::newRow("roses without a spouse") << "Букет красных роз" << "-" << 0 << 50 << 0.3 << 50
-            << "-" << "50|16|Нафиг мне это нужно? Нужно было жене дарить...";
-        QTest::newRow("chest without a spouse") << "Вместительный сундук" << "-" << 0 << 60 << 0.3
-            << 90 << "-" << both;
-        QTest::newRow("junk without a spouse") << "Китайское говно" << "-" << 0 << 80 << 0.4 << 40
-            << "-" << "25|16|У вас упало настроение от такого говна на 40%";
+        row("socks given", 2, "Носки (5 пар)", "50", yes, 50, 0.45, 50, "50",
+            QStringLiteral("50|16|Жена не оценила ваш подарок. Она сказала, что это больше "
+                           "подойдёт вам."));
+        row("socks kept", 2, "Носки (5 пар)", "50", no, 50, 0.45, 95, "50", cool + "45%");
+        row("watch kept up to 100", 2, "Ультрамодные часы", "50", no, 80, 0.45, 100, "50",
+            cool + "45%");
+        row("unknown item kept as kind 0", 2, "Плюшевый медведь", "50", no, 10, 0.5, 60, "50",
+            cool + "50%");
+        row("roses given at 90, hardest level", 3, "Букет красных роз", "90", yes, 50, 0.3, 50,
+            "100", liked);
+        row("small draw counts 30", 2, "Косметика хорошая", "10", yes, 50, 0.29, 50, "40", liked);
+        row("perfume kept", 2, "Духи французские", "50", no, 50, 0.5, 50, "50", useless);
+        row("paper given", 2, "Отличная туалетная бумага", "50", yes, 50, 0.5, 50, "50",
+            QStringLiteral("25|16|Жена не оценила ваш подарок"));
+        row("shampoo kept", 2, "Скидка на покупку шампуней", "50", no, 50, 0.5, 50, "50",
+            QStringLiteral("25|16|Вы не оценили собственный подарок =)"));
+        row("junk given at 20", 2, "Китайское говно", "20", yes, 50, 0.4, 50, "0", disliked);
+        row("junk given at 90", 2, "Халявная реклама", "90", yes, 50, 0.4, 50, "50", disliked);
+        row("junk kept at 35", 2, "Китайское говно", "50", no, 35, 0.4, 10, "50", junk);
+        row("junk kept at 80, hardest level", 3, "Китайское говно", "50", no, 80, 0.4, 40, "50",
+            junk);
+        row("chest given", 2, "Вместительный сундук", "50", yes, 60, 0.3, 90, "80", both);
+        row("glasses kept", 2, "Солнечные очки", "50", no, 60, 0.3, 90, "80", both);
+        row("axe", 2, "Топор", "50", yes, 50, 0.99, 50, "50", QString());
+        row("roses without a spouse", 2, "Букет красных роз", "-", 0, 50, 0.3, 50, "-", useless);
+        row("chest without a spouse", 2, "Вместительный сундук", "-", 0, 60, 0.3, 90, "-", both);
+        row("junk without a spouse", 2, "Китайское говно", "-", 0, 80, 0.4, 40, "-", junk);
     }
     void delivery()
     {
+        QFETCH(int, level);
         QFETCH(QString, item);
         QFETCH(QString, wife);
         QFETCH(int, answer);
@@ -159,7 +164,7 @@ private slots:
         QString gotWife;
         QString left = QStringLiteral("?");
         const Posted p = capture([&](Game &game, FakePlatform &fake) {
-            game.shell().settings.difficulty = 2;
+            game.shell().settings.difficulty = level;
             game.figures().ok = mood;
             game.figures().wife = wife;
             game.shell().orderItem = item;
