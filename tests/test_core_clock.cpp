@@ -19,7 +19,7 @@ struct Started : StartedGame {
     }
     void hour(double draw = 0.9)
     {
-        fake.draws({draw});
+        scriptQuietHour(fake, draw);
         game.clock().tick();
     }
 };
@@ -53,10 +53,11 @@ private slots:
     {
         Started s(1);
         s.game.shell().clock.hour = 24;
-        s.fake.draws({0.9, 0.9, 0.9, 0.9, 0.9});   // the day's own draws
+        scriptQuietDay(s.fake);
         s.game.clock().tick();
         QCOMPARE(s.game.figureText(QStringLiteral("lblTime1D")), QStringLiteral("01"));
         QCOMPARE(s.game.figureText(QStringLiteral("lblDay")), QStringLiteral("02"));
+        VERIFY_NO_SURPRISES(s.fake);
     }
 
     void trainingTimeStandsStill()
@@ -153,7 +154,7 @@ private slots:
         s.game.clock().timerFired();
         QCOMPARE(s.game.shell().clock.hour, 12);
         s.game.clock().resume();
-        s.fake.draws({0.9});
+        scriptQuietHour(s.fake);
         s.game.clock().timerFired();
         QCOMPARE(s.game.shell().clock.hour, 13);
     }
@@ -168,7 +169,7 @@ private slots:
             s.game.clock().timerFired();
             s.game.clock().timerFired();
         };
-        s.fake.draws({0.001});
+        scriptQuietHour(s.fake, 0.001);
         s.fake.expectBoxes(1);
         s.game.clock().timerFired();
         QCOMPARE(nested, 1);
@@ -176,7 +177,7 @@ private slots:
         VERIFY_NO_SURPRISES(s.fake);
         // Once it is over, the timer ticks again.
         s.fake.duringBox = nullptr;
-        s.fake.draws({0.9});
+        scriptQuietHour(s.fake);
         s.game.clock().timerFired();
         QCOMPARE(s.game.shell().clock.hour, 14);
     }

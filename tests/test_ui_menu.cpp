@@ -1,5 +1,5 @@
 #include "core/shell/game.h"
-#include "fakeplatform.h"
+#include "testgame.h"
 #include "ui/shell/frmgame.h"
 #include "ui/shell/mainmenu.h"
 
@@ -27,6 +27,7 @@ private slots:
         fake->expectBoxes(1);
         game->newGame(c);
         fake->boxes.clear();
+        game->shell().eventCooldown = 1000;   // no random events here
         shown.clear();
         connect(game, &core::Game::windowRequested, this, [this](core::WindowId id, bool *handled) {
             shown << id;
@@ -111,7 +112,7 @@ private slots:
 
     void timerTicksTheGame()
     {
-        fake->draws({0.9});
+        scriptQuietHour(*fake);
         QMetaObject::invokeMethod(w->TmrTime, "timeout");
         QCOMPARE(w->figure("lblTime1D")->text(), QStringLiteral("13"));
         VERIFY_NO_SURPRISES(*fake);

@@ -12,6 +12,20 @@ inline core::NewGameChoice choiceFor(int level, int career = 0, const QString &n
     return c;
 }
 
+// Scripts the draws of one quiet hourly tick: danger pay, then the side-job search and the
+// banner contract, none of which strike.
+inline void scriptQuietHour(FakePlatform &fake, double dangerPay = 0.9)
+{
+    fake.draws({dangerPay, 0.9, 0.9, 0.9, 0.9});
+}
+
+// Scripts the draws of a quiet day change: the own site's income (two) and the hosting
+// fine's roll.
+inline void scriptQuietDay(FakePlatform &fake)
+{
+    fake.draws({0.9, 0.9, 0.9});
+}
+
 struct StartedGame {
     FakePlatform fake;
     core::Game game{fake};

@@ -1,6 +1,7 @@
 #pragma once
 // City life's part of the game state, as far as the rest of the game reads it.
 #include <QString>
+#include <QStringList>
 #include <array>
 
 namespace core {
@@ -15,22 +16,35 @@ struct Bank {
 };
 
 struct Studies {
+    int bookProgress = 100;    // lblBookD: per cent of the book read; 100 = none being read
+    bool booksEnabled = true;  // cmdBooks
     QString schoolText = QStringLiteral("Сейчас вы не ходите в вечернюю школу");               // lbl1
     QString englishText = QStringLiteral("Сейчас вы не ходите на курсы английского языка");    // lbl2
     bool schoolLeaveEnabled = false;    // Cmdby1
     bool englishLeaveEnabled = false;   // Cmdby2
 };
 
-// The work window's figures that the clock writes.
+// The work window's figures that the clock writes, and its side job.
 struct Job {
     QString salaryCaption;      // LblMoney
     qint64 recordedDiscs = 0;   // lblZD, the pirate discs in stock
+    QString halturaCaption = QStringLiteral("Начать поиск");   // CmdHaltura
+    bool halturaEnabled = true;
+    QString hal;               // lblHal: the offer waiting
 };
 
 struct City {
     Bank bank;
     Studies studies;
     Job job;
+    // The shops' software discs still on sale (LstCd).
+    QStringList discsOnSale{QStringLiteral("OC'и для домашних ПК"), QStringLiteral("Игры для Unix"),
+                            QStringLiteral("Internet шаг за шагом"), QStringLiteral("ОС'и для Lan"),
+                            QStringLiteral("Лучшая OC для сервера"),
+                            QStringLiteral("Графические программы"),
+                            QStringLiteral("Языки 'I часть Windows'"),
+                            QStringLiteral("Языки 'II часть Unix'"),
+                            QStringLiteral("Лучшие порнофильмы")};
     // First visits through the main menu (the windows' tags).
     bool visitedComputers = false;
     bool visitedShops = false;

@@ -1,5 +1,7 @@
 #pragma once
 // The home computer's part of the game state, as far as the rest of the game reads it.
+#include "../windowid.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -13,6 +15,16 @@ struct Computer {
     bool hasRetinaLog = false;
     QStringList ownedDiscs;    // discs the player owns, by catalogue title
     bool browserInstalled = false;   // the internet entry of the main menu shows with it
+};
+
+// The install and download progress window (frmInstall) as the rules set it up.
+struct InstallWindow {
+    QString caption;
+    int barWidth = 15;          // Shp2: 15 empty
+    QString length = QStringLiteral("5 минут");                                   // LblT
+    QString status = QStringLiteral("Идёт перекачка программы. Подождите...");    // LblInstall
+    bool timerEnabled = false;  // tmrInstall: the job runs
+    WindowId owner = WindowId::Internet;   // the window it is shown over
 };
 
 // Desktop look of a system: "" classic, "XP", "Unix".

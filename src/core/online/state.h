@@ -19,6 +19,8 @@ struct Online {
     QStringList addresses;      // the browser's address list
     std::array<bool, 6> programBought{};   // programs of the online shop; 4 audio, 5 video player
     QString icqFind;            // the messenger's number-search box
+    std::array<QString, 3> siteTotals;   // lblObs: profit, visitors and risk of the site
+    std::array<bool, 6> hackToolBought{};   // CmdHack tags of the hacking-tool shop
     QString mailLetter;
     QStringList searchCategories{QStringLiteral("Знакомства"), QStringLiteral("Работа"),
                                  QStringLiteral("Файловые архивы!")};

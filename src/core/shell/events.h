@@ -1,5 +1,6 @@
 #pragma once
-// Random events: after each cooldown one event may strike the player.
+// Random events: after each cooldown one event may strike the player, each at most once.
+#include <QtGlobal>
 
 namespace core {
 
@@ -12,8 +13,16 @@ public:
     // The event step that ends every tick.
     void step();
 
+    // Ticks of rest after an event.
+    static constexpr int Cooldown = 240;
+
 private:
     void draw();
+    // Runs the event of a flag; false when it voids the draw.
+    bool strike(int flag, qint64 cash, qint64 debt);
+    bool doorOpened();
+    void pranksters();
+    void politicianJoke();
 
     Game &m_game;
 };

@@ -1,6 +1,7 @@
 #pragma once
 // The shell's part of the game state: settings, the player's figures, the clock and the
 // main window's progress flags. Plain data; the rules live in Game.
+#include "../computer/state.h"
 #include "../windowid.h"
 
 #include <QString>
@@ -90,6 +91,7 @@ constexpr int MenuEntries = 11;
 struct Session {
     std::bitset<size_t(WindowId::Count)> visible;   // windows on screen
     bool clockBusy = false;                          // a tick of the game clock is running
+    InstallWindow install;                           // the progress window
     bool isVisible(WindowId w) const { return visible.test(size_t(w)); }
     void setVisible(WindowId w, bool on) { visible.set(size_t(w), on); }
 };
@@ -132,7 +134,7 @@ struct Shell {
     int cardOverdrawn = 0;
     QString orderItem;
     bool orderNextDay = false;
-    std::array<bool, 5> sideJobFlags{};
+    std::array<bool, 5> sideJobFlags{};   // done: pirate discs, crack, worm, firmware, case mod
     int installJob = 0;
     int installMinutes = 0;
     Shell() { menuEnabled.fill(true); }
