@@ -399,7 +399,10 @@ bool Game::isPanelHeightOpen(int height)
 
 void Game::clickDesktop()
 {
-    shell().startMenuOpen = false;
+    if (shell().startMenuOpen) {
+        m_desktop->releaseStart();
+        shell().startMenuOpen = false;
+    }
     shell().openPanel = -1;
     emit changed();
 }
