@@ -146,6 +146,7 @@ FrmGame::FrmGame(core::Game &game, QWidget *parent) : QWidget(parent), m_game(ga
         " border-color: #ffffff #404040 #404040 #ffffff; }"
         "#cmdClose:pressed, #cmdResize:pressed { border-color: #404040 #ffffff #ffffff #404040; }"
         "#lblSpeed { font-size: 12px; font-weight: bold; color: #C04000; }"
+        "#ShpSpeed { background: #E0E0E0; border: 1px solid; border-color: #ffffff #808080 #808080 #ffffff; }"
         "#ImgTrey { border: 1px solid; border-color: #808080 #ffffff #ffffff #808080; }"
         "QLabel[menuCaption=\"true\"] { color: #0000C0; }"));
     setWindowIcon(Art::icon(QStringLiteral("A")));
@@ -302,17 +303,20 @@ void FrmGame::buildTaskbar()
             l->hide();
     }
     lne = make<QFrame>(this, QStringLiteral("lne"));
-    lne->setGeometry(429, 520, 1, 26);
+    lne->setGeometry(431, 520, 1, 26);
 
+    // The clock's speed and pause buttons stand on their own box above the panel tabs.
+    QFrame *shpSpeed = make<QFrame>(this, QStringLiteral("ShpSpeed"));
+    shpSpeed->setGeometry(420, 429, 237, 26);
     cmdSpeed[0] = make<QPushButton>(this, item("cmdSpeed", 0), QStringLiteral("<"));
-    cmdSpeed[0]->setGeometry(432, 523, 20, 22);
+    cmdSpeed[0]->setGeometry(426, 432, 22, 20);
     lblSpeed = plainLabel(this, QStringLiteral("lblSpeed"));
-    lblSpeed->setGeometry(452, 523, 16, 22);
+    lblSpeed->setGeometry(448, 432, 18, 20);
     lblSpeed->setAlignment(Qt::AlignCenter);
     cmdSpeed[1] = make<QPushButton>(this, item("cmdSpeed", 1), QStringLiteral(">"));
-    cmdSpeed[1]->setGeometry(468, 523, 20, 22);
+    cmdSpeed[1]->setGeometry(466, 432, 22, 20);
     cmdPause = make<QPushButton>(this, QStringLiteral("cmdPause"), QStringLiteral("Пауза"));
-    cmdPause->setGeometry(492, 523, 72, 22);
+    cmdPause->setGeometry(496, 432, 155, 20);
     for (QPushButton *b : {cmdSpeed[0], cmdSpeed[1], cmdPause}) {
         b->setAutoDefault(false);
         b->setFocusPolicy(Qt::NoFocus);
@@ -336,10 +340,10 @@ void FrmGame::buildTaskbar()
         int x;
         int w;
         Qt::Alignment align;
-    } clock[] = {{"lblTime1D", "", 608, 24, Qt::AlignRight},  {"LblInt9", ":", 633, 6, Qt::AlignHCenter},
-                 {"lblTime2D", "", 640, 22, Qt::AlignLeft},   {"lblDay", "", 584, 22, Qt::AlignRight},
-                 {"lblind9", "/", 606, 6, Qt::AlignHCenter},  {"lblMonth", "", 612, 18, Qt::AlignHCenter},
-                 {"lblind10", "/", 630, 6, Qt::AlignHCenter}, {"lblYear", "", 636, 18, Qt::AlignLeft}};
+    } clock[] = {{"lblTime1D", "", 608, 26, Qt::AlignRight},  {"LblInt9", ":", 634, 5, Qt::AlignHCenter},
+                 {"lblTime2D", "", 639, 22, Qt::AlignLeft},   {"lblDay", "", 584, 22, Qt::AlignRight},
+                 {"lblind9", "/", 606, 6, Qt::AlignHCenter},  {"lblMonth", "", 611, 16, Qt::AlignHCenter},
+                 {"lblind10", "/", 627, 6, Qt::AlignHCenter}, {"lblYear", "", 633, 18, Qt::AlignLeft}};
     int n = 0;
     for (const auto &c : clock) {
         QLabel *l = plainLabel(this, QString::fromLatin1(c.name), QString::fromLatin1(c.text));
