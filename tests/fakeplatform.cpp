@@ -1,5 +1,8 @@
 #include "fakeplatform.h"
 
+#include <QDir>
+#include <QFile>
+
 int FakePlatform::messageBox(const QString &text, int style, const QString &title)
 {
     boxes.append({text, style, title});
@@ -38,4 +41,24 @@ double FakePlatform::random()
     const double d = pendingDraws.front();
     pendingDraws.pop_front();
     return d;
+}
+
+StylesFolder::StylesFolder(const QStringList &missing)
+{
+    // A one-pixel picture stands for each file.
+    static const unsigned char Gif[] = {
+        0x47, 0x49, 0x46, 0x38, 0x39, 0x61, 0x01, 0x00, 0x01, 0x00, 0x80, 0x00,
+        0x00, 0xff, 0xff, 0xff, 0x00, 0x00, 0x00, 0x21, 0xf9, 0x04, 0x01, 0x00,
+        0x00, 0x00, 0x00, 0x2c, 0x00, 0x00, 0x00, 0x00, 0x01, 0x00, 0x01, 0x00,
+        0x00, 0x02, 0x02, 0x44, 0x01, 0x00, 0x3b,
+    };
+    QDir(dir.path()).mkdir(QStringLiteral("styles"));
+    for (const char *name : {"title1.gif", "title2.gif", "title3.gif", "w95.gif"}) {
+        const QString file = QString::fromLatin1(name);
+        if (missing.contains(file))
+            continue;
+        QFile f(dir.filePath(QStringLiteral("styles/") + file));
+        if (f.open(QIODevice::WriteOnly))
+            f.write(reinterpret_cast<const char *>(Gif), sizeof Gif);
+    }
 }

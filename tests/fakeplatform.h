@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <deque>
 #include <functional>
 
@@ -62,6 +63,13 @@ public:
     bool startSucceeds = true;
     int startAttempts = 0;
     int quits = 0;
+};
+
+// A folder beside the program holding the styles pictures, less the ones named missing.
+struct StylesFolder {
+    explicit StylesFolder(const QStringList &missing = {});
+    QString path() const { return dir.path(); }
+    QTemporaryDir dir;
 };
 
 // Fails the running test when the platform saw something unscripted.

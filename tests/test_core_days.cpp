@@ -220,7 +220,7 @@ private slots:
         QTest::newRow("mood, end") << 50 << 10 << 100 << core::mb::AnswerNo << true
             << QStringList{killed, ask} << 0 << 1;
         QTest::newRow("new game fails to start") << 50 << 5 << 100 << core::mb::AnswerYes << false
-            << QStringList{killed, ask, QStringLiteral("Ошибка")} << 1 << 0;
+            << QStringList{killed, ask, QStringLiteral("ОШИБКА!")} << 1 << 0;
     }
     void loss()
     {

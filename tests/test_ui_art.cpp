@@ -21,6 +21,33 @@ private slots:
         QVERIFY(ui::Art::path(ui::ArtKind::Sound, "car") != ui::Art::path(ui::ArtKind::Icon, "car"));
     }
 
+    // Every picture the desktop's looks name is drawn, at the size it is shown.
+    void desktopArtIsThere()
+    {
+        const QStringList icons = {
+            "Exit", "Waste", "Disc2", "Work", "Books", "Bank", "X", "House", "Camera", "Car", "Opera",
+            "ExitXP", "WasteXP", "Disc2XP", "WorkXP", "BooksXP", "BankXP", "XXP", "HouseXP", "CameraXP",
+            "CarXP", "OperaXP", "A", "WasteUnix", "Disc2Unix", "WorkUnix", "BooksUnix", "BankUnix", "XUnix",
+            "HouseUnix", "CameraUnix", "CarUnix", "OperaUnix", "Spr", "About", "Save", "Open", "SprXP",
+            "OpenXP", "SprUnix", "SndOn", "SndOff", "xUnix"};
+        for (const QString &n : icons)
+            QVERIFY2(!ui::Art::pixmap(ui::ArtKind::Icon, n, QSize(32, 32), 2).isNull(), qPrintable(n));
+        const QList<QPair<QStringList, QSize>> pictures = {
+            {{"Puskoff", "Puskon", "Puskoffxp", "Puskmovexp", "Puskonxp", "Puskoffunix", "Puskmoveunix",
+              "Puskonunix"}, {84, 27}},
+            {{"ST", "ST1", "STXP", "ST1XP", "ST1Unix"}, {164, 25}},
+            {{"RUoff", "RUon", "CMoff", "CMon", "VCoff", "VCon", "Woff", "Won", "RUOFF"}, {16, 16}},
+            {{"PuskSide"}, {20, 200}},
+            {{"PuskBack"}, {210, 200}}};
+        for (const auto &group : pictures) {
+            for (const QString &n : group.first) {
+                const QPixmap pm = ui::Art::pixmap(ui::ArtKind::Picture, n, QSize(), 2);
+                QVERIFY2(!pm.isNull(), qPrintable(n));
+                QCOMPARE(pm.deviceIndependentSize().toSize(), group.second);
+            }
+        }
+    }
+
     void cursorsHaveTheirHotspots()
     {
         const QCursor point = ui::Art::cursor(QStringLiteral("Point"));

@@ -25,6 +25,7 @@ W *find(QWidget *root, const char *name)
 class TestStartWindow : public QObject {
     Q_OBJECT
     FakePlatform *fake = nullptr;
+    StylesFolder *styles = nullptr;
     core::Game *game = nullptr;
     ui::Windows *windows = nullptr;
     QWidget *start = nullptr;
@@ -33,7 +34,9 @@ private slots:
     void init()
     {
         fake = new FakePlatform;
-        fake->folder = QStringLiteral("/g");
+        styles = new StylesFolder;
+        fake->folder = styles->path();
+        fake->draws({0, 0, 0, 0, 0});   // the main window's loading draws its targets
         game = new core::Game(*fake);
         windows = new ui::Windows(*game);
         windows->start();
@@ -43,13 +46,16 @@ private slots:
     {
         delete windows;
         delete game;
+        delete styles;
         delete fake;
     }
 
     void loadingIsSilentAndOpensThePlaylist()
     {
         QVERIFY(fake->sounds.isEmpty());
-        QCOMPARE(fake->opened, QStringList{"/g/music/Music.m3u"});
+        QCOMPARE(fake->opened, QStringList{styles->path() + "/music/Music.m3u"});
+        QVERIFY(fake->boxes.isEmpty());
+        VERIFY_NO_SURPRISES(*fake);
         QVERIFY(start->isVisible());
         QVERIFY(!windows->frmGame->isVisible());
         auto *kar = find<QComboBox>(start, "cmbKar");
@@ -156,7 +162,7 @@ private slots:
     void helpAndExit()
     {
         QTest::mouseClick(find<QPushButton>(start, "cmdHelp"), Qt::LeftButton);
-        QCOMPARE(fake->opened.last(), QStringLiteral("/g/Help.chm"));
+        QCOMPARE(fake->opened.last(), styles->path() + "/Help.chm");
         QTest::mouseClick(find<QPushButton>(start, "cmdExit"), Qt::LeftButton);
         QCOMPARE(fake->quits, 1);
     }

@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHash>
+#include <QImage>
+#include <QLabel>
 #include <QPainter>
 #include <QSvgRenderer>
 #include <QWidget>
@@ -110,6 +112,32 @@ void setGameCursor(QWidget *w, const QString &name)
 {
     if (w)
         w->setCursor(Art::cursor(name));
+}
+
+void setPicture(QLabel *label, const QString &name)
+{
+    if (label->property("picture").toString() == name && !label->pixmap().isNull())
+        return;
+    const ArtKind kind = Art::exists(ArtKind::Icon, name) ? ArtKind::Icon : ArtKind::Picture;
+    label->setPixmap(Art::pixmap(kind, name, label->size(), label->devicePixelRatioF()));
+    label->setProperty("picture", name);
+}
+
+void setFilePicture(QLabel *label, const QString &file)
+{
+    if (label->property("picture").toString() == file && label->property("picture").isValid())
+        return;
+    QPixmap pm;
+    QImage image;
+    if (!file.isEmpty() && image.load(file)) {
+        const qreal ratio = label->devicePixelRatioF();
+        image = image.convertToFormat(QImage::Format_ARGB32)
+                    .scaled(label->size() * ratio, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        pm = QPixmap::fromImage(image);
+        pm.setDevicePixelRatio(ratio);
+    }
+    label->setPixmap(pm);
+    label->setProperty("picture", file);
 }
 
 } // namespace ui

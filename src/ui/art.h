@@ -3,6 +3,7 @@
 // without regard to case. Each kind has its own folder, since one name can be both
 // a sound and an icon.
 #include <QCursor>
+#include <QLabel>
 #include <QIcon>
 #include <QPixmap>
 #include <QString>
@@ -24,5 +25,12 @@ public:
 
 // Sets the cursor "Point" or "Pointer" on a widget.
 void setGameCursor(QWidget *w, const QString &name);
+
+// Shows a named icon or picture on a label at the label's size, sharp at the screen's
+// pixel ratio; the name stays in the label's "picture" property.
+void setPicture(QLabel *label, const QString &name);
+// The same for a picture file; an empty name or a file that cannot be read leaves the
+// label empty.
+void setFilePicture(QLabel *label, const QString &file);
 
 } // namespace ui

@@ -1,6 +1,7 @@
 #include "windows.h"
 
 #include "core/shell/game.h"
+#include "shell/frmexit.h"
 #include "shell/frmgame.h"
 #include "shell/frmstart.h"
 
@@ -10,6 +11,9 @@ Windows::Windows(core::Game &game, QObject *parent) : QObject(parent), m_game(ga
 {
     frmGame = new FrmGame(game);
     frmStart = new FrmStart(game);
+    frmExit = new FrmExit(game, frmGame);
+    connect(&game, &core::Game::windowRequested, this,
+            [this](core::WindowId id, bool *handled) { *handled = show(id); });
     connect(&game, &core::Game::mainWindowShowRequested, frmGame, [this] { frmGame->show(); });
     connect(&game, &core::Game::startWindowHideRequested, frmStart, [this] { frmStart->hide(); });
 }
@@ -18,6 +22,17 @@ Windows::~Windows()
 {
     delete frmStart;
     delete frmGame;
+}
+
+bool Windows::show(core::WindowId id)
+{
+    switch (id) {
+    case core::WindowId::Exit:
+        frmExit->exec();
+        return true;
+    default:
+        return false;
+    }
 }
 
 void Windows::start()

@@ -1,5 +1,7 @@
 #pragma once
 // Every window of the game, made once for the whole run, and their wiring to the game.
+#include "core/windowid.h"
+
 #include <QObject>
 
 namespace core {
@@ -8,6 +10,7 @@ class Game;
 
 namespace ui {
 
+class FrmExit;
 class FrmGame;
 class FrmStart;
 
@@ -22,8 +25,12 @@ public:
 
     FrmGame *frmGame;
     FrmStart *frmStart;
+    FrmExit *frmExit;
 
 private:
+    // Shows a window the game asks for; false when the program has no such window.
+    bool show(core::WindowId id);
+
     core::Game &m_game;
 };
 

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <array>
 
 namespace core {
 
@@ -15,6 +16,16 @@ struct Computer {
     bool hasRetinaLog = false;
     QStringList ownedDiscs;    // discs the player owns, by catalogue title
     bool browserInstalled = false;   // the internet entry of the main menu shows with it
+    // Overclocking: the applied settings and the copy the panels edit (MHz, volts).
+    int cpuFsb = 10;
+    int cpuFsbBase = 10;
+    int cpuFsbEdit = 10;
+    int cpuClock = 50;
+    int cpuClockEdit = 50;
+    double cpuVoltage = 1.35;
+    double cpuVoltageEdit = 1.35;
+    std::array<int, 4> ramTiming{3, 3, 8, 3};
+    std::array<int, 4> ramTimingEdit{3, 3, 8, 3};
 };
 
 // The install and download progress window (frmInstall) as the rules set it up.
@@ -26,6 +37,15 @@ struct InstallWindow {
     bool timerEnabled = false;  // tmrInstall: the job runs
     WindowId owner = WindowId::Internet;   // the window it is shown over
 };
+
+// Puts the processor's clock and voltage and the memory timings, applied and edited, back
+// to the starting processor's nominal values; the bus stays as it is.
+inline void defaultTuning(Computer &c)
+{
+    c.cpuClock = c.cpuClockEdit = 50;
+    c.cpuVoltage = c.cpuVoltageEdit = 1.35;
+    c.ramTiming = c.ramTimingEdit = {3, 3, 8, 3};
+}
 
 // Desktop look of a system: "" classic, "XP", "Unix".
 inline QString lookOfOs(int osCode)

@@ -3,6 +3,7 @@
 #include "../names.h"
 #include "../text.h"
 #include "careers.h"
+#include "desktop.h"
 #include "game.h"
 #include "offers.h"
 
@@ -333,7 +334,7 @@ void Days::loss(bool starved)
     const int answer = p.messageBox(QStringLiteral("Вы хотите сыграть заново?"),
                                     mb::YesNo | mb::Question, QStringLiteral("Новая игра?"));
     if (answer == mb::AnswerYes)
-        m_game.restartProgram();
+        m_game.desktop().restartProgram();
     else
         p.quit();
 }

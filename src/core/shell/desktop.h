@@ -1,19 +1,85 @@
 #pragma once
-// The main window's desktop: its loading, the taskbar, the tray and the exit dialog.
+// The main window's desktop: its loading, the looks of its pictures, the Start button,
+// the taskbar with its quick-launch icons, the tray and the exit dialog.
+#include <QString>
 
 namespace core {
 
 class Game;
+enum class Sound;
+
+// The quick-launch icons, in the order of Shell::quickIcons.
+enum class Quick { Messenger, Documents, Burner, WebSite };   // imgCM, ImgRU, ImgVC, ImgW
 
 class Desktop {
 public:
     explicit Desktop(Game &game) : m_game(game) {}
 
-    // The main window's loading: the targets drawn for this run and the starting values.
+    // The main window's loading: the starting values, the classic look and the targets
+    // drawn for this run.
     void load();
 
+    // --- Looks ---------------------------------------------------------------------------
+    // Lays out the main menu's icons for a look ("", "XP" or "Unix"), then the rest of it.
+    void buttons(const QString &style);
+    // The Start menu, exit dialog, taskbar, title and tray part of a look.
+    void applyMenuLook(const QString &style);
+    // Full path of a file in the styles folder beside the program.
+    QString stylesFile(const QString &name) const;
+
+    // --- Start button --------------------------------------------------------------------
+    enum class Face { Normal, Hover, Pressed };
+    // Picture of the Start button for the installed system; empty for an unknown system.
+    QString startFace(Face face) const;
+    void pointerOverStart();
+    void clickStart();
+    // Back to the normal picture (the Start menu closing).
+    void releaseStart();
+
+    // --- Desktop surface -----------------------------------------------------------------
+    // Pointer over the desktop: every hover highlight off.
+    void pointerOverDesktop();
+
+    // --- Taskbar -------------------------------------------------------------------------
+    // Puts a window on a taskbar button (0 or 1); the second one puts the first behind.
+    void showTaskButton(int button, const QString &title, const QString &icon);
+    void clearTaskButton(int button);
+    // Picture of a taskbar button's background.
+    QString taskFace(int button) const;
+
+    // --- Quick-launch icons --------------------------------------------------------------
+    static QString quickName(Quick icon);            // "imgCM", ...
+    QString quickPicture(Quick icon) const;          // picture it shows now
+    void pointerOverQuick(Quick icon);
+    void clickQuick(Quick icon);
+
+    // --- Tray ----------------------------------------------------------------------------
+    void clickTray();
+    void clickSound();
+
+    // --- Leaving -------------------------------------------------------------------------
+    // The main window asked to close: the exit dialog instead.
+    void close();
+    // The exit dialog's OK: quit, or start afresh.
+    void exitChosen(bool restart);
+    // The exit dialog's Cancel (also its closing).
+    void exitCancelled();
+    // Starts a new copy of the program and ends this one; tells the player when the
+    // new copy could not be started, and the game goes on.
+    void restartProgram();
+
 private:
+    QString styleFileChecked(const QString &name);
+    void setStartFace(Face face);
+    void quietSound(Sound s);
+    void messenger();
+    void documents();
+    void burner();
+    void webSite();
+
     Game &m_game;
+    bool m_loading = false;
+    bool m_told = false;   // the missing-picture message has been shown
 };
 
 } // namespace core

@@ -338,16 +338,6 @@ void Game::openHelp()
 
 void Game::exitProgram() { m_platform.quit(); }
 
-void Game::restartProgram()
-{
-    if (m_platform.startNewCopy()) {
-        m_platform.quit();
-        return;
-    }
-    m_platform.messageBox(QStringLiteral("Не удалось запустить игру заново"), mb::Critical,
-                          QStringLiteral("Ошибка"));
-}
-
 // --- Notification strip ----------------------------------------------------------------------
 
 void Game::writeNews(const QString &text, int height, int icon)
@@ -409,7 +399,10 @@ bool Game::isPanelHeightOpen(int height)
 
 void Game::clickDesktop()
 {
-    shell().startMenuOpen = false;
+    if (shell().startMenuOpen) {
+        m_desktop->releaseStart();
+        shell().startMenuOpen = false;
+    }
     shell().openPanel = -1;
     emit changed();
 }

@@ -89,8 +89,6 @@ public:
     void openHelp();
     void exitProgram();
     // Starts a fresh copy of the program and ends this one; when no copy could be
-    // started the player is told and the game goes on.
-    void restartProgram();
 
     // --- Saved games ---------------------------------------------------------------------
     // Names of the six slots as the load list shows them.

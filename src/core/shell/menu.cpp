@@ -3,6 +3,7 @@
 #include "../text.h"
 #include "careers.h"
 #include "clock.h"
+#include "desktop.h"
 #include "game.h"
 
 namespace core {
@@ -35,22 +36,6 @@ QString MainMenu::caption(int index)
     return index >= 0 && index < MenuEntries ? QString::fromUtf8(Entries[index].caption) : QString();
 }
 
-QString MainMenu::frontFace() const
-{
-    const int os = m_game.state().computer.osCode;
-    if (os >= 3 && os <= 4)
-        return QStringLiteral("ST1XP");
-    if (os >= 5 && os <= 6)
-        return QStringLiteral("ST1Unix");
-    return QStringLiteral("ST1");
-}
-
-QString MainMenu::backFace() const
-{
-    const int os = m_game.state().computer.osCode;
-    return os == 3 || os == 4 ? QStringLiteral("STXP") : QStringLiteral("ST");
-}
-
 void MainMenu::setTaskButton(int button, const QString &title, const QString &icon)
 {
     TaskButton &b = m_game.shell().taskbar[size_t(button)];
@@ -76,7 +61,7 @@ void MainMenu::open(int index)
         bar[0].iconVisible = true;
     }
     g.clickDesktop();
-    clearHighlight();
+    g.desktop().pointerOverDesktop();
     const bool stopsClock = index == 0 || index == 6;
     if (stopsClock)
         g.clock().suspend();

@@ -26,8 +26,6 @@ public:
 
 private:
     void setTaskButton(int button, const QString &title, const QString &icon);
-    QString frontFace() const;
-    QString backFace() const;
 
     Game &m_game;
 };

@@ -87,11 +87,51 @@ struct Strip {
 
 constexpr int MenuEntries = 11;
 
+// What the desktop looks like: the pictures and colours the looks set (names of
+// resources, files of the styles folder, colours as "#RRGGBB"). A loaded game gets
+// its look again from the installed system.
+struct DesktopLook {
+    std::array<QString, 11> menuIcons{     // img(0..10) of the main menu
+        QStringLiteral("Exit"), QStringLiteral("Waste"), QStringLiteral("Disc2"), QStringLiteral("Work"),
+        QStringLiteral("Books"), QStringLiteral("Bank"), QStringLiteral("X"), QStringLiteral("House"),
+        QStringLiteral("Camera"), QStringLiteral("Car"), QStringLiteral("Opera")};
+    QString startButton = QStringLiteral("Puskoff");   // ptrStart
+    QString titlePicture;                  // imgTitle, a file; empty when missing
+    QString wallpaper;                     // ImgWallpapers, a file; empty when missing
+    QString exitPicture = QStringLiteral("Exit");      // FrmExit.ImgPic
+    QString stripBack = QStringLiteral("#E0E0E0");     // cmdOK and lblAdv
+    QString taskbarText;                   // captions of the taskbar and tray; empty: button text
+    QString lineColour = QStringLiteral("#AEAEAE");    // lne
+    // The Start menu (FrmPusk); positions in twips.
+    std::array<QString, 5> startMenuIcons{QStringLiteral("Spr"), QStringLiteral("About"),
+                                          QStringLiteral("Save"), QStringLiteral("Open"),
+                                          QStringLiteral("Exit")};
+    QString startMenuBack = QStringLiteral("#D4D0C8");
+    bool startMenuBanner = true;           // ImgPusk and Line1
+    int startMenuBarLeft = 300;
+    int startMenuBarWidth = 2800;
+    int startMenuIconLeft = 480;
+    int startMenuCaptionLeft = 1200;
+};
+
+// The tray: time or date, and where its box and icons stand.
+struct Tray {
+    bool date = false;       // the date shows instead of the time
+    int left = 584;          // ImgTrey
+    int width = 80;
+    int wallLeft = 568;      // ImgWall
+    int soundLeft = 592;     // ImgSnd
+};
+
 // Flags of the running program that a saved game does not hold.
 struct Session {
     std::bitset<size_t(WindowId::Count)> visible;   // windows on screen
     bool clockBusy = false;                          // a tick of the game clock is running
     InstallWindow install;                           // the progress window
+    DesktopLook look;
+    Tray tray;
+    std::array<bool, 4> quickTag{};       // quick-launch icons passed over since the desktop
+    std::array<bool, 4> quickLit{};       // quick-launch icons showing their highlighted picture
     bool isVisible(WindowId w) const { return visible.test(size_t(w)); }
     void setVisible(WindowId w, bool on) { visible.set(size_t(w), on); }
 };
@@ -105,6 +145,12 @@ struct TaskButton {
     bool front = true;          // face of the window in front, else of one behind
 };
 
+// One of the four quick-launch icons of the taskbar, shown as programs get installed.
+struct QuickIcon {
+    bool visible = false;
+    int left = 90;
+};
+
 struct Shell {
     Settings settings;
     Figures figures;
@@ -113,6 +159,8 @@ struct Shell {
     std::array<bool, MenuEntries> menuEnabled{};   // icon and caption of each entry
     std::array<bool, MenuEntries> menuHighlight{}; // caption highlighted under the pointer
     std::array<TaskButton, 2> taskbar;
+    std::array<QuickIcon, 4> quickIcons;   // imgCM, ImgRU, ImgVC, ImgW
+    bool firewallIcon = false;             // ImgWall in the tray
     QString tutorialTag;          // ImgWin's tag: tutorial step on the training level
     int openPanel = -1;           // figure panel open, -1 none
     std::array<QString, 9> balanceRows;   // snapshot of the balance panel

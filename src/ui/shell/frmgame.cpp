@@ -3,6 +3,7 @@
 #include "../art.h"
 #include "../widgets.h"
 #include "core/shell/clock.h"
+#include "core/shell/desktop.h"
 #include "core/shell/game.h"
 #include "core/shell/menu.h"
 #include "mainmenu.h"
@@ -21,8 +22,16 @@ namespace {
 
 constexpr int Width = 665;
 constexpr int Height = 548;
-constexpr int TaskbarTop = 520;
+constexpr int TitleHeight = 27;
+constexpr int TaskbarTop = 516;
 constexpr int HeaderHeight = 22;
+
+// Sets a widget's own style sheet when it differs.
+void setSheet(QWidget *w, const QString &sheet)
+{
+    if (w->styleSheet() != sheet)
+        w->setStyleSheet(sheet);
+}
 
 struct Row {
     const char *caption;   // caption label's name
@@ -129,14 +138,29 @@ FrmGame::FrmGame(core::Game &game, QWidget *parent) : QWidget(parent), m_game(ga
         "QLabel[panelHeader=\"true\"] { background: qlineargradient(x1:0, y1:0, x2:1, y2:0,"
         " stop:0 #0a246a, stop:1 #a6caf0); color: white; font-size: 12px; font-weight: bold; }"
         "QLabel[figureValue=\"true\"] { color: #000080; }"
-        "#lblAdv { background: #ffffe1; border: 1px solid #404040; padding: 4px; color: black; }"
-        "#lblG { color: white; font-size: 14px; font-weight: bold; }"
-        "#cmdClose, #cmdResize { font-weight: bold; }"
-        "#lblSpeed { font-size: 12px; font-weight: bold; }"
+        "#lblAdv { border: 1px solid #404040; padding: 4px; color: black; }"
+        "#cmdOK { border: 1px solid; border-color: #ffffff #404040 #404040 #ffffff; }"
+        "#cmdOK:pressed { border-color: #404040 #ffffff #ffffff #404040; }"
+        "#lblG { color: #404040; font-size: 12px; font-weight: bold; }"
+        "#cmdClose, #cmdResize { font-weight: bold; background: #D7D7D7; border: 1px solid;"
+        " border-color: #ffffff #404040 #404040 #ffffff; }"
+        "#cmdClose:pressed, #cmdResize:pressed { border-color: #404040 #ffffff #ffffff #404040; }"
+        "#lblSpeed { font-size: 12px; font-weight: bold; color: #C04000; }"
+        "#ShpSpeed { background: #E0E0E0; border: 1px solid; border-color: #ffffff #808080 #808080 #ffffff; }"
+        "#ImgTrey { border: 1px solid; border-color: #808080 #ffffff #ffffff #808080; }"
         "QLabel[menuCaption=\"true\"] { color: #0000C0; }"));
+    setWindowIcon(Art::icon(QStringLiteral("A")));
+
+    // The desktop's wallpaper and the title band's picture lie under everything.
+    ImgWallpapers = plainLabel(this, QStringLiteral("ImgWallpapers"));
+    ImgWallpapers->setGeometry(2, TitleHeight, 659, TaskbarTop - TitleHeight);
+    imgTitle = plainLabel(this, QStringLiteral("imgTitle"));
+    imgTitle->setGeometry(0, 0, Width, TitleHeight);
+    for (QLabel *l : {ImgWallpapers, imgTitle})
+        l->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     lblG = plainLabel(this, QStringLiteral("lblG"), QStringLiteral("< Шпындрик 2005 >"));
-    lblG->setGeometry(0, 0, Width, 33);
+    lblG->setGeometry(336, 0, 149, 33);
     lblG->setAlignment(Qt::AlignCenter);
 
     cmdResize = make<QPushButton>(this, QStringLiteral("cmdResize"), QStringLiteral("_"));
@@ -147,6 +171,7 @@ FrmGame::FrmGame(core::Game &game, QWidget *parent) : QWidget(parent), m_game(ga
         b->setAutoDefault(false);
         b->setFocusPolicy(Qt::NoFocus);
     }
+    // Closing asks the exit dialog instead (closeEvent).
     connect(cmdClose, &QPushButton::clicked, this, [this] {
         m_game.clickSound();
         close();
@@ -246,15 +271,52 @@ void FrmGame::buildStrip()
 
 void FrmGame::buildTaskbar()
 {
+    ptrStart = plainLabel(this, QStringLiteral("ptrStart"));
+    ptrStart->setGeometry(1, 520, 84, 27);
+    setGameCursor(ptrStart, QStringLiteral("Point"));
+
+    const char *const quickNames[4] = {"imgCM", "ImgRU", "ImgVC", "ImgW"};
+    const char *const quickTips[4] = {"ICQ 2005", "Documents Reader", "Super CD Writer", "HomeSite"};
+    for (size_t i = 0; i < quick.size(); ++i) {
+        QLabel *q = plainLabel(this, QString::fromLatin1(quickNames[i]));
+        q->setGeometry(90, 526, 16, 16);
+        q->setToolTip(QString::fromLatin1(quickTips[i]));
+        setGameCursor(q, QStringLiteral("Point"));
+        q->hide();
+        quick[i] = q;
+    }
+
+    QLabel **backs[2] = {&cmdWin1, &cmdWin2};
+    QLabel **icons[2] = {&PtrW1, &PtrW2};
+    QLabel **captions[2] = {&lblW1, &lblW2};
+    for (int b = 0; b < 2; ++b) {
+        const int x = 96 + 168 * b;
+        const QString n = QString::number(b + 1);
+        *backs[b] = plainLabel(this, QStringLiteral("cmdWin") + n);
+        (*backs[b])->setGeometry(x, 521, 164, 25);
+        *icons[b] = plainLabel(this, QStringLiteral("PtrW") + n);
+        (*icons[b])->setGeometry(x + 8, 526, 16, 16);
+        *captions[b] = plainLabel(this, QStringLiteral("lblW") + n);
+        (*captions[b])->setGeometry(x + 32, 526, 120, 17);
+        (*captions[b])->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        for (QLabel *l : {*backs[b], *icons[b]})
+            l->hide();
+    }
+    lne = make<QFrame>(this, QStringLiteral("lne"));
+    lne->setGeometry(431, 520, 1, 26);
+
+    // The clock's speed and pause buttons stand on their own box above the panel tabs.
+    QFrame *shpSpeed = make<QFrame>(this, QStringLiteral("ShpSpeed"));
+    shpSpeed->setGeometry(420, 429, 237, 26);
     cmdSpeed[0] = make<QPushButton>(this, item("cmdSpeed", 0), QStringLiteral("<"));
-    cmdSpeed[0]->setGeometry(432, 523, 20, 22);
+    cmdSpeed[0]->setGeometry(426, 432, 22, 20);
     lblSpeed = plainLabel(this, QStringLiteral("lblSpeed"));
-    lblSpeed->setGeometry(452, 523, 16, 22);
+    lblSpeed->setGeometry(448, 432, 18, 20);
     lblSpeed->setAlignment(Qt::AlignCenter);
     cmdSpeed[1] = make<QPushButton>(this, item("cmdSpeed", 1), QStringLiteral(">"));
-    cmdSpeed[1]->setGeometry(468, 523, 20, 22);
+    cmdSpeed[1]->setGeometry(466, 432, 22, 20);
     cmdPause = make<QPushButton>(this, QStringLiteral("cmdPause"), QStringLiteral("Пауза"));
-    cmdPause->setGeometry(492, 523, 72, 22);
+    cmdPause->setGeometry(496, 432, 155, 20);
     for (QPushButton *b : {cmdSpeed[0], cmdSpeed[1], cmdPause}) {
         b->setAutoDefault(false);
         b->setFocusPolicy(Qt::NoFocus);
@@ -263,19 +325,45 @@ void FrmGame::buildTaskbar()
     connect(cmdSpeed[1], &QPushButton::clicked, this, [this] { m_game.clock().clickSpeed(1); });
     connect(cmdPause, &QPushButton::clicked, this, [this] { m_game.clock().clickPause(); });
 
-    // Time on the tray.
+    // The tray: a sunken box with the firewall and sound icons and the clock or the date.
+    ImgTrey = plainLabel(this, QStringLiteral("ImgTrey"));
+    ImgTrey->setGeometry(584, 521, 80, 25);
+    ImgWall = plainLabel(this, QStringLiteral("ImgWall"));
+    ImgWall->setGeometry(568, 525, 16, 16);
+    ImgWall->setToolTip(QStringLiteral("Internet Security"));
+    ImgWall->hide();
+    ImgSnd = plainLabel(this, QStringLiteral("ImgSnd"));
+    ImgSnd->setGeometry(592, 525, 16, 16);
     const struct {
         const char *name;
+        const char *text;   // empty: a figure
         int x;
         int w;
-    } clock[] = {{"lblTime1D", 606, 18}, {"LblInt9", 624, 6}, {"lblTime2D", 630, 18}};
+        Qt::Alignment align;
+    } clock[] = {{"lblTime1D", "", 608, 26, Qt::AlignRight},  {"LblInt9", ":", 634, 5, Qt::AlignHCenter},
+                 {"lblTime2D", "", 639, 22, Qt::AlignLeft},   {"lblDay", "", 584, 22, Qt::AlignRight},
+                 {"lblind9", "/", 606, 6, Qt::AlignHCenter},  {"lblMonth", "", 611, 16, Qt::AlignHCenter},
+                 {"lblind10", "/", 627, 6, Qt::AlignHCenter}, {"lblYear", "", 633, 18, Qt::AlignLeft}};
+    int n = 0;
     for (const auto &c : clock) {
-        QLabel *l = plainLabel(this, QString::fromLatin1(c.name),
-                               qstrcmp(c.name, "LblInt9") == 0 ? QStringLiteral(":") : QString());
-        l->setGeometry(c.x, 524, c.w, 20);
-        l->setAlignment(Qt::AlignCenter);
-        if (qstrcmp(c.name, "LblInt9") != 0)
+        QLabel *l = plainLabel(this, QString::fromLatin1(c.name), QString::fromLatin1(c.text));
+        l->setGeometry(c.x, 522, c.w, 22);
+        l->setAlignment(c.align | Qt::AlignVCenter);
+        // Clicks go through to the tray box.
+        l->setAttribute(Qt::WA_TransparentForMouseEvents);
+        if (!*c.text)
             m_values.insert(l->objectName(), l);
+        if (n < 3)
+            timeLabels[size_t(n)] = l;
+        else
+            dateLabels[size_t(n - 3)] = l;
+        ++n;
+    }
+
+    for (QLabel *l : std::initializer_list<QLabel *>{ptrStart, quick[0], quick[1], quick[2], quick[3],
+                                                     ImgTrey, ImgSnd}) {
+        l->setMouseTracking(true);
+        l->installEventFilter(this);
     }
 }
 
@@ -299,8 +387,64 @@ void FrmGame::refresh()
     cmdPause->setStyleSheet(sh.clock.paused ? QStringLiteral("background: rgb(175, 175, 247);")
                                             : QStringLiteral("background: rgb(206, 206, 234);"));
     menu->refresh();
+    refreshDesktop();
     refreshClockTimer();
     refreshStrip();
+}
+
+void FrmGame::refreshDesktop()
+{
+    const core::Shell &sh = m_game.shell();
+    const core::Session &session = m_game.session();
+    const core::DesktopLook &look = session.look;
+    core::Desktop &desk = m_game.desktop();
+
+    setFilePicture(imgTitle, look.titlePicture);
+    setFilePicture(ImgWallpapers, look.wallpaper);
+    setPicture(ptrStart, look.startButton);
+
+    QLabel *const backs[2] = {cmdWin1, cmdWin2};
+    QLabel *const icons[2] = {PtrW1, PtrW2};
+    QLabel *const captions[2] = {lblW1, lblW2};
+    for (int b = 0; b < 2; ++b) {
+        const core::TaskButton &t = sh.taskbar[size_t(b)];
+        setPicture(backs[b], desk.taskFace(b));
+        backs[b]->setVisible(t.visible);
+        if (!t.icon.isEmpty())
+            setPicture(icons[b], t.icon);
+        icons[b]->setVisible(t.iconVisible);
+        captions[b]->setText(t.title);
+    }
+
+    for (size_t i = 0; i < quick.size(); ++i) {
+        setPicture(quick[i], desk.quickPicture(core::Quick(i)));
+        quick[i]->move(sh.quickIcons[i].left, 526);
+        quick[i]->setVisible(sh.quickIcons[i].visible);
+    }
+
+    const core::Tray &tray = session.tray;
+    ImgTrey->setGeometry(tray.left, 521, tray.width, 25);
+    ImgWall->move(tray.wallLeft, 525);
+    setPicture(ImgWall, QStringLiteral("xUnix"));
+    ImgWall->setVisible(sh.firewallIcon);
+    ImgSnd->move(tray.soundLeft, 525);
+    setPicture(ImgSnd, sh.soundOff ? QStringLiteral("SndOff") : QStringLiteral("SndOn"));
+    for (QLabel *l : timeLabels)
+        l->setVisible(!tray.date);
+    for (QLabel *l : dateLabels)
+        l->setVisible(tray.date);
+
+    const QString text = look.taskbarText.isEmpty() ? QString()
+                                                    : QStringLiteral("color: %1;").arg(look.taskbarText);
+    for (QLabel *l : {lblW1, lblW2})
+        setSheet(l, text);
+    for (QLabel *l : timeLabels)
+        setSheet(l, text);
+    for (QLabel *l : dateLabels)
+        setSheet(l, text);
+    setSheet(lne, QStringLiteral("background: %1;").arg(look.lineColour));
+    setSheet(lblAdv, QStringLiteral("background: %1;").arg(look.stripBack));
+    setSheet(cmdOK, QStringLiteral("background: %1;").arg(look.stripBack));
 }
 
 void FrmGame::refreshClockTimer()
@@ -341,39 +485,73 @@ void FrmGame::refreshStrip()
 void FrmGame::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    // Desktop, title band and taskbar in the classic look.
-    p.fillRect(rect(), QColor(0, 128, 128));
-    QLinearGradient title(0, 0, Width, 0);
-    title.setColorAt(0, QColor(0x0a, 0x24, 0x6a));
-    title.setColorAt(1, QColor(0xa6, 0xca, 0xf0));
-    p.fillRect(0, 0, Width, 33, title);
-    p.fillRect(0, TaskbarTop, Width, Height - TaskbarTop, QColor(192, 192, 192));
-    p.setPen(Qt::white);
-    p.drawLine(0, TaskbarTop + 1, Width, TaskbarTop + 1);
-    // Tray box.
-    p.setPen(QColor(128, 128, 128));
-    p.drawLine(584, 522, 662, 522);
-    p.drawLine(584, 522, 584, 545);
-    p.setPen(Qt::white);
-    p.drawLine(585, 545, 662, 545);
-    p.drawLine(662, 523, 662, 545);
+    p.fillRect(rect(), QColor(0xD4, 0xD0, 0xC8));
+    // Edges of the desktop area.
+    p.fillRect(1, TitleHeight, 1, TaskbarTop - TitleHeight, QColor(0x80, 0x80, 0x80));
+    p.fillRect(661, TitleHeight, 1, TaskbarTop - TitleHeight, QColor(0x80, 0x80, 0x80));
+    // Top and bottom of the taskbar.
+    p.fillRect(0, TaskbarTop, Width, 1, QColor(0xC5, 0xC4, 0xC0));
+    p.fillRect(0, TaskbarTop + 1, Width, 1, Qt::white);
+    p.fillRect(0, Height - 1, Width, 1, QColor(0xC0, 0xC0, 0xC0));
 }
 
 void FrmGame::closeEvent(QCloseEvent *e)
 {
+    // The program never ends from here: the exit dialog decides.
     e->ignore();
-    m_game.exitProgram();
+    m_game.desktop().close();
+}
+
+bool FrmGame::eventFilter(QObject *watched, QEvent *event)
+{
+    const bool press = event->type() == QEvent::MouseButtonPress
+                       && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton;
+    const bool move = event->type() == QEvent::MouseMove;
+    if (!press && !move)
+        return false;
+    core::Desktop &desk = m_game.desktop();
+    if (watched == ptrStart) {
+        if (press)
+            desk.clickStart();
+        else
+            desk.pointerOverStart();
+        return true;
+    }
+    for (size_t i = 0; i < quick.size(); ++i) {
+        if (watched == quick[i]) {
+            if (press)
+                desk.clickQuick(core::Quick(i));
+            else
+                desk.pointerOverQuick(core::Quick(i));
+            return true;
+        }
+    }
+    if (watched == ImgSnd) {
+        if (press) {
+            desk.clickSound();
+            ImgSnd->setToolTip(m_game.shell().soundOff ? QStringLiteral("Звук выключен")
+                                                       : QStringLiteral("Звук включён"));
+        }
+        return true;
+    }
+    if (watched == ImgTrey) {
+        if (press)
+            desk.clickTray();
+        return true;
+    }
+    return false;
 }
 
 void FrmGame::mousePressEvent(QMouseEvent *e)
 {
     if (e->button() != Qt::LeftButton)
         return;
-    if (e->position().y() < 33) {
+    if (e->position().y() < TitleHeight) {
         m_dragging = true;
         m_dragFrom = e->globalPosition().toPoint() - frameGeometry().topLeft();
         return;
     }
+    // Everywhere else the window is the desktop surface.
     m_game.clickDesktop();
 }
 
@@ -384,7 +562,7 @@ void FrmGame::mouseMoveEvent(QMouseEvent *e)
         return;
     }
     m_dragging = false;
-    m_game.menu().clearHighlight();
+    m_game.desktop().pointerOverDesktop();
 }
 
 } // namespace ui

@@ -49,6 +49,8 @@ public:
     explicit FrmGame(core::Game &game, QWidget *parent = nullptr);
 
     std::array<FigurePanel *, 4> fme;
+    QLabel *imgTitle;
+    QLabel *ImgWallpapers;
     QLabel *lblG;
     QLabel *lblWife;
     QLabel *lblEng;
@@ -62,6 +64,21 @@ public:
     QPushButton *cmdPause;
     QTimer *TmrTime;
     MainMenuView *menu;
+    // Taskbar and tray.
+    QLabel *ptrStart;
+    std::array<QLabel *, 4> quick;   // imgCM, ImgRU, ImgVC, ImgW
+    QLabel *cmdWin1;
+    QLabel *cmdWin2;
+    QLabel *PtrW1;
+    QLabel *PtrW2;
+    QLabel *lblW1;
+    QLabel *lblW2;
+    QFrame *lne;
+    QLabel *ImgTrey;
+    QLabel *ImgWall;
+    QLabel *ImgSnd;
+    std::array<QLabel *, 3> timeLabels;   // lblTime1D, LblInt9, lblTime2D
+    std::array<QLabel *, 5> dateLabels;   // lblDay, lblind9, lblMonth, lblind10, lblYear
 
     // The value label of a figure by its name ("lblMoneyD").
     QLabel *figure(const QString &name) const { return m_values.value(name); }
@@ -72,6 +89,7 @@ public:
 protected:
     void paintEvent(QPaintEvent *e) override;
     void closeEvent(QCloseEvent *e) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void mousePressEvent(QMouseEvent *e) override;
     void mouseMoveEvent(QMouseEvent *e) override;
 
@@ -80,6 +98,7 @@ private:
     void buildStrip();
     void buildTaskbar();
     void refreshStrip();
+    void refreshDesktop();
     void refreshClockTimer();
 
     core::Game &m_game;

@@ -24,9 +24,6 @@ QPoint iconPosition(int i)
 
 constexpr int CaptionWidth = 120;
 
-const char *const ClassicIcons[11] = {"Exit", "Waste", "Disc2", "Work", "Books", "Bank",
-                                      "X", "House", "Camera", "Car", "Opera"};
-
 } // namespace
 
 MainMenuView::MainMenuView(core::Game &game, QWidget *window) : QObject(window), m_game(game)
@@ -35,7 +32,6 @@ MainMenuView::MainMenuView(core::Game &game, QWidget *window) : QObject(window),
         const QPoint at = iconPosition(i);
         QLabel *icon = plainLabel(window, item("img", i));
         icon->setGeometry(at.x(), at.y(), 32, 32);
-        icon->setScaledContents(true);
         QLabel *caption = plainLabel(window, item("lbl", i), core::MainMenu::caption(i));
         const int left = std::clamp(at.x() + 16 - CaptionWidth / 2, 2, window->width() - CaptionWidth - 2);
         caption->setGeometry(left, at.y() + 33, CaptionWidth, 33);
@@ -47,7 +43,6 @@ MainMenuView::MainMenuView(core::Game &game, QWidget *window) : QObject(window),
             l->installEventFilter(this);
             setGameCursor(l, QStringLiteral("Point"));
         }
-        icon->setPixmap(Art::pixmap(ArtKind::Icon, QString::fromLatin1(ClassicIcons[i]), QSize(32, 32)));
         img[size_t(i)] = icon;
         lbl[size_t(i)] = caption;
     }
@@ -84,6 +79,7 @@ void MainMenuView::refresh()
     const core::Shell &sh = m_game.shell();
     const bool internet = m_game.state().computer.browserInstalled;
     for (int i = 0; i < core::MenuEntries; ++i) {
+        setPicture(img[size_t(i)], m_game.session().look.menuIcons[size_t(i)]);
         const bool on = sh.menuEnabled[size_t(i)];
         img[size_t(i)]->setEnabled(on);
         lbl[size_t(i)]->setEnabled(on);

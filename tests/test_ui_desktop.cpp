@@ -1,0 +1,398 @@
+#include "core/shell/desktop.h"
+#include "core/shell/game.h"
+#include "core/shell/menu.h"
+#include "fakeplatform.h"
+#include "ui/art.h"
+#include "ui/shell/frmexit.h"
+#include "ui/shell/frmgame.h"
+#include "ui/windows.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+template <class W = QLabel>
+W *find(QWidget *root, const QString &name)
+{
+    W *w = root->findChild<W *>(name);
+    if (!w)
+        qFatal("no control %s", qPrintable(name));
+    return w;
+}
+
+QString picture(QWidget *w) { return w->property("picture").toString(); }
+
+bool shows(QLabel *l) { return !l->pixmap().isNull(); }
+
+} // namespace
+
+class TestDesktopWindow : public QObject {
+    Q_OBJECT
+    FakePlatform *fake = nullptr;
+    StylesFolder *styles = nullptr;
+    core::Game *game = nullptr;
+    ui::Windows *windows = nullptr;
+    ui::FrmGame *w = nullptr;
+
+    // The program as it starts: the start window loads the main window.
+    void startWith(const QStringList &missing = {}, int boxes = 0)
+    {
+        styles = new StylesFolder(missing);
+        fake->folder = styles->path();
+        fake->draws({0.35, 0.7, 0.1, 0.85, 0.62});
+        fake->expectBoxes(boxes);
+        windows = new ui::Windows(*game);
+        windows->start();
+        w = windows->frmGame;
+    }
+    // Then a new game on the easy level shows the main window.
+    void newGame()
+    {
+        core::NewGameChoice c;
+        c.name = QStringLiteral("neo");
+        c.level = 2;
+        fake->expectBoxes(1);
+        game->newGame(c);
+        fake->boxes.clear();
+        fake->sounds.clear();
+    }
+
+private slots:
+    void init()
+    {
+        fake = new FakePlatform;
+        game = new core::Game(*fake);
+    }
+    void cleanup()
+    {
+        delete windows;
+        windows = nullptr;
+        delete game;
+        delete styles;
+        styles = nullptr;
+        delete fake;
+    }
+
+    void loadingBuildsTheScreenAndDrawsTheTargets()
+    {
+        startWith();
+        VERIFY_NO_SURPRISES(*fake);
+        QVERIFY(fake->boxes.isEmpty());
+        QVERIFY(fake->pendingDraws.empty());
+        const core::Online &o = game->state().online;
+        QCOMPARE(o.victimLogin, QStringLiteral("MOROZ"));
+        QCOMPARE(o.proxyAddress[0], QStringLiteral("234.145.33.29"));
+        QCOMPARE(o.proxyAddress[1], QStringLiteral("212.206.16.67"));
+        QCOMPARE(o.proxyAddress[2], QStringLiteral("145.139.15.22"));
+        QCOMPARE(o.victimPassword, QStringLiteral("tulip"));
+        QCOMPARE(game->shell().eventCooldown, 40);
+        QCOMPARE(game->state().computer.cpuFsbEdit, 10);
+        QCOMPARE(game->state().computer.cpuClock, 50);
+
+        QVERIFY(!w->isVisible());
+        newGame();
+        QVERIFY(w->isVisible());
+        QCOMPARE(picture(w->imgTitle), styles->path() + "/styles/title3.gif");
+        QCOMPARE(picture(w->ImgWallpapers), styles->path() + "/styles/w95.gif");
+        QVERIFY(shows(w->imgTitle) && shows(w->ImgWallpapers));
+        QCOMPARE(picture(w->ptrStart), QStringLiteral("Puskoff"));
+        QVERIFY(shows(w->ptrStart));
+        QCOMPARE(picture(w->ImgSnd), QStringLiteral("SndOn"));
+        QVERIFY(!w->windowIcon().isNull());
+        // Hidden until their programs are installed.
+        for (const char *n : {"imgCM", "ImgRU", "ImgVC", "ImgW", "ImgWall", "cmdWin1", "cmdWin2", "PtrW1", "PtrW2"})
+            QVERIFY2(!find(w, QString::fromLatin1(n))->isVisible(), n);
+        QCOMPARE(find(w, "ImgRU")->toolTip(), QStringLiteral("Documents Reader"));
+        QCOMPARE(find(w, "ImgWall")->toolTip(), QStringLiteral("Internet Security"));
+        // The clock and the date show the game's time.
+        QCOMPARE(find(w, "lblTime1D")->text(), QStringLiteral("12"));
+        QCOMPARE(find(w, "LblInt9")->text(), QStringLiteral(":"));
+        QCOMPARE(find(w, "lblTime2D")->text(), QStringLiteral("00"));
+        QCOMPARE(find(w, "lblYear")->text(), QStringLiteral("05"));
+        QVERIFY(find(w, "lblTime1D")->isVisible() && !find(w, "lblDay")->isVisible());
+        game->shell().clock.hour = 7;
+        game->notifyChanged();
+        QCOMPARE(find(w, "lblTime1D")->text(), QStringLiteral("07"));
+    }
+
+    void missingPictureIsToldOnceAndTheRestIsThere()
+    {
+        startWith({"title3.gif"}, 1);
+        VERIFY_NO_SURPRISES(*fake);
+        QCOMPARE(fake->boxes.size(), 1);
+        QCOMPARE(fake->boxes[0].title, QStringLiteral("ОШИБКА!"));
+        QCOMPARE(game->state().online.victimPassword, QStringLiteral("tulip"));
+        QCOMPARE(game->shell().eventCooldown, 40);
+        QVERIFY(!shows(w->imgTitle));
+        QVERIFY(shows(w->ImgWallpapers));
+        QCOMPARE(picture(w->ptrStart), QStringLiteral("Puskoff"));
+    }
+
+    void startButtonShowsHoverAndPress_data()
+    {
+        QTest::addColumn<int>("os");
+        QTest::addColumn<QStringList>("faces");   // normal, hover, pressed
+        QTest::newRow("classic") << 0 << QStringList{"Puskoff", "Puskoff", "Puskon"};
+        QTest::newRow("XP") << 3 << QStringList{"Puskoffxp", "Puskmovexp", "Puskonxp"};
+        QTest::newRow("Unix") << 5 << QStringList{"Puskoffunix", "Puskmoveunix", "Puskonunix"};
+    }
+    void startButtonShowsHoverAndPress()
+    {
+        QFETCH(int, os);
+        QFETCH(QStringList, faces);
+        startWith();
+        newGame();
+        game->state().computer.osCode = os;
+        QList<core::WindowId> asked;
+        connect(game, &core::Game::windowRequested, this,
+                [&asked](core::WindowId id, bool *) { asked << id; });
+        QTest::mouseMove(w->ptrStart);
+        QCOMPARE(picture(w->ptrStart), faces[1]);
+        QVERIFY(shows(w->ptrStart));
+        QTest::mouseMove(w, QPoint(300, 300));
+        QCOMPARE(picture(w->ptrStart), faces[0]);
+        QTest::mouseClick(w->ptrStart, Qt::LeftButton);
+        QCOMPARE(picture(w->ptrStart), faces[2]);
+        QVERIFY(shows(w->ptrStart));
+        QCOMPARE(asked, QList<core::WindowId>{core::WindowId::StartMenu});
+        QCOMPARE(fake->sounds, QList<core::Sound>{core::Sound::Command});
+        QTest::mouseMove(w, QPoint(320, 320));
+        QCOMPARE(picture(w->ptrStart), faces[0]);
+    }
+
+    // A window opened puts its title and icon on button 1, a second one on button 2 with
+    // button 1 behind it; closing clears the button.
+    void taskbarConvention()
+    {
+        startWith();
+        newGame();
+        core::Desktop &desk = game->desktop();
+        QLabel *cmdWin1 = find(w, "cmdWin1"), *cmdWin2 = find(w, "cmdWin2");
+        QLabel *PtrW1 = find(w, "PtrW1"), *PtrW2 = find(w, "PtrW2");
+        QLabel *lblW1 = find(w, "lblW1"), *lblW2 = find(w, "lblW2");
+        desk.showTaskButton(0, QStringLiteral("Потратить деньги"), QStringLiteral("Waste"));
+        QVERIFY(cmdWin1->isVisible() && PtrW1->isVisible() && !cmdWin2->isVisible());
+        QCOMPARE(picture(cmdWin1), QStringLiteral("ST1"));
+        QCOMPARE(picture(PtrW1), QStringLiteral("Waste"));
+        QCOMPARE(lblW1->text(), QStringLiteral("Потратить деньги"));
+        QVERIFY(shows(cmdWin1) && shows(PtrW1));
+        desk.showTaskButton(1, QStringLiteral("Вставьте диск"), QStringLiteral("Disc"));
+        QVERIFY(cmdWin2->isVisible() && PtrW2->isVisible());
+        QCOMPARE(picture(cmdWin2), QStringLiteral("ST1"));
+        QCOMPARE(picture(cmdWin1), QStringLiteral("ST"));
+        QCOMPARE(lblW2->text(), QStringLiteral("Вставьте диск"));
+        QVERIFY(shows(cmdWin1) && shows(cmdWin2) && shows(PtrW2));
+        desk.clearTaskButton(1);
+        QVERIFY(!cmdWin2->isVisible() && !PtrW2->isVisible());
+        QVERIFY(lblW2->text().isEmpty());
+        desk.clearTaskButton(0);
+        QVERIFY(!cmdWin1->isVisible() && !PtrW1->isVisible());
+        QVERIFY(lblW1->text().isEmpty());
+
+        // The main menu's disc entry uses both buttons while its window is open.
+        QStringList during;
+        connect(game, &core::Game::windowRequested, this, [&](core::WindowId, bool *handled) {
+            during << picture(cmdWin1) << lblW1->text() << picture(PtrW1) << picture(cmdWin2) << lblW2->text()
+                   << picture(PtrW2);
+            *handled = true;
+        });
+        game->menu().open(2);
+        QCOMPARE(during, (QStringList{"ST", "Компакт-диск D:", "Disc2", "ST1", "Вставьте диск", "Disc"}));
+    }
+
+    void trayClockAndSoundSwitch()
+    {
+        startWith();
+        newGame();
+        QLabel *tray = find(w, "ImgTrey");
+        QLabel *snd = find(w, "ImgSnd");
+        QTest::mouseClick(tray, Qt::LeftButton);
+        QVERIFY(find(w, "lblDay")->isVisible() && find(w, "lblYear")->isVisible());
+        QVERIFY(!find(w, "lblTime1D")->isVisible() && !find(w, "LblInt9")->isVisible());
+        QCOMPARE(find(w, "lblMonth")->text(), QStringLiteral("01"));
+        QCOMPARE(find(w, "lblind9")->text(), QStringLiteral("/"));
+        QCOMPARE(tray->geometry(), QRect(560, 521, 105, 25));
+        QCOMPARE(snd->x(), 568);
+        QTest::mouseClick(tray, Qt::LeftButton);
+        QVERIFY(find(w, "lblTime2D")->isVisible() && !find(w, "lblDay")->isVisible());
+        QCOMPARE(tray->geometry(), QRect(584, 521, 80, 25));
+        QCOMPARE(snd->x(), 592);
+
+        QTest::mouseClick(snd, Qt::LeftButton);
+        QVERIFY(game->shell().soundOff);
+        QCOMPARE(picture(snd), QStringLiteral("SndOff"));
+        QVERIFY(shows(snd));
+        QCOMPARE(snd->toolTip(), QStringLiteral("Звук выключен"));
+        QTest::mouseClick(w->cmdPause, Qt::LeftButton);   // silent now
+        QTest::mouseClick(snd, Qt::LeftButton);
+        QVERIFY(!game->shell().soundOff);
+        QCOMPARE(picture(snd), QStringLiteral("SndOn"));
+        QCOMPARE(snd->toolTip(), QStringLiteral("Звук включён"));
+        QVERIFY(fake->sounds.isEmpty());
+    }
+
+    void closeBoxOpensTheExitDialog()
+    {
+        startWith();
+        newGame();
+        QWidget *modal = nullptr;
+        bool mainShown = false;
+        QTimer::singleShot(0, this, [&] {
+            modal = QApplication::activeModalWidget();
+            mainShown = w->isVisible();
+            QTest::mouseClick(find<QPushButton>(windows->frmExit, "CmdRes"), Qt::LeftButton);
+        });
+        QTest::mouseClick(w->cmdClose, Qt::LeftButton);
+        QCOMPARE(modal, static_cast<QWidget *>(windows->frmExit));
+        QVERIFY(mainShown && w->isVisible());
+        QVERIFY(!windows->frmExit->isVisible());
+        QCOMPARE(fake->quits, 0);
+        QCOMPARE(fake->sounds, (QList<core::Sound>{core::Sound::Command, core::Sound::Command}));
+        // The system's close request does the same.
+        QTimer::singleShot(0, this, [&] { windows->frmExit->close(); });
+        QVERIFY(!w->close());
+        QVERIFY(w->isVisible());
+        QCOMPARE(fake->quits, 0);
+    }
+
+    void exitDialogQuitsOrRestarts_data()
+    {
+        QTest::addColumn<bool>("restart");
+        QTest::addColumn<bool>("startWorks");
+        QTest::addColumn<int>("starts");
+        QTest::addColumn<int>("quits");
+        QTest::addColumn<int>("boxes");
+        QTest::newRow("quit") << false << true << 0 << 1 << 0;
+        QTest::newRow("restart") << true << true << 1 << 1 << 0;
+        QTest::newRow("restart fails") << true << false << 1 << 0 << 1;
+    }
+    void exitDialogQuitsOrRestarts()
+    {
+        QFETCH(bool, restart);
+        QFETCH(bool, startWorks);
+        QFETCH(int, starts);
+        QFETCH(int, quits);
+        QFETCH(int, boxes);
+        startWith();
+        ui::FrmExit *dlg = windows->frmExit;
+        QCOMPARE(find(dlg, "lblG")->text(), QStringLiteral("::            < Завершение игры >            ::"));
+        QCOMPARE(find(dlg, "LblWait")->text(), QStringLiteral("Сейчас нам следует:"));
+        QCOMPARE(dlg->OptExit->text(), QStringLiteral("Вырубить игру"));
+        QCOMPARE(dlg->OptRes->text(), QStringLiteral("Ребутнуть игру"));
+        QCOMPARE(dlg->CmdExit->text(), QStringLiteral("ОК"));
+        QCOMPARE(dlg->CmdRes->text(), QStringLiteral("Отмена"));
+        QVERIFY(dlg->OptExit->isChecked());
+        QCOMPARE(picture(dlg->ImgPic), QStringLiteral("Exit"));
+        QVERIFY(shows(dlg->ImgPic));
+        dlg->show();
+        fake->startSucceeds = startWorks;
+        fake->expectBoxes(boxes);
+        if (restart)
+            QTest::mouseClick(dlg->OptRes, Qt::LeftButton);
+        QTest::mouseClick(dlg->CmdExit, Qt::LeftButton);
+        QCOMPARE(fake->startAttempts, starts);
+        QCOMPARE(fake->quits, quits);
+        QCOMPARE(fake->boxes.size(), boxes);
+        VERIFY_NO_SURPRISES(*fake);
+    }
+
+    void cancelGoesBackAndKeepsTheChoice()
+    {
+        startWith();
+        newGame();
+        ui::FrmExit *dlg = windows->frmExit;
+        game->desktop().showTaskButton(0, QStringLiteral("Конец игре :("), QStringLiteral("Exit"));
+        dlg->show();
+        QTest::mouseClick(dlg->OptRes, Qt::LeftButton);
+        QTest::keyClick(dlg, Qt::Key_Escape);
+        QVERIFY(!dlg->isVisible());
+        QVERIFY(!find(w, "cmdWin1")->isVisible());
+        QVERIFY(find(w, "lblW1")->text().isEmpty());
+        QCOMPARE(fake->sounds, QList<core::Sound>{core::Sound::Command});
+        dlg->show();
+        QVERIFY(dlg->OptRes->isChecked());
+        QTest::mouseClick(dlg->CmdRes, Qt::LeftButton);
+        QVERIFY(!dlg->isVisible());
+        QCOMPARE(fake->quits, 0);
+        QCOMPARE(fake->startAttempts, 0);
+    }
+
+    // Buttons gives every control it names the picture of the look asked for.
+    void buttonsLaysOutALook_data()
+    {
+        QTest::addColumn<QString>("style");
+        QTest::addColumn<int>("os");
+        QTest::addColumn<QStringList>("menu");
+        QTest::addColumn<QStringList>("startMenu");
+        QTest::addColumn<QStringList>("rest");   // exit picture, Start button, taskbar button, title
+        QTest::addColumn<QStringList>("colours");   // strip, captions, line, Start menu
+        QTest::newRow("classic") << QString() << 0
+            << QStringList{"Exit", "Waste", "Disc2", "Work", "Books", "Bank", "X", "House", "Camera", "Car", "Opera"}
+            << QStringList{"Spr", "About", "Save", "Open", "Exit"}
+            << QStringList{"Exit", "Puskoff", "ST1", "title3.gif"}
+            << QStringList{"#E0E0E0", "", "#AEAEAE", "#D4D0C8"};
+        QTest::newRow("XP") << "XP" << 3
+            << QStringList{"ExitXP", "WasteXP", "Disc2XP", "WorkXP", "BooksXP", "BankXP", "XXP", "HouseXP",
+                           "CameraXP", "CarXP", "OperaXP"}
+            << QStringList{"BooksXP", "SprXP", "HouseXP", "OpenXP", "ExitXP"}
+            << QStringList{"ExitXP", "Puskoffxp", "ST1XP", "title2.gif"}
+            << QStringList{"#C0C0FF", "#E0E0E0", "#0000FF", "#4993E6"};
+        QTest::newRow("Unix") << "Unix" << 5
+            << QStringList{"A", "WasteUnix", "Disc2Unix", "WorkUnix", "BooksUnix", "BankUnix", "XUnix",
+                           "HouseUnix", "CameraUnix", "CarUnix", "OperaUnix"}
+            << QStringList{"A", "SprUnix", "HouseUnix", "CarUnix", "BankUnix"}
+            << QStringList{"A", "Puskoffunix", "ST1Unix", "title1.gif"}
+            << QStringList{"#E0E0E0", "", "#AEAEAE", "#EEEEE6"};
+    }
+    void buttonsLaysOutALook()
+    {
+        QFETCH(QString, style);
+        QFETCH(int, os);
+        QFETCH(QStringList, menu);
+        QFETCH(QStringList, startMenu);
+        QFETCH(QStringList, rest);
+        QFETCH(QStringList, colours);
+        startWith();
+        newGame();
+        game->state().computer.browserInstalled = true;
+        // Another look first, so that every control has to change.
+        game->state().computer.osCode = style == QLatin1String("XP") ? 5 : 3;
+        game->desktop().buttons(style == QLatin1String("XP") ? QStringLiteral("Unix") : QStringLiteral("XP"));
+        game->state().computer.osCode = os;
+        game->desktop().buttons(style);
+        VERIFY_NO_SURPRISES(*fake);
+        for (int i = 0; i < 11; ++i) {
+            QLabel *img = find(w, QStringLiteral("img(%1)").arg(i));
+            QCOMPARE(picture(img), menu[i]);
+            QVERIFY2(shows(img), qPrintable(menu[i]));
+        }
+        const core::DesktopLook &look = game->session().look;
+        for (int i = 0; i < 5; ++i) {
+            QCOMPARE(look.startMenuIcons[size_t(i)], startMenu[i]);
+            QVERIFY2(ui::Art::exists(ui::ArtKind::Icon, startMenu[i]), qPrintable(startMenu[i]));
+        }
+        QCOMPARE(picture(windows->frmExit->ImgPic), rest[0]);
+        QVERIFY(shows(windows->frmExit->ImgPic));
+        QCOMPARE(picture(w->ptrStart), rest[1]);
+        QVERIFY(shows(w->ptrStart));
+        game->desktop().showTaskButton(0, QStringLiteral("Сбербанк РФ"), QStringLiteral("Bank"));
+        QCOMPARE(picture(w->cmdWin1), rest[2]);
+        QVERIFY(shows(w->cmdWin1));
+        QCOMPARE(picture(w->imgTitle), styles->path() + "/styles/" + rest[3]);
+        QCOMPARE(look.stripBack, colours[0]);
+        QVERIFY(w->lblAdv->styleSheet().contains(colours[0]));
+        QCOMPARE(look.taskbarText, colours[1]);
+        QCOMPARE(find(w, "lblW1")->styleSheet().isEmpty(), colours[1].isEmpty());
+        QVERIFY(find<QFrame>(w, "lne")->styleSheet().contains(colours[2]));
+        QCOMPARE(look.startMenuBack, colours[3]);
+        QCOMPARE(look.startMenuBanner, style != QLatin1String("Unix"));
+    }
+};
+
+QTEST_MAIN(TestDesktopWindow)
+#include "test_ui_desktop.moc"
