@@ -1,6 +1,7 @@
 #pragma once
 // City life's part of the game state, as far as the rest of the game reads it.
 #include <QString>
+#include <QStringList>
 #include <array>
 
 namespace core {
@@ -17,6 +18,21 @@ struct Studies {
     QString englishText = QStringLiteral("Сейчас вы не ходите на курсы английского языка");    // lbl2
 };
 
+// The racing hobby's garage.
+struct Garage {
+    static constexpr int NoEngine = -1;   // "Нет": no car bought yet
+    static constexpr int TopEngine = 5;   // "Круче нет"
+    int engine = NoEngine;     // lblSD: 0 "Хреновый" .. 5 "Круче нет"
+    qint64 enginePrice = 0;    // lblZD: price of the next engine level
+    int condition = 100;       // lblSostD, percent
+    qint64 repairPrice = 0;    // lblZ2D
+    // cmdS: an engine can be bought until the top one is in.
+    bool engineBuyable() const { return engine != TopEngine; }
+};
+
+// Titles of the software discs in the shop's catalogue order.
+QStringList discTitles();
+
 struct City {
     Bank bank;
     Studies studies;
@@ -25,8 +41,11 @@ struct City {
     bool visitedShops = false;
     bool visitedJob = false;
     bool visitedThings = false;
-    int clothesLevel = 0;
-    int carLevel = 0;
+    int clothesLevel = 0;      // 0..6, styles bought
+    int carLevel = 0;          // 0 no car, 1..7
+    bool carBuyable = true;    // CmdCar; off once the best car is bought
+    QStringList discsOnSale = discTitles();   // LstCd
+    Garage garage;
     int raceScore = 0;
     std::array<bool, 51> boughtItems{};
 };

@@ -25,6 +25,7 @@ class Days;
 class Events;
 class Offers;
 class Desktop;
+class Shops;
 
 class Game : public QObject {
     Q_OBJECT
@@ -39,6 +40,7 @@ public:
     Events &events() { return *m_events; }
     Offers &offers() { return *m_offers; }
     Desktop &desktop() { return *m_desktop; }
+    Shops &shops() { return *m_shops; }
 
     GameState &state() { return m_state; }
     const GameState &state() const { return m_state; }
@@ -137,6 +139,7 @@ private:
     std::unique_ptr<Events> m_events;
     std::unique_ptr<Offers> m_offers;
     std::unique_ptr<Desktop> m_desktop;
+    std::unique_ptr<Shops> m_shops;
 };
 
 } // namespace core
