@@ -1,5 +1,7 @@
 #pragma once
 // Every window of the game, made once for the whole run, and their wiring to the game.
+#include "core/windowid.h"
+
 #include <QObject>
 
 namespace core {
@@ -9,6 +11,7 @@ class Game;
 namespace ui {
 
 class FrmGame;
+class FrmShopes;
 class FrmStart;
 
 class Windows : public QObject {
@@ -22,8 +25,12 @@ public:
 
     FrmGame *frmGame;
     FrmStart *frmStart;
+    FrmShopes *frmShopes;
 
 private:
+    // Shows a window the rules ask for, modally; handled is set when there is one.
+    void showRequested(core::WindowId id, bool *handled);
+
     core::Game &m_game;
 };
 
