@@ -476,7 +476,10 @@ private slots:
         Shops &s = game.shops();
         QStringList &onSale = game.state().city.discsOnSale;
         QStringList &owned = game.state().computer.ownedDiscs;
-        QCOMPARE(onSale.size(), 9);
+        QStringList catalogue;
+        for (const core::DiscTitle &d : Shops::discCatalogue())
+            catalogue << d.title;
+        QCOMPARE(onSale, catalogue);
         QCOMPARE(onSale.first(), QStringLiteral("OC'и для домашних ПК"));
         QVERIFY(owned.isEmpty());
         // Nothing selected, or a text that is no disc on sale: nothing happens.

@@ -21,16 +21,6 @@ private slots:
         QVERIFY(ui::Art::path(ui::ArtKind::Sound, "car") != ui::Art::path(ui::ArtKind::Icon, "car"));
     }
 
-    // The shops window's pictures: the seven cars and the window's own, and the icons of
-    // its sections and buttons in both looks.
-    void shopArtIsThere()
-    {
-        for (const char *n : {"C1", "C2", "C3", "C4", "C5", "C6", "C7", "Shopes"})
-            QVERIFY2(!ui::Art::pixmap(ui::ArtKind::Picture, QString::fromLatin1(n), QSize(160, 80), 2).isNull(), n);
-        for (const char *n : {"Arrow2", "Arrow3", "Arrow4", "Camera", "CameraXP", "Car", "CarXP", "Disc"})
-            QVERIFY2(!ui::Art::pixmap(ui::ArtKind::Icon, QString::fromLatin1(n), QSize(32, 32), 2).isNull(), n);
-    }
-
     void cursorsHaveTheirHotspots()
     {
         const QCursor point = ui::Art::cursor(QStringLiteral("Point"));

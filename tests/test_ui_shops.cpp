@@ -2,6 +2,7 @@
 #include "core/shell/game.h"
 #include "core/shell/menu.h"
 #include "fakeplatform.h"
+#include "ui/art.h"
 #include "ui/city/frmshopes.h"
 #include "ui/shell/frmgame.h"
 #include "ui/windows.h"
@@ -69,6 +70,18 @@ private slots:
         delete windows;
         delete game;
         delete fake;
+    }
+
+    // The seven cars and the window's own picture, and the icons of its sections and
+    // buttons in both looks.
+    void itsPicturesAreDrawn()
+    {
+        for (const core::CarModel &car : core::Shops::cars())
+            QVERIFY2(!ui::Art::pixmap(ui::ArtKind::Picture, car.picture, QSize(160, 80), 2).isNull(),
+                     qPrintable(car.picture));
+        QVERIFY(!ui::Art::pixmap(ui::ArtKind::Picture, QStringLiteral("Shopes"), QSize(224, 140), 2).isNull());
+        for (const char *n : {"Arrow2", "Arrow3", "Arrow4", "Camera", "CameraXP", "Car", "CarXP", "Disc"})
+            QVERIFY2(!ui::Art::pixmap(ui::ArtKind::Icon, QString::fromLatin1(n), QSize(32, 32), 2).isNull(), n);
     }
 
     void theMenuOpensItModallyAndBackClosesIt()

@@ -12,28 +12,27 @@ Windows::Windows(core::Game &game, QObject *parent) : QObject(parent), m_game(ga
     frmGame = new FrmGame(game);
     frmStart = new FrmStart(game);
     frmShopes = new FrmShopes(game, frmGame);
+    connect(&game, &core::Game::windowRequested, this,
+            [this](core::WindowId id, bool *handled) { *handled = show(id); });
     connect(&game, &core::Game::mainWindowShowRequested, frmGame, [this] { frmGame->show(); });
     connect(&game, &core::Game::startWindowHideRequested, frmStart, [this] { frmStart->hide(); });
-    connect(&game, &core::Game::windowRequested, this, &Windows::showRequested);
-}
-
-void Windows::showRequested(core::WindowId id, bool *handled)
-{
-    QDialog *window = nullptr;
-    switch (id) {
-    case core::WindowId::Shopes: window = frmShopes; break;
-    default: break;
-    }
-    if (!window)
-        return;
-    *handled = true;
-    window->exec();
 }
 
 Windows::~Windows()
 {
     delete frmStart;
-    delete frmGame;   // and the windows it owns
+    delete frmGame;
+}
+
+bool Windows::show(core::WindowId id)
+{
+    switch (id) {
+    case core::WindowId::Shopes:
+        frmShopes->exec();
+        return true;
+    default:
+        return false;
+    }
 }
 
 void Windows::start()

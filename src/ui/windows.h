@@ -28,8 +28,8 @@ public:
     FrmShopes *frmShopes;
 
 private:
-    // Shows a window the rules ask for, modally; handled is set when there is one.
-    void showRequested(core::WindowId id, bool *handled);
+    // Shows a window the game asks for; false when the program has no such window.
+    bool show(core::WindowId id);
 
     core::Game &m_game;
 };

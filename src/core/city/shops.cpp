@@ -1,6 +1,5 @@
 #include "shops.h"
 
-#include "../shell/desktop.h"
 #include "../shell/game.h"
 #include "../text.h"
 
@@ -15,14 +14,6 @@ QString rub(qint64 v) { return num(v) + Rub; }
 int clampIndex(int i, int count) { return i < 0 ? 0 : i >= count ? count - 1 : i; }
 
 } // namespace
-
-QStringList discTitles()
-{
-    QStringList titles;
-    for (const DiscTitle &d : Shops::discCatalogue())
-        titles << d.title;
-    return titles;
-}
 
 // --- Tables ----------------------------------------------------------------------------------
 
@@ -455,7 +446,7 @@ bool Shops::buyDisc(const QString &title)
     return true;
 }
 
-void Shops::back() { m_game.desktop().closeCityWindow(); }
+void Shops::back() { m_game.closeCityWindow(); }
 
 void Shops::trainingCheck()
 {

@@ -6,18 +6,6 @@
 
 namespace core {
 
-struct Bank {
-    qint64 deposit = 0;        // lblU(0)
-    qint64 depositGrowth = 0;  // lblU(1), a month's growth
-    qint64 debt = 0;           // lblU(2)
-    qint64 debtGrowth = 0;     // lblU(3), a month's growth
-};
-
-struct Studies {
-    QString schoolText = QStringLiteral("Сейчас вы не ходите в вечернюю школу");               // lbl1
-    QString englishText = QStringLiteral("Сейчас вы не ходите на курсы английского языка");    // lbl2
-};
-
 // The racing hobby's garage.
 struct Garage {
     static constexpr int NoEngine = -1;   // "Нет": no car bought yet
@@ -30,24 +18,40 @@ struct Garage {
     bool engineBuyable() const { return engine != TopEngine; }
 };
 
-// Titles of the software discs in the shop's catalogue order.
-QStringList discTitles();
+struct Bank {
+    qint64 deposit = 0;        // lblU(0)
+    qint64 depositGrowth = 0;  // lblU(1), a month's growth
+    qint64 debt = 0;           // lblU(2)
+    qint64 debtGrowth = 0;     // lblU(3), a month's growth
+};
+
+struct Studies {
+    QString schoolText = QStringLiteral("Сейчас вы не ходите в вечернюю школу");               // lbl1
+    QString englishText = QStringLiteral("Сейчас вы не ходите на курсы английского языка");    // lbl2
+};
 
 struct City {
     Bank bank;
     Studies studies;
+    // The shops' software discs still on sale (LstCd).
+    QStringList discsOnSale{QStringLiteral("OC'и для домашних ПК"), QStringLiteral("Игры для Unix"),
+                            QStringLiteral("Internet шаг за шагом"), QStringLiteral("ОС'и для Lan"),
+                            QStringLiteral("Лучшая OC для сервера"),
+                            QStringLiteral("Графические программы"),
+                            QStringLiteral("Языки 'I часть Windows'"),
+                            QStringLiteral("Языки 'II часть Unix'"),
+                            QStringLiteral("Лучшие порнофильмы")};
     // First visits through the main menu (the windows' tags).
     bool visitedComputers = false;
     bool visitedShops = false;
     bool visitedJob = false;
     bool visitedThings = false;
-    int clothesLevel = 0;      // 0..6, styles bought
-    int carLevel = 0;          // 0 no car, 1..7
-    bool carBuyable = true;    // CmdCar; off once the best car is bought
-    QStringList discsOnSale = discTitles();   // LstCd
-    Garage garage;
+    int clothesLevel = 0;
+    int carLevel = 0;
     int raceScore = 0;
     std::array<bool, 51> boughtItems{};
+    bool carBuyable = true;    // CmdCar; off once the best car is bought
+    Garage garage;
 };
 
 } // namespace core

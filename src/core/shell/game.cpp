@@ -50,6 +50,17 @@ bool Game::showWindow(WindowId id)
     return handled;
 }
 
+void Game::closeCityWindow(std::optional<Sound> sound)
+{
+    if (sound)
+        this->sound(*sound);
+    TaskButton &b = shell().taskbar[0];
+    b.title.clear();
+    b.iconVisible = false;
+    b.visible = false;
+    emit changed();
+}
+
 void Game::tutorialStep() {}
 
 // --- Figures -------------------------------------------------------------------------------

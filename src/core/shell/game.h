@@ -63,6 +63,9 @@ public:
     bool isVisible(WindowId id) const { return m_session.isVisible(id); }
     // The windows report when they appear and disappear.
     void setVisible(WindowId id, bool visible) { m_session.setVisible(id, visible); }
+    // The Back of a city window: its sound (the click unless told otherwise), then taskbar
+    // button 1 hidden and its title cleared.
+    void closeCityWindow(std::optional<Sound> sound = Sound::Command);
 
     // The training level's step in place of the hourly work.
     void tutorialStep();

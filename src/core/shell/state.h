@@ -90,9 +90,9 @@ constexpr int MenuEntries = 11;
 struct Session {
     std::bitset<size_t(WindowId::Count)> visible;   // windows on screen
     bool clockBusy = false;                          // a tick of the game clock is running
-    int carIndex = 0;                                // car shown by the car shop, 0..6
     bool isVisible(WindowId w) const { return visible.test(size_t(w)); }
     void setVisible(WindowId w, bool on) { visible.set(size_t(w), on); }
+    int carIndex = 0;                                // car shown by the car shop, 0..6
 };
 
 // One of the two taskbar buttons of the desktop: cmdWin, PtrW and lblW.

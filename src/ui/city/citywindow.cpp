@@ -2,7 +2,6 @@
 
 #include "../art.h"
 #include "../widgets.h"
-#include "core/shell/desktop.h"
 #include "core/shell/game.h"
 
 #include <QAbstractItemView>
@@ -29,7 +28,7 @@ void CityWindow::back()
 
 void CityWindow::reject() { back(); }
 
-void CityWindow::closing() { m_game.desktop().closeCityWindow(); }
+void CityWindow::closing() { m_game.closeCityWindow(); }
 
 namespace {
 constexpr int TitlePx = 13;
