@@ -1,5 +1,6 @@
 #include "windows.h"
 
+#include "city/frmshopes.h"
 #include "core/shell/game.h"
 #include "shell/frmexit.h"
 #include "shell/frmgame.h"
@@ -12,6 +13,7 @@ Windows::Windows(core::Game &game, QObject *parent) : QObject(parent), m_game(ga
     frmGame = new FrmGame(game);
     frmStart = new FrmStart(game);
     frmExit = new FrmExit(game, frmGame);
+    frmShopes = new FrmShopes(game, frmGame);
     connect(&game, &core::Game::windowRequested, this,
             [this](core::WindowId id, bool *handled) { *handled = show(id); });
     connect(&game, &core::Game::mainWindowShowRequested, frmGame, [this] { frmGame->show(); });
@@ -29,6 +31,9 @@ bool Windows::show(core::WindowId id)
     switch (id) {
     case core::WindowId::Exit:
         frmExit->exec();
+        return true;
+    case core::WindowId::Shopes:
+        frmShopes->exec();
         return true;
     default:
         return false;

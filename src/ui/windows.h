@@ -12,6 +12,7 @@ namespace ui {
 
 class FrmExit;
 class FrmGame;
+class FrmShopes;
 class FrmStart;
 
 class Windows : public QObject {
@@ -26,6 +27,7 @@ public:
     FrmGame *frmGame;
     FrmStart *frmStart;
     FrmExit *frmExit;
+    FrmShopes *frmShopes;
 
 private:
     // Shows a window the game asks for; false when the program has no such window.

@@ -6,6 +6,18 @@
 
 namespace core {
 
+// The racing hobby's garage.
+struct Garage {
+    static constexpr int NoEngine = -1;   // "Нет": no car bought yet
+    static constexpr int TopEngine = 5;   // "Круче нет"
+    int engine = NoEngine;     // lblSD: 0 "Хреновый" .. 5 "Круче нет"
+    qint64 enginePrice = 0;    // lblZD: price of the next engine level
+    int condition = 100;       // lblSostD, percent
+    qint64 repairPrice = 0;    // lblZ2D
+    // cmdS: an engine can be bought until the top one is in.
+    bool engineBuyable() const { return engine != TopEngine; }
+};
+
 struct Bank {
     qint64 deposit = 0;        // lblU(0)
     qint64 depositGrowth = 0;  // lblU(1), a month's growth
@@ -54,6 +66,8 @@ struct City {
     int carLevel = 0;
     int raceScore = 0;
     std::array<bool, 51> boughtItems{};
+    bool carBuyable = true;    // CmdCar; off once the best car is bought
+    Garage garage;
 };
 
 } // namespace core

@@ -14,7 +14,9 @@ struct Computer {
     int gamesLeft = 0;
     int pornFilesLeft = 0;
     bool hasRetinaLog = false;
-    QStringList ownedDiscs;    // discs the player owns, by catalogue title
+    // Discs the player owns (CmbDisc), by catalogue title, in the order bought. The list
+    // shows "У вас нет дисков" while this is empty.
+    QStringList ownedDiscs;
     bool browserInstalled = false;   // the internet entry of the main menu shows with it
     // Overclocking: the applied settings and the copy the panels edit (MHz, volts).
     int cpuFsb = 10;

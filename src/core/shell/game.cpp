@@ -1,5 +1,6 @@
 #include "game.h"
 
+#include "../city/shops.h"
 #include "../text.h"
 #include "careers.h"
 #include "clock.h"
@@ -36,7 +37,7 @@ Game::Game(Platform &platform, QObject *parent)
     : QObject(parent), m_platform(platform), m_clock(std::make_unique<GameClock>(*this)),
       m_menu(std::make_unique<MainMenu>(*this)), m_days(std::make_unique<Days>(*this)),
       m_events(std::make_unique<Events>(*this)), m_offers(std::make_unique<Offers>(*this)),
-      m_desktop(std::make_unique<Desktop>(*this))
+      m_desktop(std::make_unique<Desktop>(*this)), m_shops(std::make_unique<Shops>(*this))
 {
 }
 
@@ -47,6 +48,13 @@ bool Game::showWindow(WindowId id)
     bool handled = false;
     emit windowRequested(id, &handled);
     return handled;
+}
+
+void Game::closeCityWindow(std::optional<Sound> sound)
+{
+    if (sound)
+        this->sound(*sound);
+    m_desktop->clearTaskButton(0);
 }
 
 void Game::tutorialStep() {}

@@ -26,6 +26,7 @@ class Days;
 class Events;
 class Offers;
 class Desktop;
+class Shops;
 
 class Game : public QObject {
     Q_OBJECT
@@ -40,6 +41,7 @@ public:
     Events &events() { return *m_events; }
     Offers &offers() { return *m_offers; }
     Desktop &desktop() { return *m_desktop; }
+    Shops &shops() { return *m_shops; }
 
     GameState &state() { return m_state; }
     const GameState &state() const { return m_state; }
@@ -62,6 +64,9 @@ public:
     bool isVisible(WindowId id) const { return m_session.isVisible(id); }
     // The windows report when they appear and disappear.
     void setVisible(WindowId id, bool visible) { m_session.setVisible(id, visible); }
+    // The Back of a city window: its sound (the click unless told otherwise), then taskbar
+    // button 1 hidden and its title cleared.
+    void closeCityWindow(std::optional<Sound> sound = Sound::Command);
 
     // The training level's step in place of the hourly work.
     void tutorialStep();
@@ -142,6 +147,7 @@ private:
     std::unique_ptr<Events> m_events;
     std::unique_ptr<Offers> m_offers;
     std::unique_ptr<Desktop> m_desktop;
+    std::unique_ptr<Shops> m_shops;
 };
 
 } // namespace core

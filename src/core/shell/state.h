@@ -134,6 +134,7 @@ struct Session {
     std::array<bool, 4> quickLit{};       // quick-launch icons showing their highlighted picture
     bool isVisible(WindowId w) const { return visible.test(size_t(w)); }
     void setVisible(WindowId w, bool on) { visible.set(size_t(w), on); }
+    int carIndex = 0;                                // car shown by the car shop, 0..6
 };
 
 // One of the two taskbar buttons of the desktop: cmdWin, PtrW and lblW.

@@ -1,0 +1,56 @@
+#pragma once
+// The frame every city window shares: Back hides it (the close box and Esc do the
+// same), the taskbar button goes with it, the cursors are the game's, the window tells
+// the game when it is on screen and redraws whenever the game changes.
+#include "core/windowid.h"
+
+#include <QDialog>
+
+class QLabel;
+
+namespace core {
+class Game;
+}
+
+namespace ui {
+
+class CityWindow : public QDialog {
+    Q_OBJECT
+public:
+    CityWindow(core::Game &game, core::WindowId id, QWidget *parent = nullptr);
+
+    core::WindowId windowId() const { return m_id; }
+
+    // The Back button: the window's closing work, then it hides.
+    void back();
+    // Esc runs Back.
+    void reject() override;
+
+protected:
+    // The closing work: by default the click and taskbar button 1 cleared.
+    virtual void closing();
+    // Runs each time the window comes on screen, before it is drawn.
+    virtual void activated() {}
+    // Redraws everything the window shows from the game.
+    virtual void refresh() {}
+
+    // The look city windows share: background, title band, panels with their header bands
+    // (QFrame[panel="true"], QLabel[header="true"]) and readouts (QLabel[readout="true"]).
+    static QString frameStyle();
+    // The title band "::  < caption >  ::" across the top of the window.
+    QLabel *makeTitle(const QString &caption, int height);
+
+    void closeEvent(QCloseEvent *e) override;
+    void showEvent(QShowEvent *e) override;
+    void hideEvent(QHideEvent *e) override;
+
+    core::Game &m_game;
+
+private:
+    void setUpControls();
+
+    core::WindowId m_id;
+    bool m_controlsSetUp = false;
+};
+
+} // namespace ui
