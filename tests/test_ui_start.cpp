@@ -57,6 +57,7 @@ private slots:
         QVERIFY(fake->boxes.isEmpty());
         VERIFY_NO_SURPRISES(*fake);
         QVERIFY(start->isVisible());
+        QVERIFY(game->isVisible(core::WindowId::Start));
         QVERIFY(!windows->frmGame->isVisible());
         auto *kar = find<QComboBox>(start, "cmbKar");
         QCOMPARE(kar->count(), 5);
@@ -129,6 +130,8 @@ private slots:
         QCOMPARE(fake->boxes.last().title, QStringLiteral("Начало игры"));
         QVERIFY(windows->frmGame->isVisible());
         QVERIFY(!start->isVisible());
+        QVERIFY(game->isVisible(core::WindowId::Game));
+        QVERIFY(!game->isVisible(core::WindowId::Start));
         QCOMPARE(windows->frmGame->figure("lblMoneyD")->text(), QStringLiteral("1500"));
         QCOMPARE(windows->frmGame->figure("lblJob1D")->text(), QStringLiteral("Младший сержант"));
         QCOMPARE(windows->frmGame->findChild<QLabel *>("lblWife")->text(),

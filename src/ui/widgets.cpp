@@ -1,5 +1,9 @@
 #include "widgets.h"
 
+#include "core/shell/game.h"
+
+#include <QEvent>
+
 namespace ui {
 
 QFont gameFont(int pixelSize, bool bold)
@@ -23,6 +27,35 @@ QLabel *plainLabel(QWidget *parent, const QString &name, const QString &text)
     QLabel *l = make<QLabel>(parent, name, text);
     l->setTextFormat(Qt::PlainText);
     return l;
+}
+
+namespace {
+
+class VisibilityReporter : public QObject {
+public:
+    VisibilityReporter(QWidget *window, core::Game &game, core::WindowId id)
+        : QObject(window), m_game(game), m_id(id)
+    {
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (!e->spontaneous() && (e->type() == QEvent::Show || e->type() == QEvent::Hide))
+            m_game.setVisible(m_id, e->type() == QEvent::Show);
+        return false;
+    }
+
+private:
+    core::Game &m_game;
+    core::WindowId m_id;
+};
+
+} // namespace
+
+void reportVisibility(QWidget *window, core::Game &game, core::WindowId id)
+{
+    window->installEventFilter(new VisibilityReporter(window, game, id));
 }
 
 } // namespace ui

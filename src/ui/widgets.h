@@ -1,9 +1,15 @@
 #pragma once
 // Small helpers shared by the windows: named controls and the game's fonts.
+#include "core/windowid.h"
+
 #include <QFont>
 #include <QLabel>
 #include <QString>
 #include <QWidget>
+
+namespace core {
+class Game;
+}
 
 namespace ui {
 
@@ -31,5 +37,8 @@ void setWindowStyle(QWidget *window, int pixelSize, const QString &sheet);
 
 // A label that shows plain text only.
 QLabel *plainLabel(QWidget *parent, const QString &name, const QString &text = QString());
+
+// Tells the game whenever a window appears or disappears.
+void reportVisibility(QWidget *window, core::Game &game, core::WindowId id);
 
 } // namespace ui

@@ -5,6 +5,7 @@
 #include "shell/frmexit.h"
 #include "shell/frmgame.h"
 #include "shell/frmstart.h"
+#include "widgets.h"
 
 namespace ui {
 
@@ -13,6 +14,9 @@ Windows::Windows(core::Game &game, QObject *parent) : QObject(parent), m_game(ga
     frmGame = new FrmGame(game);
     frmStart = new FrmStart(game);
     frmExit = new FrmExit(game, frmGame);
+    reportVisibility(frmGame, game, core::WindowId::Game);
+    reportVisibility(frmStart, game, core::WindowId::Start);
+    reportVisibility(frmExit, game, core::WindowId::Exit);
     frmShopes = new FrmShopes(game, frmGame);
     connect(&game, &core::Game::windowRequested, this,
             [this](core::WindowId id, bool *handled) { *handled = show(id); });
