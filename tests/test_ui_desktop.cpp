@@ -2,6 +2,7 @@
 #include "core/shell/game.h"
 #include "core/shell/menu.h"
 #include "fakeplatform.h"
+#include "uitest.h"
 #include "ui/art.h"
 #include "ui/shell/frmexit.h"
 #include "ui/shell/frmgame.h"
@@ -15,15 +16,6 @@
 #include <QTimer>
 
 namespace {
-
-template <class W = QLabel>
-W *find(QWidget *root, const QString &name)
-{
-    W *w = root->findChild<W *>(name);
-    if (!w)
-        qFatal("no control %s", qPrintable(name));
-    return w;
-}
 
 QString picture(QWidget *w) { return w->property("picture").toString(); }
 

@@ -2,6 +2,7 @@
 #include "core/shell/game.h"
 #include "core/shell/menu.h"
 #include "fakeplatform.h"
+#include "uitest.h"
 #include "ui/art.h"
 #include "ui/city/frmshopes.h"
 #include "ui/shell/frmgame.h"
@@ -26,10 +27,7 @@ class TestShopsWindow : public QObject {
     template <class W = QPushButton>
     W *find(const char *name)
     {
-        W *c = w->findChild<W *>(QString::fromLatin1(name));
-        if (!c)
-            qFatal("no control %s", name);
-        return c;
+        return ::find<W>(w, QString::fromLatin1(name));
     }
     QString text(const char *name) { return find<QLabel>(name)->text(); }
     QString mainFigure(const char *name)

@@ -1,5 +1,6 @@
 #include "core/shell/game.h"
 #include "fakeplatform.h"
+#include "uitest.h"
 #include "ui/shell/frmgame.h"
 #include "ui/shell/frmstart.h"
 #include "ui/windows.h"
@@ -12,15 +13,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
-
-template <class W>
-W *find(QWidget *root, const char *name)
-{
-    W *w = root->findChild<W *>(QString::fromLatin1(name));
-    if (!w)
-        qFatal("no control %s", name);
-    return w;
-}
 
 class TestStartWindow : public QObject {
     Q_OBJECT
