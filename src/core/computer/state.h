@@ -44,9 +44,10 @@ struct InstallWindow {
 // to the starting processor's nominal values; the bus stays as it is.
 inline void defaultTuning(Computer &c)
 {
-    c.cpuClock = c.cpuClockEdit = 50;
-    c.cpuVoltage = c.cpuVoltageEdit = 1.35;
-    c.ramTiming = c.ramTimingEdit = {3, 3, 8, 3};
+    const Computer nominal;
+    c.cpuClock = c.cpuClockEdit = nominal.cpuClock;
+    c.cpuVoltage = c.cpuVoltageEdit = nominal.cpuVoltage;
+    c.ramTiming = c.ramTimingEdit = nominal.ramTiming;
 }
 
 // Desktop look of a system: "" classic, "XP", "Unix".
