@@ -1,6 +1,6 @@
 // Times the game clock: hourly ticks, and a whole game year with its day changes.
 #include "core/shell/clock.h"
-#include "core/shell/game.h"
+#include "core/game.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

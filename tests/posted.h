@@ -2,7 +2,7 @@
 // Runs a scripted bit of the rules twice: with the notification strip free, to read the
 // news's height, and with the main window blocked, where the news comes as a box that shows
 // its icon. The script sets up a fresh game, its draws and the answers of the other boxes.
-#include "core/shell/game.h"
+#include "core/game.h"
 #include "fakeplatform.h"
 
 #include <functional>

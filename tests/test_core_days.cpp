@@ -2,7 +2,7 @@
 #include "core/shell/careers.h"
 #include "core/shell/clock.h"
 #include "core/shell/days.h"
-#include "core/shell/game.h"
+#include "core/game.h"
 #include "fakeplatform.h"
 
 #include <QTest>

@@ -1,6 +1,6 @@
 #include "core/shell/clock.h"
 #include "core/shell/desktop.h"
-#include "core/shell/game.h"
+#include "core/game.h"
 #include "fakeplatform.h"
 
 #include <QTest>

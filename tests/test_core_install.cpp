@@ -1,5 +1,5 @@
 #include "core/shell/clock.h"
-#include "core/shell/game.h"
+#include "core/game.h"
 #include "core/shell/offers.h"
 #include "core/text.h"
 #include "fakeplatform.h"

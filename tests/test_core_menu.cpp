@@ -1,5 +1,5 @@
 #include "core/shell/clock.h"
-#include "core/shell/game.h"
+#include "core/game.h"
 #include "core/shell/menu.h"
 #include "testgame.h"
 

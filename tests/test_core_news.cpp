@@ -1,4 +1,4 @@
-#include "core/shell/game.h"
+#include "core/game.h"
 #include "testgame.h"
 
 #include <QTest>

@@ -1,6 +1,6 @@
 #include "core/shell/clock.h"
 #include "core/shell/events.h"
-#include "core/shell/game.h"
+#include "core/game.h"
 #include "core/shell/offers.h"
 #include "fakeplatform.h"
 #include "posted.h"

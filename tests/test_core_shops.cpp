@@ -1,5 +1,5 @@
 #include "core/city/shops.h"
-#include "core/shell/game.h"
+#include "core/game.h"
 #include "fakeplatform.h"
 
 #include <QTest>

@@ -1,5 +1,5 @@
 #include "core/city/shops.h"
-#include "core/shell/game.h"
+#include "core/game.h"
 #include "core/shell/menu.h"
 #include "fakeplatform.h"
 #include "uitest.h"

@@ -1,6 +1,6 @@
 #pragma once
 // A game for tests, started at a level with its introduction answered.
-#include "core/shell/game.h"
+#include "core/game.h"
 #include "fakeplatform.h"
 
 inline core::NewGameChoice choiceFor(int level, int career = 0, const QString &name = QStringLiteral("n"))

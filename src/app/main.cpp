@@ -1,4 +1,4 @@
-#include "core/shell/game.h"
+#include "core/game.h"
 #include "ui/qtplatform.h"
 #include "ui/shell/frmgame.h"
 #include "ui/windows.h"

@@ -1,6 +1,6 @@
 #include "widgets.h"
 
-#include "core/shell/game.h"
+#include "core/game.h"
 
 #include <QEvent>
 

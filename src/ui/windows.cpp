@@ -1,7 +1,7 @@
 #include "windows.h"
 
 #include "city/frmshopes.h"
-#include "core/shell/game.h"
+#include "core/game.h"
 #include "shell/frmexit.h"
 #include "shell/frmgame.h"
 #include "shell/frmstart.h"

@@ -1,6 +1,6 @@
 #include "shops.h"
 
-#include "../shell/game.h"
+#include "../game.h"
 #include "../text.h"
 
 namespace core {

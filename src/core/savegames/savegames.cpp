@@ -1,5 +1,5 @@
 // Saved-game slots. Saving and loading are not there yet: every slot reads as empty.
-#include "../shell/game.h"
+#include "../game.h"
 
 namespace core {
 

@@ -2,7 +2,7 @@
 #include "../text.h"
 #include "careers.h"
 #include "days.h"
-#include "game.h"
+#include "../game.h"
 
 namespace core {
 

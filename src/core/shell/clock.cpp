@@ -3,7 +3,7 @@
 #include "../text.h"
 #include "days.h"
 #include "events.h"
-#include "game.h"
+#include "../game.h"
 #include "menu.h"
 #include "offers.h"
 

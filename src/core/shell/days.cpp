@@ -4,7 +4,7 @@
 #include "../text.h"
 #include "careers.h"
 #include "desktop.h"
-#include "game.h"
+#include "../game.h"
 #include "offers.h"
 
 #include <algorithm>

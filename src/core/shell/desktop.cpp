@@ -1,7 +1,7 @@
 #include "desktop.h"
 
 #include "clock.h"
-#include "game.h"
+#include "../game.h"
 #include "menu.h"
 
 #include <QDir>

@@ -3,7 +3,7 @@
 #include "../text.h"
 #include "../names.h"
 #include "days.h"
-#include "game.h"
+#include "../game.h"
 
 namespace core {
 

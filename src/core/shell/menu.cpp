@@ -4,7 +4,7 @@
 #include "careers.h"
 #include "clock.h"
 #include "desktop.h"
-#include "game.h"
+#include "../game.h"
 
 namespace core {
 

@@ -2,7 +2,7 @@
 
 #include "../text.h"
 #include "clock.h"
-#include "game.h"
+#include "../game.h"
 
 #include <QHash>
 #include <algorithm>

@@ -1,7 +1,6 @@
 #pragma once
 // The shell's part of the game state: settings, the player's figures, the clock and the
 // main window's progress flags. Plain data; the rules live in Game.
-#include "../computer/state.h"
 #include "../windowid.h"
 
 #include <QString>
@@ -121,20 +120,6 @@ struct Tray {
     int width = 80;
     int wallLeft = 568;      // ImgWall
     int soundLeft = 592;     // ImgSnd
-};
-
-// Flags of the running program that a saved game does not hold.
-struct Session {
-    std::bitset<size_t(WindowId::Count)> visible;   // windows on screen
-    bool clockBusy = false;                          // a tick of the game clock is running
-    InstallWindow install;                           // the progress window
-    DesktopLook look;
-    Tray tray;
-    std::array<bool, 4> quickTag{};       // quick-launch icons passed over since the desktop
-    std::array<bool, 4> quickLit{};       // quick-launch icons showing their highlighted picture
-    bool isVisible(WindowId w) const { return visible.test(size_t(w)); }
-    void setVisible(WindowId w, bool on) { visible.set(size_t(w), on); }
-    int carIndex = 0;                                // car shown by the car shop, 0..6
 };
 
 // One of the two taskbar buttons of the desktop: cmdWin, PtrW and lblW.

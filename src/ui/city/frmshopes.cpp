@@ -2,7 +2,7 @@
 
 #include "../art.h"
 #include "../widgets.h"
-#include "core/shell/game.h"
+#include "core/game.h"
 
 #include <QEvent>
 #include <QFrame>

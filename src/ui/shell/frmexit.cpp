@@ -3,7 +3,7 @@
 #include "../art.h"
 #include "../widgets.h"
 #include "core/shell/desktop.h"
-#include "core/shell/game.h"
+#include "core/game.h"
 
 #include <QCloseEvent>
 #include <QLabel>

@@ -4,7 +4,7 @@
 #include "../widgets.h"
 #include "core/shell/clock.h"
 #include "core/shell/desktop.h"
-#include "core/shell/game.h"
+#include "core/game.h"
 #include "core/shell/menu.h"
 #include "mainmenu.h"
 

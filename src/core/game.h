@@ -1,9 +1,10 @@
 #pragma once
 // The game: its whole state and every rule the player can set off. Windows read it,
 // call it and redraw when it says something changed.
-#include "../gamestate.h"
-#include "../platform.h"
-#include "../windowid.h"
+#include "gamestate.h"
+#include "platform.h"
+#include "session.h"
+#include "windowid.h"
 
 #include <QObject>
 #include <functional>

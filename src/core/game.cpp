@@ -1,14 +1,14 @@
 #include "game.h"
 
-#include "../city/shops.h"
-#include "../text.h"
-#include "careers.h"
-#include "clock.h"
-#include "days.h"
-#include "desktop.h"
-#include "events.h"
-#include "menu.h"
-#include "offers.h"
+#include "city/shops.h"
+#include "text.h"
+#include "shell/careers.h"
+#include "shell/clock.h"
+#include "shell/days.h"
+#include "shell/desktop.h"
+#include "shell/events.h"
+#include "shell/menu.h"
+#include "shell/offers.h"
 
 #include <QDir>
 #include <QHash>

@@ -1,0 +1,26 @@
+#pragma once
+// What the running program knows beside the saved game: windows on screen, the progress
+// window, the desktop's look. Rebuilt after a load, never saved.
+#include "computer/state.h"
+#include "shell/state.h"
+#include "windowid.h"
+
+#include <bitset>
+
+namespace core {
+
+// Flags of the running program that a saved game does not hold.
+struct Session {
+    std::bitset<size_t(WindowId::Count)> visible;   // windows on screen
+    bool clockBusy = false;                          // a tick of the game clock is running
+    InstallWindow install;                           // the progress window
+    DesktopLook look;
+    Tray tray;
+    std::array<bool, 4> quickTag{};       // quick-launch icons passed over since the desktop
+    std::array<bool, 4> quickLit{};       // quick-launch icons showing their highlighted picture
+    bool isVisible(WindowId w) const { return visible.test(size_t(w)); }
+    void setVisible(WindowId w, bool on) { visible.set(size_t(w), on); }
+    int carIndex = 0;                                // car shown by the car shop, 0..6
+};
+
+} // namespace core
