@@ -3,12 +3,15 @@
 #include "city/shops.h"
 #include "text.h"
 #include "shell/careers.h"
+#include "shell/cheats.h"
 #include "shell/clock.h"
 #include "shell/days.h"
 #include "shell/desktop.h"
 #include "shell/events.h"
 #include "shell/menu.h"
 #include "shell/offers.h"
+#include "shell/startmenu.h"
+#include "shell/tutorial.h"
 
 #include <QDir>
 #include <QHash>
@@ -37,7 +40,9 @@ Game::Game(Platform &platform, QObject *parent)
     : QObject(parent), m_platform(platform), m_clock(std::make_unique<GameClock>(*this)),
       m_menu(std::make_unique<MainMenu>(*this)), m_days(std::make_unique<Days>(*this)),
       m_events(std::make_unique<Events>(*this)), m_offers(std::make_unique<Offers>(*this)),
-      m_desktop(std::make_unique<Desktop>(*this)), m_shops(std::make_unique<Shops>(*this))
+      m_desktop(std::make_unique<Desktop>(*this)), m_shops(std::make_unique<Shops>(*this)),
+      m_tutorial(std::make_unique<Tutorial>(*this)), m_startMenu(std::make_unique<StartMenu>(*this)),
+      m_cheats(std::make_unique<Cheats>(*this))
 {
 }
 
@@ -56,8 +61,6 @@ void Game::closeCityWindow(std::optional<Sound> sound)
         this->sound(*sound);
     m_desktop->clearTaskButton(0);
 }
-
-void Game::tutorialStep() {}
 
 // --- Figures -------------------------------------------------------------------------------
 
@@ -341,6 +344,11 @@ void Game::openPlaylist()
 void Game::openHelp()
 {
     sound(Sound::Command);
+    openHelpFile();
+}
+
+void Game::openHelpFile()
+{
     m_platform.openFile(QDir(m_platform.dataFolder()).filePath(QStringLiteral("Help.chm")));
 }
 
@@ -410,6 +418,8 @@ void Game::clickDesktop()
     if (shell().startMenuOpen) {
         m_desktop->releaseStart();
         shell().startMenuOpen = false;
+        m_session.startMenuBar = -1;
+        m_session.startMenuLit = -1;
     }
     shell().openPanel = -1;
     emit changed();

@@ -28,6 +28,9 @@ class Events;
 class Offers;
 class Desktop;
 class Shops;
+class Tutorial;
+class StartMenu;
+class Cheats;
 
 class Game : public QObject {
     Q_OBJECT
@@ -43,6 +46,9 @@ public:
     Offers &offers() { return *m_offers; }
     Desktop &desktop() { return *m_desktop; }
     Shops &shops() { return *m_shops; }
+    Tutorial &tutorial() { return *m_tutorial; }
+    StartMenu &startMenu() { return *m_startMenu; }
+    Cheats &cheats() { return *m_cheats; }
 
     GameState &state() { return m_state; }
     const GameState &state() const { return m_state; }
@@ -69,9 +75,6 @@ public:
     // button 1 hidden and its title cleared.
     void closeCityWindow(std::optional<Sound> sound = Sound::Command);
 
-    // The training level's step in place of the hourly work.
-    void tutorialStep();
-
     // --- Figures as the panels show them ---------------------------------------------
     // Text of a figure, clock or balance label by its name ("lblMoneyD", "lblDay", "lbl3d").
     QString figureText(const QString &label) const;
@@ -93,8 +96,12 @@ public:
     bool newGame(const NewGameChoice &choice);
     void openPlaylist();
     void openHelp();
+    void openHelpFile();   // the help without the click
     void exitProgram();
     // Starts a fresh copy of the program and ends this one; when no copy could be
+
+    // The hardware cheat: the best computer with every program and disc (home computer).
+    void bestComputer();
 
     // --- Saved games ---------------------------------------------------------------------
     // Names of the six slots as the load list shows them.
@@ -149,6 +156,9 @@ private:
     std::unique_ptr<Offers> m_offers;
     std::unique_ptr<Desktop> m_desktop;
     std::unique_ptr<Shops> m_shops;
+    std::unique_ptr<Tutorial> m_tutorial;
+    std::unique_ptr<StartMenu> m_startMenu;
+    std::unique_ptr<Cheats> m_cheats;
 };
 
 } // namespace core

@@ -21,6 +21,10 @@ struct Session {
     bool isVisible(WindowId w) const { return visible.test(size_t(w)); }
     void setVisible(WindowId w, bool on) { visible.set(size_t(w), on); }
     int carIndex = 0;                                // car shown by the car shop, 0..6
+    // The Start menu: row of its highlight bar and its white caption, -1 for none.
+    int startMenuBar = -1;
+    int startMenuLit = -1;
+    bool saveDialogSaves = false;   // the saved-games dialog saves (true) or loads
 };
 
 } // namespace core

@@ -34,6 +34,15 @@ struct Studies {
     QString englishText = QStringLiteral("Сейчас вы не ходите на курсы английского языка");    // lbl2
     bool schoolLeaveEnabled = false;    // Cmdby1
     bool englishLeaveEnabled = false;   // Cmdby2
+    bool schoolJoinEnabled = true;      // CmdHi1
+    bool englishJoinEnabled = true;     // CmdHi2
+    // Titles still on sale (LstBooks), in the shop's order.
+    QStringList booksOnSale{QStringLiteral("Вы купили компьютер"), QStringLiteral("Изучение Windows 95"),
+                            QStringLiteral("Интернет для чайников"), QStringLiteral("Программы на QBasic"),
+                            QStringLiteral("Windows NT"), QStringLiteral("База данных MySQL"),
+                            QStringLiteral("Атака из интернет"), QStringLiteral("PHP 4 Руководство"),
+                            QStringLiteral("Обходим антивирус: asm"), QStringLiteral("Обман файрволов"),
+                            QStringLiteral("Архитектура *nix")};
 };
 
 // The work window's figures that the clock writes, and its side job.
@@ -67,6 +76,11 @@ struct City {
     int raceScore = 0;
     std::array<bool, 51> boughtItems{};
     bool carBuyable = true;    // CmdCar; off once the best car is bought
+    // Shop buttons the training level locks: CmdI(0..2), cmdBol, cmdBuy, CmdLookLike.
+    bool hoursEnabled = true;
+    bool blanksEnabled = true;
+    bool discBuyEnabled = true;
+    bool clothesEnabled = true;
     Garage garage;
 };
 
