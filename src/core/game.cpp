@@ -1,5 +1,6 @@
 #include "game.h"
 
+#include "city/bank.h"
 #include "city/shops.h"
 #include "text.h"
 #include "shell/careers.h"
@@ -42,7 +43,8 @@ Game::Game(Platform &platform, QObject *parent)
       m_events(std::make_unique<Events>(*this)), m_offers(std::make_unique<Offers>(*this)),
       m_desktop(std::make_unique<Desktop>(*this)), m_shops(std::make_unique<Shops>(*this)),
       m_tutorial(std::make_unique<Tutorial>(*this)), m_startMenu(std::make_unique<StartMenu>(*this)),
-      m_cheats(std::make_unique<Cheats>(*this))
+      m_cheats(std::make_unique<Cheats>(*this)),
+      m_bank(std::make_unique<Banking>(*this))
 {
 }
 

@@ -31,6 +31,7 @@ class Shops;
 class Tutorial;
 class StartMenu;
 class Cheats;
+class Banking;
 
 class Game : public QObject {
     Q_OBJECT
@@ -49,6 +50,7 @@ public:
     Tutorial &tutorial() { return *m_tutorial; }
     StartMenu &startMenu() { return *m_startMenu; }
     Cheats &cheats() { return *m_cheats; }
+    Banking &bank() { return *m_bank; }
 
     GameState &state() { return m_state; }
     const GameState &state() const { return m_state; }
@@ -159,6 +161,7 @@ private:
     std::unique_ptr<Tutorial> m_tutorial;
     std::unique_ptr<StartMenu> m_startMenu;
     std::unique_ptr<Cheats> m_cheats;
+    std::unique_ptr<Banking> m_bank;
 };
 
 } // namespace core
