@@ -143,7 +143,8 @@ FrmGame::FrmGame(core::Game &game, QWidget *parent) : QWidget(parent), m_game(ga
         "#lblSpeed { font-size: 12px; font-weight: bold; color: #C04000; }"
         "#ShpSpeed { background: #E0E0E0; border: 1px solid; border-color: #ffffff #808080 #808080 #ffffff; }"
         "#ImgTrey { border: 1px solid; border-color: #808080 #ffffff #ffffff #808080; }"
-        "QLabel[menuCaption=\"true\"] { color: #0000C0; }"));
+        "QLabel[menuCaption=\"true\"] { color: #0000C0; }"
+        "QLabel[menuCaption=\"true\"]:disabled { color: #808080; }"));
     setWindowIcon(Art::icon(QStringLiteral("A")));
 
     // The desktop's wallpaper and the title band's picture lie under everything.
