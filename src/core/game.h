@@ -29,6 +29,7 @@ class Events;
 class Offers;
 class Desktop;
 class Shops;
+class Banking;
 
 class Game : public QObject {
     Q_OBJECT
@@ -44,6 +45,7 @@ public:
     Offers &offers() { return *m_offers; }
     Desktop &desktop() { return *m_desktop; }
     Shops &shops() { return *m_shops; }
+    Banking &bank() { return *m_bank; }
 
     GameState &state() { return m_state; }
     const GameState &state() const { return m_state; }
@@ -154,6 +156,7 @@ private:
     std::unique_ptr<Offers> m_offers;
     std::unique_ptr<Desktop> m_desktop;
     std::unique_ptr<Shops> m_shops;
+    std::unique_ptr<Banking> m_bank;
 };
 
 } // namespace core
