@@ -7,6 +7,7 @@
 #include "windowid.h"
 
 #include <QObject>
+#include <QRect>
 #include <functional>
 #include <memory>
 
@@ -122,6 +123,10 @@ public:
     void clickPanel(int index);
     void clickDesktop();    // closes the Start menu and folds every panel
     static bool isPanelHeightOpen(int height);
+    // Where a panel stands now: open, as its designed tab, or folded to 113 × 25 by the
+    // desktop.
+    QRect panelGeometry(int index) const;
+    static QRect openPanelGeometry(int index);
 
     // --- Shared messages and sounds ------------------------------------------------------
     void noMoneyMsg();
