@@ -7,6 +7,7 @@
 #include "windowid.h"
 
 #include <QObject>
+#include <QRect>
 #include <functional>
 #include <memory>
 
@@ -32,6 +33,8 @@ class Tutorial;
 class StartMenu;
 class Cheats;
 class Banking;
+class Hobby;
+class Race;
 
 class Game : public QObject {
     Q_OBJECT
@@ -51,6 +54,8 @@ public:
     StartMenu &startMenu() { return *m_startMenu; }
     Cheats &cheats() { return *m_cheats; }
     Banking &bank() { return *m_bank; }
+    Hobby &hobby() { return *m_hobby; }
+    Race &race() { return *m_race; }
 
     GameState &state() { return m_state; }
     const GameState &state() const { return m_state; }
@@ -125,6 +130,10 @@ public:
     void clickPanel(int index);
     void clickDesktop();    // closes the Start menu and folds every panel
     static bool isPanelHeightOpen(int height);
+    // Where a panel stands now: open, as its designed tab, or folded to 113 × 25 by the
+    // desktop.
+    QRect panelGeometry(int index) const;
+    static QRect openPanelGeometry(int index);
 
     // --- Shared messages and sounds ------------------------------------------------------
     void noMoneyMsg();
@@ -162,6 +171,8 @@ private:
     std::unique_ptr<StartMenu> m_startMenu;
     std::unique_ptr<Cheats> m_cheats;
     std::unique_ptr<Banking> m_bank;
+    std::unique_ptr<Hobby> m_hobby;
+    std::unique_ptr<Race> m_race;
 };
 
 } // namespace core
