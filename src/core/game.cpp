@@ -1,5 +1,7 @@
 #include "game.h"
 
+#include "city/house.h"
+#include "city/interior.h"
 #include "city/shops.h"
 #include "text.h"
 #include "shell/careers.h"
@@ -37,7 +39,8 @@ Game::Game(Platform &platform, QObject *parent)
     : QObject(parent), m_platform(platform), m_clock(std::make_unique<GameClock>(*this)),
       m_menu(std::make_unique<MainMenu>(*this)), m_days(std::make_unique<Days>(*this)),
       m_events(std::make_unique<Events>(*this)), m_offers(std::make_unique<Offers>(*this)),
-      m_desktop(std::make_unique<Desktop>(*this)), m_shops(std::make_unique<Shops>(*this))
+      m_desktop(std::make_unique<Desktop>(*this)), m_shops(std::make_unique<Shops>(*this)),
+      m_house(std::make_unique<House>(*this)), m_interior(std::make_unique<Interior>(*this))
 {
 }
 

@@ -28,6 +28,8 @@ class Events;
 class Offers;
 class Desktop;
 class Shops;
+class House;
+class Interior;
 
 class Game : public QObject {
     Q_OBJECT
@@ -43,6 +45,8 @@ public:
     Offers &offers() { return *m_offers; }
     Desktop &desktop() { return *m_desktop; }
     Shops &shops() { return *m_shops; }
+    House &house() { return *m_house; }
+    Interior &interior() { return *m_interior; }
 
     GameState &state() { return m_state; }
     const GameState &state() const { return m_state; }
@@ -149,6 +153,8 @@ private:
     std::unique_ptr<Offers> m_offers;
     std::unique_ptr<Desktop> m_desktop;
     std::unique_ptr<Shops> m_shops;
+    std::unique_ptr<House> m_house;
+    std::unique_ptr<Interior> m_interior;
 };
 
 } // namespace core
