@@ -2,6 +2,7 @@
 
 #include "city/house.h"
 #include "city/interior.h"
+#include "city/bank.h"
 #include "city/shops.h"
 #include "text.h"
 #include "shell/careers.h"
@@ -40,7 +41,8 @@ Game::Game(Platform &platform, QObject *parent)
       m_menu(std::make_unique<MainMenu>(*this)), m_days(std::make_unique<Days>(*this)),
       m_events(std::make_unique<Events>(*this)), m_offers(std::make_unique<Offers>(*this)),
       m_desktop(std::make_unique<Desktop>(*this)), m_shops(std::make_unique<Shops>(*this)),
-      m_house(std::make_unique<House>(*this)), m_interior(std::make_unique<Interior>(*this))
+      m_house(std::make_unique<House>(*this)), m_interior(std::make_unique<Interior>(*this)),
+      m_bank(std::make_unique<Banking>(*this))
 {
 }
 

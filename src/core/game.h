@@ -30,6 +30,7 @@ class Desktop;
 class Shops;
 class House;
 class Interior;
+class Banking;
 
 class Game : public QObject {
     Q_OBJECT
@@ -47,6 +48,7 @@ public:
     Shops &shops() { return *m_shops; }
     House &house() { return *m_house; }
     Interior &interior() { return *m_interior; }
+    Banking &bank() { return *m_bank; }
 
     GameState &state() { return m_state; }
     const GameState &state() const { return m_state; }
@@ -155,6 +157,7 @@ private:
     std::unique_ptr<Shops> m_shops;
     std::unique_ptr<House> m_house;
     std::unique_ptr<Interior> m_interior;
+    std::unique_ptr<Banking> m_bank;
 };
 
 } // namespace core
