@@ -29,6 +29,17 @@ QLabel *plainLabel(QWidget *parent, const QString &name, const QString &text)
     return l;
 }
 
+QItemSelectionModel::SelectionFlags ListBox::selectionCommand(const QModelIndex &index,
+                                                              const QEvent *event) const
+{
+    if (!index.isValid())
+        return QItemSelectionModel::NoUpdate;
+    const QItemSelectionModel::SelectionFlags f = QListWidget::selectionCommand(index, event);
+    if (f & (QItemSelectionModel::Deselect | QItemSelectionModel::Toggle))
+        return QItemSelectionModel::NoUpdate;
+    return f;
+}
+
 namespace {
 
 class VisibilityReporter : public QObject {
