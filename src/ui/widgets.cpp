@@ -1,8 +1,10 @@
 #include "widgets.h"
 
 #include "core/game.h"
+#include "core/text.h"
 
 #include <QEvent>
+#include <QValidator>
 
 namespace ui {
 
@@ -39,6 +41,21 @@ QItemSelectionModel::SelectionFlags ListBox::selectionCommand(const QModelIndex 
         return QItemSelectionModel::NoUpdate;
     return f;
 }
+
+namespace {
+
+class SavableValidator : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString &input, int &) const override
+    {
+        return core::savableText(input) ? Acceptable : Invalid;
+    }
+};
+
+} // namespace
+
+void refuseUnsavable(QLineEdit *box) { box->setValidator(new SavableValidator(box)); }
 
 namespace {
 

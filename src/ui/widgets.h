@@ -4,6 +4,7 @@
 
 #include <QFont>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QString>
 #include <QWidget>
@@ -49,6 +50,10 @@ protected:
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex &index,
                                                          const QEvent *event = nullptr) const override;
 };
+
+// Refuses, as they are typed or pasted, the characters a saved text cannot hold ("^" and
+// control characters). For every box whose text goes into a saved game.
+void refuseUnsavable(QLineEdit *box);
 
 // Tells the game whenever a window appears or disappears.
 void reportVisibility(QWidget *window, core::Game &game, core::WindowId id);
