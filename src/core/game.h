@@ -30,6 +30,8 @@ class Offers;
 class Desktop;
 class Shops;
 class Banking;
+class Hobby;
+class Race;
 
 class Game : public QObject {
     Q_OBJECT
@@ -46,6 +48,8 @@ public:
     Desktop &desktop() { return *m_desktop; }
     Shops &shops() { return *m_shops; }
     Banking &bank() { return *m_bank; }
+    Hobby &hobby() { return *m_hobby; }
+    Race &race() { return *m_race; }
 
     GameState &state() { return m_state; }
     const GameState &state() const { return m_state; }
@@ -157,6 +161,8 @@ private:
     std::unique_ptr<Desktop> m_desktop;
     std::unique_ptr<Shops> m_shops;
     std::unique_ptr<Banking> m_bank;
+    std::unique_ptr<Hobby> m_hobby;
+    std::unique_ptr<Race> m_race;
 };
 
 } // namespace core
