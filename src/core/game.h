@@ -29,14 +29,11 @@ class Events;
 class Offers;
 class Desktop;
 class Shops;
-<<<<<<< HEAD
 class Tutorial;
 class StartMenu;
 class Cheats;
-=======
 class House;
 class Interior;
->>>>>>> main
 class Banking;
 class Hobby;
 class Race;
@@ -55,14 +52,11 @@ public:
     Offers &offers() { return *m_offers; }
     Desktop &desktop() { return *m_desktop; }
     Shops &shops() { return *m_shops; }
-<<<<<<< HEAD
     Tutorial &tutorial() { return *m_tutorial; }
     StartMenu &startMenu() { return *m_startMenu; }
     Cheats &cheats() { return *m_cheats; }
-=======
     House &house() { return *m_house; }
     Interior &interior() { return *m_interior; }
->>>>>>> main
     Banking &bank() { return *m_bank; }
     Hobby &hobby() { return *m_hobby; }
     Race &race() { return *m_race; }
@@ -177,14 +171,11 @@ private:
     std::unique_ptr<Offers> m_offers;
     std::unique_ptr<Desktop> m_desktop;
     std::unique_ptr<Shops> m_shops;
-<<<<<<< HEAD
     std::unique_ptr<Tutorial> m_tutorial;
     std::unique_ptr<StartMenu> m_startMenu;
     std::unique_ptr<Cheats> m_cheats;
-=======
     std::unique_ptr<House> m_house;
     std::unique_ptr<Interior> m_interior;
->>>>>>> main
     std::unique_ptr<Banking> m_bank;
     std::unique_ptr<Hobby> m_hobby;
     std::unique_ptr<Race> m_race;
