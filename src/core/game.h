@@ -28,6 +28,8 @@ class Events;
 class Offers;
 class Desktop;
 class Shops;
+class Work;
+class Study;
 
 class Game : public QObject {
     Q_OBJECT
@@ -43,6 +45,8 @@ public:
     Offers &offers() { return *m_offers; }
     Desktop &desktop() { return *m_desktop; }
     Shops &shops() { return *m_shops; }
+    Work &work() { return *m_work; }
+    Study &study() { return *m_study; }
 
     GameState &state() { return m_state; }
     const GameState &state() const { return m_state; }
@@ -149,6 +153,8 @@ private:
     std::unique_ptr<Offers> m_offers;
     std::unique_ptr<Desktop> m_desktop;
     std::unique_ptr<Shops> m_shops;
+    std::unique_ptr<Work> m_work;
+    std::unique_ptr<Study> m_study;
 };
 
 } // namespace core
