@@ -1,5 +1,6 @@
 #include "game.h"
 
+#include "city/bank.h"
 #include "city/shops.h"
 #include "city/study.h"
 #include "city/work.h"
@@ -40,7 +41,8 @@ Game::Game(Platform &platform, QObject *parent)
       m_menu(std::make_unique<MainMenu>(*this)), m_days(std::make_unique<Days>(*this)),
       m_events(std::make_unique<Events>(*this)), m_offers(std::make_unique<Offers>(*this)),
       m_desktop(std::make_unique<Desktop>(*this)), m_shops(std::make_unique<Shops>(*this)),
-      m_work(std::make_unique<Work>(*this)), m_study(std::make_unique<Study>(*this))
+      m_work(std::make_unique<Work>(*this)), m_study(std::make_unique<Study>(*this)),
+      m_bank(std::make_unique<Banking>(*this))
 {
 }
 

@@ -30,6 +30,7 @@ class Desktop;
 class Shops;
 class Work;
 class Study;
+class Banking;
 
 class Game : public QObject {
     Q_OBJECT
@@ -47,6 +48,7 @@ public:
     Shops &shops() { return *m_shops; }
     Work &work() { return *m_work; }
     Study &study() { return *m_study; }
+    Banking &bank() { return *m_bank; }
 
     GameState &state() { return m_state; }
     const GameState &state() const { return m_state; }
@@ -155,6 +157,7 @@ private:
     std::unique_ptr<Shops> m_shops;
     std::unique_ptr<Work> m_work;
     std::unique_ptr<Study> m_study;
+    std::unique_ptr<Banking> m_bank;
 };
 
 } // namespace core
