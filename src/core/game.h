@@ -7,6 +7,7 @@
 #include "windowid.h"
 
 #include <QObject>
+#include <QRect>
 #include <functional>
 #include <memory>
 
@@ -31,6 +32,8 @@ class Shops;
 class Work;
 class Study;
 class Banking;
+class Hobby;
+class Race;
 
 class Game : public QObject {
     Q_OBJECT
@@ -49,6 +52,8 @@ public:
     Work &work() { return *m_work; }
     Study &study() { return *m_study; }
     Banking &bank() { return *m_bank; }
+    Hobby &hobby() { return *m_hobby; }
+    Race &race() { return *m_race; }
 
     GameState &state() { return m_state; }
     const GameState &state() const { return m_state; }
@@ -122,6 +127,10 @@ public:
     void clickPanel(int index);
     void clickDesktop();    // closes the Start menu and folds every panel
     static bool isPanelHeightOpen(int height);
+    // Where a panel stands now: open, as its designed tab, or folded to 113 × 25 by the
+    // desktop.
+    QRect panelGeometry(int index) const;
+    static QRect openPanelGeometry(int index);
 
     // --- Shared messages and sounds ------------------------------------------------------
     void noMoneyMsg();
@@ -158,6 +167,8 @@ private:
     std::unique_ptr<Work> m_work;
     std::unique_ptr<Study> m_study;
     std::unique_ptr<Banking> m_bank;
+    std::unique_ptr<Hobby> m_hobby;
+    std::unique_ptr<Race> m_race;
 };
 
 } // namespace core
