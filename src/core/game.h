@@ -31,6 +31,8 @@ class Desktop;
 class Shops;
 class Work;
 class Study;
+class House;
+class Interior;
 class Banking;
 class Hobby;
 class Race;
@@ -51,6 +53,8 @@ public:
     Shops &shops() { return *m_shops; }
     Work &work() { return *m_work; }
     Study &study() { return *m_study; }
+    House &house() { return *m_house; }
+    Interior &interior() { return *m_interior; }
     Banking &bank() { return *m_bank; }
     Hobby &hobby() { return *m_hobby; }
     Race &race() { return *m_race; }
@@ -166,6 +170,8 @@ private:
     std::unique_ptr<Shops> m_shops;
     std::unique_ptr<Work> m_work;
     std::unique_ptr<Study> m_study;
+    std::unique_ptr<House> m_house;
+    std::unique_ptr<Interior> m_interior;
     std::unique_ptr<Banking> m_bank;
     std::unique_ptr<Hobby> m_hobby;
     std::unique_ptr<Race> m_race;
