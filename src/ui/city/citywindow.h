@@ -42,6 +42,8 @@ protected:
     QLabel *makeTitle(const QString &caption, int height);
     // A panel of the common look (QFrame[panel="true"]).
     static QFrame *makePanel(QWidget *parent, const QString &name, QRect geometry);
+    // A control whose mouse pointer is an icon (the carousel arrows); Back's is "Arrow4".
+    void setIconCursor(QWidget *w, const QString &icon) { m_iconCursors.append({w, icon}); }
 
     void closeEvent(QCloseEvent *e) override;
     void showEvent(QShowEvent *e) override;
@@ -54,6 +56,7 @@ private:
 
     core::WindowId m_id;
     bool m_controlsSetUp = false;
+    QList<QPair<QWidget *, QString>> m_iconCursors;
 };
 
 } // namespace ui

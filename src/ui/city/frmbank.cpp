@@ -131,7 +131,9 @@ void FrmBank::closing() { m_game.bank().back(); }
 
 void FrmBank::activated()
 {
-    // The tick box keeps the window's own pointer; the buttons have the hand.
+    // The bank's Back has the hand like its other buttons; the tick box keeps the
+    // window's own pointer.
+    setGameCursor(cmdBack, QStringLiteral("Point"));
     ChkSumma->unsetCursor();
 }
 
