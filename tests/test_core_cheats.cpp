@@ -1,4 +1,5 @@
 #include "core/game.h"
+#include "core/city/study.h"
 #include "core/names.h"
 #include "core/shell/cheats.h"
 #include "core/shell/clock.h"
@@ -133,9 +134,11 @@ private slots:
         QCOMPARE(st.bookProgress, 100);
         QVERIFY(!st.booksEnabled);
         QVERIFY(st.booksOnSale.isEmpty());
-        QVERIFY(!st.schoolJoinEnabled && !st.englishJoinEnabled && !st.schoolLeaveEnabled && !st.englishLeaveEnabled);
-        QCOMPARE(st.schoolText, QStringLiteral("Вы всё знаете!!!"));
-        QCOMPARE(st.englishText, QStringLiteral("Вы всё знаете!!!"));
+        const core::Study &study = g.game.study();
+        QVERIFY(!study.schoolEnrolEnabled() && !study.englishEnrolEnabled());
+        QVERIFY(!study.schoolLeaveEnabled() && !study.englishLeaveEnabled());
+        QCOMPARE(study.schoolText(), QStringLiteral("Вы всё знаете!!!"));
+        QCOMPARE(study.englishText(), QStringLiteral("Вы всё знаете!!!"));
     }
 
     void theBankBoxBecomesAvailable()

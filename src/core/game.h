@@ -3,6 +3,7 @@
 // call it and redraw when it says something changed.
 #include "gamestate.h"
 #include "platform.h"
+#include "screenfirst.h"
 #include "session.h"
 #include "windowid.h"
 
@@ -32,6 +33,8 @@ class Shops;
 class Tutorial;
 class StartMenu;
 class Cheats;
+class Work;
+class Study;
 class House;
 class Interior;
 class Banking;
@@ -55,6 +58,8 @@ public:
     Tutorial &tutorial() { return *m_tutorial; }
     StartMenu &startMenu() { return *m_startMenu; }
     Cheats &cheats() { return *m_cheats; }
+    Work &work() { return *m_work; }
+    Study &study() { return *m_study; }
     House &house() { return *m_house; }
     Interior &interior() { return *m_interior; }
     Banking &bank() { return *m_bank; }
@@ -76,8 +81,8 @@ public:
     void refreshMoney() { emit changed(); }
 
     // --- Windows -------------------------------------------------------------------------
-    // Shows a window modally; returns when it is hidden again. False when the program
-    // has no such window.
+    // Shows a window modally, every open window redrawn first; returns when it is hidden
+    // again. False when the program has no such window.
     bool showWindow(WindowId id);
     bool isVisible(WindowId id) const { return m_session.isVisible(id); }
     // The windows report when they appear and disappear.
@@ -113,6 +118,9 @@ public:
 
     // The hardware cheat: the best computer with every program and disc (home computer).
     void bestComputer();
+    // --- Rules of higher subsystems that lower ones run ------------------------------------
+    // The parts catalogue's prices of a desktop part's name, summed (computer).
+    qint64 desktopPartPrice(const QString &part) const;
 
     // --- Saved games ---------------------------------------------------------------------
     // Names of the six slots as the load list shows them.
@@ -160,7 +168,7 @@ signals:
 private:
     void computeBalance();
 
-    Platform &m_platform;
+    ScreenFirst m_platform;   // every box redraws the windows first
     GameState m_state;
     Session m_session;
     std::function<QString()> m_autosaver;
@@ -174,6 +182,8 @@ private:
     std::unique_ptr<Tutorial> m_tutorial;
     std::unique_ptr<StartMenu> m_startMenu;
     std::unique_ptr<Cheats> m_cheats;
+    std::unique_ptr<Work> m_work;
+    std::unique_ptr<Study> m_study;
     std::unique_ptr<House> m_house;
     std::unique_ptr<Interior> m_interior;
     std::unique_ptr<Banking> m_bank;

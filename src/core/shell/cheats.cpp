@@ -114,12 +114,7 @@ void Cheats::education()
     st.bookProgress = 100;
     st.booksEnabled = false;
     st.booksOnSale.clear();
-    st.schoolJoinEnabled = false;
-    st.englishJoinEnabled = false;
-    st.schoolLeaveEnabled = false;
-    st.englishLeaveEnabled = false;
-    st.schoolText = QStringLiteral("Вы всё знаете!!!");
-    st.englishText = QStringLiteral("Вы всё знаете!!!");
+    // The courses' buttons and captions follow from the education reached.
 }
 
 void Cheats::hardware()
