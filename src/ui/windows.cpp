@@ -1,7 +1,9 @@
 #include "windows.h"
 
 #include "city/frmbank.h"
+#include "city/frmhouse.h"
 #include "city/frmshopes.h"
+#include "city/frmthings.h"
 #include "core/game.h"
 #include "shell/frmexit.h"
 #include "shell/frmgame.h"
@@ -20,6 +22,8 @@ Windows::Windows(core::Game &game, QObject *parent) : QObject(parent), m_game(ga
     reportVisibility(frmExit, game, core::WindowId::Exit);
     frmShopes = new FrmShopes(game, frmGame);
     frmBank = new FrmBank(game, frmGame);
+    frmHouse = new FrmHouse(game, frmGame);
+    frmThings = new FrmThings(game, frmGame);
     connect(&game, &core::Game::windowRequested, this,
             [this](core::WindowId id, bool *handled) { *handled = show(id); });
     connect(&game, &core::Game::mainWindowShowRequested, frmGame, [this] { frmGame->show(); });
@@ -43,6 +47,12 @@ bool Windows::show(core::WindowId id)
         return true;
     case core::WindowId::Bank:
         frmBank->exec();
+        return true;
+    case core::WindowId::House:
+        frmHouse->exec();
+        return true;
+    case core::WindowId::Things:
+        frmThings->exec();
         return true;
     default:
         return false;

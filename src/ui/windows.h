@@ -13,6 +13,8 @@ namespace ui {
 class FrmBank;
 class FrmExit;
 class FrmGame;
+class FrmHouse;
+class FrmThings;
 class FrmShopes;
 class FrmStart;
 
@@ -30,6 +32,8 @@ public:
     FrmExit *frmExit;
     FrmShopes *frmShopes;
     FrmBank *frmBank;
+    FrmHouse *frmHouse;
+    FrmThings *frmThings;
 
 private:
     // Shows a window the game asks for; false when the program has no such window.
