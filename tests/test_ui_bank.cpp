@@ -259,6 +259,19 @@ private slots:
         QVERIFY(fake->sounds.isEmpty());
     }
 
+    // The hand over every button, Back's included; the window's pointer elsewhere.
+    void cursors()
+    {
+        startGame(2);
+        open();
+        const QImage hand = find(QStringLiteral("cmdOK(0)"))->cursor().pixmap().toImage();
+        QVERIFY(!hand.isNull());
+        QCOMPARE(find(QStringLiteral("cmdBack"))->cursor().pixmap().toImage(), hand);
+        QCOMPARE(find(QStringLiteral("cmdMax(5)"))->cursor().pixmap().toImage(), hand);
+        QVERIFY(!ChkSummaOf(w)->testAttribute(Qt::WA_SetCursor));
+        QVERIFY(w->cursor().pixmap().toImage() != hand);
+    }
+
     void captionsAndNames()
     {
         QCOMPARE(text(QStringLiteral("lblInterest")), QStringLiteral("Сделать вклад"));

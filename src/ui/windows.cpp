@@ -4,6 +4,8 @@
 #include "city/frmhouse.h"
 #include "city/frmshopes.h"
 #include "city/frmthings.h"
+#include "city/frmhobby.h"
+#include "city/frmsnow.h"
 #include "core/game.h"
 #include "shell/frmexit.h"
 #include "shell/frmgame.h"
@@ -24,6 +26,8 @@ Windows::Windows(core::Game &game, QObject *parent) : QObject(parent), m_game(ga
     frmBank = new FrmBank(game, frmGame);
     frmHouse = new FrmHouse(game, frmGame);
     frmThings = new FrmThings(game, frmGame);
+    frmHobby = new FrmHobby(game, frmGame);
+    frmSnow = new FrmSnow(game, frmHobby);
     connect(&game, &core::Game::windowRequested, this,
             [this](core::WindowId id, bool *handled) { *handled = show(id); });
     connect(&game, &core::Game::mainWindowShowRequested, frmGame, [this] { frmGame->show(); });
@@ -53,6 +57,12 @@ bool Windows::show(core::WindowId id)
         return true;
     case core::WindowId::Things:
         frmThings->exec();
+        return true;
+    case core::WindowId::Hobby:
+        frmHobby->exec();
+        return true;
+    case core::WindowId::Snow:
+        frmSnow->exec();
         return true;
     default:
         return false;

@@ -15,6 +15,8 @@ class FrmExit;
 class FrmGame;
 class FrmHouse;
 class FrmThings;
+class FrmHobby;
+class FrmSnow;
 class FrmShopes;
 class FrmStart;
 
@@ -34,6 +36,8 @@ public:
     FrmBank *frmBank;
     FrmHouse *frmHouse;
     FrmThings *frmThings;
+    FrmHobby *frmHobby;
+    FrmSnow *frmSnow;
 
 private:
     // Shows a window the game asks for; false when the program has no such window.
