@@ -7,6 +7,7 @@
 #include <QDialog>
 
 class QLabel;
+class QPushButton;
 
 namespace core {
 class Game;
@@ -39,6 +40,10 @@ protected:
     static QString frameStyle();
     // The title band "::  < caption >  ::" across the top of the window.
     QLabel *makeTitle(const QString &caption, int height);
+    // A caption, a readout (QLabel[readout="true"]) and a button, named and placed.
+    static QLabel *caption(QWidget *parent, const QString &name, const QString &text, QRect geometry);
+    static QLabel *readout(QWidget *parent, const QString &name, QRect geometry);
+    static QPushButton *button(QWidget *parent, const QString &name, const QString &text, QRect geometry);
     // A control whose mouse pointer is an icon (the carousel arrows); Back's is "Arrow4".
     void setIconCursor(QWidget *w, const QString &icon) { m_iconCursors.append({w, icon}); }
 

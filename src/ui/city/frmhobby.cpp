@@ -109,29 +109,6 @@ FrmHobby::FrmHobby(core::Game &game, QWidget *parent) : CityWindow(game, core::W
     refresh();
 }
 
-QLabel *FrmHobby::caption(QWidget *parent, const char *name, const QString &text, QRect geometry)
-{
-    QLabel *l = plainLabel(parent, QString::fromLatin1(name), text);
-    l->setGeometry(geometry);
-    l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    return l;
-}
-
-QLabel *FrmHobby::readout(QWidget *parent, const char *name, QRect geometry)
-{
-    QLabel *l = caption(parent, name, QString(), geometry);
-    l->setProperty("readout", true);
-    return l;
-}
-
-QPushButton *FrmHobby::button(QWidget *parent, const char *name, const QString &text, QRect geometry)
-{
-    QPushButton *b = make<QPushButton>(parent, QString::fromLatin1(name), text);
-    b->setGeometry(geometry);
-    b->setAutoDefault(false);
-    return b;
-}
-
 void FrmHobby::refresh()
 {
     const core::Hobby &h = m_game.hobby();

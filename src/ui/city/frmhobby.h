@@ -20,11 +20,6 @@ public:
 
 protected:
     void refresh() override;
-
-private:
-    QLabel *caption(QWidget *parent, const char *name, const QString &text, QRect geometry);
-    QLabel *readout(QWidget *parent, const char *name, QRect geometry);
-    QPushButton *button(QWidget *parent, const char *name, const QString &text, QRect geometry);
 };
 
 } // namespace ui
