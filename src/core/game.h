@@ -29,6 +29,8 @@ class Events;
 class Offers;
 class Desktop;
 class Shops;
+class Work;
+class Study;
 class House;
 class Interior;
 class Banking;
@@ -49,6 +51,8 @@ public:
     Offers &offers() { return *m_offers; }
     Desktop &desktop() { return *m_desktop; }
     Shops &shops() { return *m_shops; }
+    Work &work() { return *m_work; }
+    Study &study() { return *m_study; }
     House &house() { return *m_house; }
     Interior &interior() { return *m_interior; }
     Banking &bank() { return *m_bank; }
@@ -164,6 +168,8 @@ private:
     std::unique_ptr<Offers> m_offers;
     std::unique_ptr<Desktop> m_desktop;
     std::unique_ptr<Shops> m_shops;
+    std::unique_ptr<Work> m_work;
+    std::unique_ptr<Study> m_study;
     std::unique_ptr<House> m_house;
     std::unique_ptr<Interior> m_interior;
     std::unique_ptr<Banking> m_bank;

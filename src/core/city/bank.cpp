@@ -169,12 +169,14 @@ void Banking::deposit(qint64 a)
             QStringLiteral("Вклад отменён"));
         return;
     }
+    const qint64 cash = f.money;
+    const qint64 deposit = b.deposit;
     f.money -= a;
     b.deposit = satAdd(b.deposit, a);
     cashSound(a);
     if (b.deposit > DepositCeiling) {
-        f.money += a;
-        b.deposit -= a;
+        f.money = cash;
+        b.deposit = deposit;
         box(QStringLiteral("Вклад денег отменён, потому что у вас на счету максимум денег!"),
             mb::Exclamation, QStringLiteral("Операция отменена"));
     }

@@ -7,6 +7,7 @@
 #include <QAbstractItemView>
 #include <QCloseEvent>
 #include <QFontMetrics>
+#include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 #include <QShowEvent>
@@ -82,6 +83,14 @@ QPushButton *CityWindow::button(QWidget *parent, const QString &name, const QStr
     b->setGeometry(geometry);
     b->setAutoDefault(false);
     return b;
+}
+
+QFrame *CityWindow::makePanel(QWidget *parent, const QString &name, QRect geometry)
+{
+    QFrame *f = make<QFrame>(parent, name);
+    f->setProperty("panel", true);
+    f->setGeometry(geometry);
+    return f;
 }
 
 void CityWindow::setUpControls()

@@ -6,6 +6,7 @@
 
 #include <QDialog>
 
+class QFrame;
 class QLabel;
 class QPushButton;
 
@@ -44,6 +45,8 @@ protected:
     static QLabel *caption(QWidget *parent, const QString &name, const QString &text, QRect geometry);
     static QLabel *readout(QWidget *parent, const QString &name, QRect geometry);
     static QPushButton *button(QWidget *parent, const QString &name, const QString &text, QRect geometry);
+    // A panel of the common look (QFrame[panel="true"]).
+    static QFrame *makePanel(QWidget *parent, const QString &name, QRect geometry);
     // A control whose mouse pointer is an icon (the carousel arrows); Back's is "Arrow4".
     void setIconCursor(QWidget *w, const QString &icon) { m_iconCursors.append({w, icon}); }
 

@@ -3,6 +3,7 @@
 // street race, with copies of the cash and the authority.
 #include "citywindow.h"
 
+class QFrame;
 class QLabel;
 class QPushButton;
 
@@ -20,6 +21,10 @@ public:
 
 protected:
     void refresh() override;
+
+private:
+    // A panel of the common look with its header band.
+    static QFrame *panel(QWidget *parent, const char *name, const QString &title, QRect geometry);
 };
 
 } // namespace ui
