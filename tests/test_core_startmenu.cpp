@@ -81,7 +81,7 @@ private slots:
         Menu m(2);
         m.fake.folder = QStringLiteral("/games/sh");
         m.game.startMenu().choose(1);
-        QCOMPARE(m.fake.opened, QStringList{QStringLiteral("/games/sh/Help.chm")});
+        QCOMPARE(m.fake.opened, QStringList{QStringLiteral("/games/sh/Help.html")});
         QCOMPARE(m.fake.sounds, QList<Sound>{Sound::Command});
         QVERIFY(!m.sh().startMenuOpen);
     }
