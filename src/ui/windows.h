@@ -14,9 +14,11 @@ class FrmBank;
 class FrmExit;
 class FrmGame;
 class FrmHobby;
+class FrmJob;
 class FrmSnow;
 class FrmShopes;
 class FrmStart;
+class FrmTeech;
 
 class Windows : public QObject {
     Q_OBJECT
@@ -34,6 +36,8 @@ public:
     FrmBank *frmBank;
     FrmHobby *frmHobby;
     FrmSnow *frmSnow;
+    FrmJob *frmJob;
+    FrmTeech *frmTeech;
 
 private:
     // Shows a window the game asks for; false when the program has no such window.
