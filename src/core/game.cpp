@@ -41,7 +41,7 @@ QString soundName(Sound s)
 }
 
 Game::Game(Platform &platform, QObject *parent)
-    : QObject(parent), m_platform(platform), m_clock(std::make_unique<GameClock>(*this)),
+    : QObject(parent), m_platform(platform, [this] { emit changed(); }), m_clock(std::make_unique<GameClock>(*this)),
       m_menu(std::make_unique<MainMenu>(*this)), m_days(std::make_unique<Days>(*this)),
       m_events(std::make_unique<Events>(*this)), m_offers(std::make_unique<Offers>(*this)),
       m_desktop(std::make_unique<Desktop>(*this)), m_shops(std::make_unique<Shops>(*this)),
@@ -57,6 +57,7 @@ Game::~Game() = default;
 bool Game::showWindow(WindowId id)
 {
     bool handled = false;
+    emit changed();
     emit windowRequested(id, &handled);
     return handled;
 }
@@ -352,7 +353,7 @@ void Game::openPlaylist()
 void Game::openHelp()
 {
     sound(Sound::Command);
-    m_platform.openFile(QDir(m_platform.dataFolder()).filePath(QStringLiteral("Help.chm")));
+    m_platform.openFile(QDir(m_platform.dataFolder()).filePath(QStringLiteral("Help.html")));
 }
 
 void Game::exitProgram() { m_platform.quit(); }

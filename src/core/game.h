@@ -3,6 +3,7 @@
 // call it and redraw when it says something changed.
 #include "gamestate.h"
 #include "platform.h"
+#include "screenfirst.h"
 #include "session.h"
 #include "windowid.h"
 
@@ -74,8 +75,8 @@ public:
     void refreshMoney() { emit changed(); }
 
     // --- Windows -------------------------------------------------------------------------
-    // Shows a window modally; returns when it is hidden again. False when the program
-    // has no such window.
+    // Shows a window modally, every open window redrawn first; returns when it is hidden
+    // again. False when the program has no such window.
     bool showWindow(WindowId id);
     bool isVisible(WindowId id) const { return m_session.isVisible(id); }
     // The windows report when they appear and disappear.
@@ -110,6 +111,10 @@ public:
     void openHelp();
     void exitProgram();
     // Starts a fresh copy of the program and ends this one; when no copy could be
+
+    // --- Rules of higher subsystems that lower ones run ------------------------------------
+    // The parts catalogue's prices of a desktop part's name, summed (computer).
+    qint64 desktopPartPrice(const QString &part) const;
 
     // --- Saved games ---------------------------------------------------------------------
     // Names of the six slots as the load list shows them.
@@ -157,7 +162,7 @@ signals:
 private:
     void computeBalance();
 
-    Platform &m_platform;
+    ScreenFirst m_platform;   // every box redraws the windows first
     GameState m_state;
     Session m_session;
     std::function<QString()> m_autosaver;

@@ -3,7 +3,10 @@
 #include "city/frmbank.h"
 #include "city/frmhobby.h"
 #include "city/frmjob.h"
+#include "city/frmhouse.h"
 #include "city/frmshopes.h"
+#include "city/frmthings.h"
+#include "city/frmhobby.h"
 #include "city/frmsnow.h"
 #include "city/frmteech.h"
 #include "core/game.h"
@@ -24,6 +27,8 @@ Windows::Windows(core::Game &game, QObject *parent) : QObject(parent), m_game(ga
     reportVisibility(frmExit, game, core::WindowId::Exit);
     frmShopes = new FrmShopes(game, frmGame);
     frmBank = new FrmBank(game, frmGame);
+    frmHouse = new FrmHouse(game, frmGame);
+    frmThings = new FrmThings(game, frmGame);
     frmHobby = new FrmHobby(game, frmGame);
     frmSnow = new FrmSnow(game, frmHobby);
     frmJob = new FrmJob(game, frmGame);
@@ -51,6 +56,12 @@ bool Windows::show(core::WindowId id)
         return true;
     case core::WindowId::Bank:
         frmBank->exec();
+        return true;
+    case core::WindowId::House:
+        frmHouse->exec();
+        return true;
+    case core::WindowId::Things:
+        frmThings->exec();
         return true;
     case core::WindowId::Hobby:
         frmHobby->exec();

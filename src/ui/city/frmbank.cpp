@@ -109,22 +109,11 @@ FrmBank::FrmBank(core::Game &game, QWidget *parent) : CityWindow(game, core::Win
     cmdBack->setIconSize(QSize(32, 32));
     connect(cmdBack, &QPushButton::clicked, this, &FrmBank::back);
 
-    QLabel *money = plainLabel(this, QStringLiteral("imgMoney"));
-    money->setGeometry(Width - 232, Height - 46, 32, 32);
-    money->setPixmap(Art::pixmap(ArtKind::Icon, QStringLiteral("Bank"), QSize(32, 32)));
     lblBankir = plainLabel(this, QStringLiteral("lblBankir"));
-    lblBankir->setGeometry(Width - 196, Height - 46, 184, 32);
-    lblBankir->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    lblBankir->setGeometry(Width - 252, Height - 46, 240, 32);
+    lblBankir->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
     refresh();
-}
-
-QLabel *FrmBank::caption(QWidget *parent, const QString &name, const QString &text, QRect geometry)
-{
-    QLabel *l = plainLabel(parent, name, text);
-    l->setGeometry(geometry);
-    l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    return l;
 }
 
 void FrmBank::closing() { m_game.bank().back(); }
