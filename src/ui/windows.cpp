@@ -1,11 +1,14 @@
 #include "windows.h"
 
 #include "city/frmbank.h"
+#include "city/frmhobby.h"
+#include "city/frmjob.h"
 #include "city/frmhouse.h"
 #include "city/frmshopes.h"
 #include "city/frmthings.h"
 #include "city/frmhobby.h"
 #include "city/frmsnow.h"
+#include "city/frmteech.h"
 #include "core/game.h"
 #include "shell/frmexit.h"
 #include "shell/frmgame.h"
@@ -28,6 +31,8 @@ Windows::Windows(core::Game &game, QObject *parent) : QObject(parent), m_game(ga
     frmThings = new FrmThings(game, frmGame);
     frmHobby = new FrmHobby(game, frmGame);
     frmSnow = new FrmSnow(game, frmHobby);
+    frmJob = new FrmJob(game, frmGame);
+    frmTeech = new FrmTeech(game, frmGame);
     connect(&game, &core::Game::windowRequested, this,
             [this](core::WindowId id, bool *handled) { *handled = show(id); });
     connect(&game, &core::Game::mainWindowShowRequested, frmGame, [this] { frmGame->show(); });
@@ -63,6 +68,12 @@ bool Windows::show(core::WindowId id)
         return true;
     case core::WindowId::Snow:
         frmSnow->exec();
+        return true;
+    case core::WindowId::Job:
+        frmJob->exec();
+        return true;
+    case core::WindowId::Teech:
+        frmTeech->exec();
         return true;
     default:
         return false;

@@ -16,9 +16,11 @@ class FrmGame;
 class FrmHouse;
 class FrmThings;
 class FrmHobby;
+class FrmJob;
 class FrmSnow;
 class FrmShopes;
 class FrmStart;
+class FrmTeech;
 
 class Windows : public QObject {
     Q_OBJECT
@@ -38,6 +40,8 @@ public:
     FrmThings *frmThings;
     FrmHobby *frmHobby;
     FrmSnow *frmSnow;
+    FrmJob *frmJob;
+    FrmTeech *frmTeech;
 
 private:
     // Shows a window the game asks for; false when the program has no such window.
