@@ -10,9 +10,12 @@
 #include "city/frmsnow.h"
 #include "city/frmteech.h"
 #include "core/game.h"
+#include "shell/frmcheats.h"
 #include "shell/frmexit.h"
 #include "shell/frmgame.h"
+#include "shell/frmpusk.h"
 #include "shell/frmstart.h"
+#include "shell/frmvictory.h"
 #include "widgets.h"
 
 namespace ui {
@@ -33,6 +36,11 @@ Windows::Windows(core::Game &game, QObject *parent) : QObject(parent), m_game(ga
     frmSnow = new FrmSnow(game, frmHobby);
     frmJob = new FrmJob(game, frmGame);
     frmTeech = new FrmTeech(game, frmGame);
+    frmPusk = new FrmPusk(game, frmGame);
+    frmCheats = new FrmCheats(game, frmGame);
+    frmVictory = new FrmVictory(game, frmGame);
+    reportVisibility(frmCheats, game, core::WindowId::Cheats);
+    reportVisibility(frmVictory, game, core::WindowId::Victory);
     connect(&game, &core::Game::windowRequested, this,
             [this](core::WindowId id, bool *handled) { *handled = show(id); });
     connect(&game, &core::Game::mainWindowShowRequested, frmGame, [this] { frmGame->show(); });
@@ -48,6 +56,15 @@ Windows::~Windows()
 bool Windows::show(core::WindowId id)
 {
     switch (id) {
+    case core::WindowId::StartMenu:
+        frmPusk->popup();
+        return true;
+    case core::WindowId::Cheats:
+        frmCheats->exec();
+        return true;
+    case core::WindowId::Victory:
+        frmVictory->exec();
+        return true;
     case core::WindowId::Exit:
         frmExit->exec();
         return true;

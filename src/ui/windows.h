@@ -11,6 +11,9 @@ class Game;
 namespace ui {
 
 class FrmBank;
+class FrmCheats;
+class FrmPusk;
+class FrmVictory;
 class FrmExit;
 class FrmGame;
 class FrmHouse;
@@ -42,6 +45,9 @@ public:
     FrmSnow *frmSnow;
     FrmJob *frmJob;
     FrmTeech *frmTeech;
+    FrmPusk *frmPusk;
+    FrmCheats *frmCheats;
+    FrmVictory *frmVictory;
 
 private:
     // Shows a window the game asks for; false when the program has no such window.

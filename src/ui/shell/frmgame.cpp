@@ -2,6 +2,7 @@
 
 #include "../art.h"
 #include "../widgets.h"
+#include "core/shell/cheats.h"
 #include "core/shell/clock.h"
 #include "core/shell/desktop.h"
 #include "core/game.h"
@@ -158,6 +159,8 @@ FrmGame::FrmGame(core::Game &game, QWidget *parent) : QWidget(parent), m_game(ga
     lblG = plainLabel(this, QStringLiteral("lblG"), QStringLiteral("< Шпындрик 2005 >"));
     lblG->setGeometry(336, 0, 149, 33);
     lblG->setAlignment(Qt::AlignCenter);
+    // A double click on the title opens the cheat console.
+    lblG->installEventFilter(this);
 
     cmdResize = make<QPushButton>(this, QStringLiteral("cmdResize"), QStringLiteral("_"));
     cmdResize->setGeometry(618, 5, 20, 20);
@@ -506,6 +509,14 @@ void FrmGame::closeEvent(QCloseEvent *e)
 
 bool FrmGame::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == lblG) {
+        if (event->type() == QEvent::MouseButtonDblClick
+            && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+            m_game.cheats().openConsole();
+            return true;
+        }
+        return false;
+    }
     const bool press = event->type() == QEvent::MouseButtonPress
                        && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton;
     const bool move = event->type() == QEvent::MouseMove;

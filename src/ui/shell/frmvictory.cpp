@@ -1,0 +1,95 @@
+#include "frmvictory.h"
+
+#include "../art.h"
+#include "../widgets.h"
+#include "core/game.h"
+#include "core/shell/cheats.h"
+#include "gradient.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace ui {
+
+FrmVictory::FrmVictory(core::Game &game, QWidget *parent) : QDialog(parent), m_game(game)
+{
+    setObjectName(QStringLiteral("FrmVictory"));
+    setWindowTitle(QStringLiteral("Победа"));
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    setModal(true);
+    setFixedSize(480, 352);
+    setWindowStyle(this, 12, QStringLiteral(
+        "#lblG, #lblCheats { color: white; font-family: \"Comic Neue\"; font-weight: bold; }"
+        "#lblG { font-size: 15px; } #lblCheats { font-size: 14px; }"
+        "#lblCong, #lblCong2 { color: white; background: rgba(0, 0, 0, 120); padding: 2px 6px; font-size: 13px; }"
+        "#lblCheats { background: rgba(0, 0, 0, 120); padding: 0 6px; }"
+        "#txtCod { font-family: \"Comic Neue\"; font-size: 14px; background: white; border: 1px solid #404040; }"
+        "QPushButton { background: #D4D0C8; border: 1px solid; border-color: #ffffff #404040 #404040 #ffffff; }"
+        "QPushButton:pressed { border-color: #404040 #ffffff #ffffff #404040; }"));
+
+    const QString blanks(33, QLatin1Char(' '));
+    lblG = plainLabel(this, QStringLiteral("lblG"),
+                      QStringLiteral("::") + blanks + QStringLiteral("< Победа  >") + blanks + QStringLiteral("::"));
+    lblG->setGeometry(0, 4, 480, 24);
+    lblG->setAlignment(Qt::AlignCenter);
+    lblCong = plainLabel(this, QStringLiteral("lblCong"),
+                         QStringLiteral("Поздравляем! Вы победили! Вообще игра закончена, но если хотите, то вы можете сыграть в неё заново на более сложном уровне, либо"));
+    lblCong->setGeometry(16, 36, 448, 40);
+    lblCong2 = plainLabel(this, QStringLiteral("lblCong2"),
+                          QStringLiteral("продолжить эту игру, используя коды! Для вызова окна для набора читов в главном окне два раза кликните по его заголовку - надписи \"Шпындрик 2005\". Удачи и спасибо за игру в эту игру!"));
+    lblCong2->setGeometry(16, 76, 448, 56);
+    for (QLabel *l : {lblCong, lblCong2}) {
+        l->setWordWrap(true);
+        l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    }
+    lblCheats = plainLabel(this, QStringLiteral("lblCheats"), QStringLiteral("Читы для игры:"));
+    lblCheats->setGeometry(16, 142, 140, 22);
+    txtCod = make<QPlainTextEdit>(this, QStringLiteral("txtCod"));
+    txtCod->setGeometry(16, 166, 448, 132);
+    txtCod->setReadOnly(true);
+
+    cmdCon = make<QPushButton>(this, QStringLiteral("cmdCon"), QStringLiteral("Продолжить игру"));
+    cmdCon->setGeometry(16, 310, 160, 28);
+    cmdRestart = make<QPushButton>(this, QStringLiteral("cmdRestart"), QStringLiteral("Начать заново"));
+    cmdRestart->setGeometry(188, 310, 140, 28);
+    cmdExit = make<QPushButton>(this, QStringLiteral("cmdExit"), QStringLiteral("Выйти"));
+    cmdExit->setGeometry(340, 310, 124, 28);
+    for (QPushButton *b : {cmdCon, cmdRestart, cmdExit}) {
+        b->setAutoDefault(false);
+        setGameCursor(b, QStringLiteral("Point"));
+    }
+    setGameCursor(this, QStringLiteral("Pointer"));
+
+    connect(cmdCon, &QPushButton::clicked, this, &FrmVictory::goOn);
+    connect(cmdRestart, &QPushButton::clicked, this, [this] { m_game.cheats().restart(); });
+    connect(cmdExit, &QPushButton::clicked, this, [this] { m_game.cheats().exit(); });
+}
+
+void FrmVictory::showEvent(QShowEvent *e)
+{
+    // A level without codes leaves the box as it was.
+    const QString codes = core::Cheats::codeList(m_game.shell().settings.difficulty);
+    if (!codes.isEmpty())
+        txtCod->setPlainText(QString(codes).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    QDialog::showEvent(e);
+}
+
+void FrmVictory::goOn()
+{
+    m_game.cheats().continuePlaying();
+    done(QDialog::Accepted);
+}
+
+void FrmVictory::reject() { goOn(); }
+
+void FrmVictory::closeEvent(QCloseEvent *e)
+{
+    e->ignore();
+    goOn();
+}
+
+void FrmVictory::paintEvent(QPaintEvent *) { paintGradient(this, 9, 9, 9); }
+
+} // namespace ui
