@@ -153,7 +153,11 @@ private slots:
         QVERIFY(shows(w->ptrStart));
         QCOMPARE(asked, QList<core::WindowId>{core::WindowId::StartMenu});
         QCOMPARE(fake->sounds, QList<core::Sound>{core::Sound::Command});
+        // While the menu is open the pointer over the desktop leaves the pressed face; a
+        // click on the desktop closes the menu.
         QTest::mouseMove(w, QPoint(320, 320));
+        QCOMPARE(picture(w->ptrStart), faces[2]);
+        QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(320, 320));
         QCOMPARE(picture(w->ptrStart), faces[0]);
     }
 
