@@ -141,6 +141,28 @@ private slots:
         QCOMPARE(study.englishText(), QStringLiteral("Вы всё знаете!!!"));
     }
 
+    // The best computer: OpenBSD on the top parts, every program and the eight discs.
+    void hardwareGivesTheBestComputer()
+    {
+        Cheating g(1);
+        g.game.state().computer.notebook = QStringLiteral("notebook");
+        g.game.cheats().apply(QStringLiteral("plintobrak6"));
+        const core::Computer &pc = g.game.state().computer;
+        QCOMPARE(pc.osCode, 6);
+        QCOMPARE(pc.parts[0], QStringLiteral("Pentium IV-3400"));
+        QCOMPARE(pc.parts[13], QStringLiteral("Корпус ATX"));
+        QVERIFY(pc.notebook.isEmpty());
+        QVERIFY(pc.hasOpera && pc.hasHomeSite && pc.hasISecurity && pc.hasTuxracer && pc.hasFreeCraft);
+        QCOMPARE(pc.graphicsProgram, 4);
+        QCOMPARE(pc.languageProgram, 6);
+        QCOMPARE(pc.ownedDiscs.size(), 8);
+        QCOMPARE(pc.cpuFsb, 880);
+        QCOMPARE(g.game.figureText(QStringLiteral("lblPD")), QStringLiteral("8 баллов"));
+        QCOMPARE(g.game.figures().mod, QStringLiteral("U.S. Robotics ADSL"));
+        QVERIFY(g.game.state().city.discsOnSale.isEmpty());
+        QCOMPARE(g.game.session().look.startButton, QStringLiteral("Puskoffunix"));
+    }
+
     void theBankBoxBecomesAvailable()
     {
         Cheating g(2);

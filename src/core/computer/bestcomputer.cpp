@@ -30,8 +30,18 @@ void Game::bestComputer()
     pc.cpuVoltage = 2.5;
     pc.cpuFsb = 880;
     pc.cpuFsbEdit = 880;
+    pc.parts = {QStringLiteral("Pentium IV-3400"), QStringLiteral("23' ЖК"), QStringLiteral("Radeon 9800XT"),
+                QStringLiteral("Винт на 100 GB"),  QStringLiteral("Винт на 100 GB"), QStringLiteral("DVD-RW"),
+                QStringLiteral("Abit IC7-G"),      QStringLiteral("1гб ОЗУ"),       QStringLiteral("1гб ОЗУ"),
+                QStringLiteral("1гб ОЗУ"),         QStringLiteral("1гб ОЗУ"),       QStringLiteral("Aureon Space"),
+                QStringLiteral("U.S. Robotics ADSL"), QStringLiteral("Корпус ATX")};
+    pc.notebook.clear();
     pc.power = 8;
+    pc.hasOpera = pc.hasHomeSite = pc.hasISecurity = pc.hasTuxracer = pc.hasFreeCraft = true;
+    pc.hasPornFile.fill(true);
     pc.osCode = 6;
+    pc.graphicsProgram = 4;
+    pc.languageProgram = 6;
     m_state.city.discsOnSale.clear();
     notifyChanged();
 }
