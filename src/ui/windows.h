@@ -13,10 +13,14 @@ namespace ui {
 class FrmBank;
 class FrmExit;
 class FrmGame;
+class FrmHouse;
+class FrmThings;
 class FrmHobby;
+class FrmJob;
 class FrmSnow;
 class FrmShopes;
 class FrmStart;
+class FrmTeech;
 
 class Windows : public QObject {
     Q_OBJECT
@@ -38,8 +42,12 @@ public:
     FrmExit *frmExit = nullptr;
     FrmShopes *frmShopes = nullptr;
     FrmBank *frmBank = nullptr;
+    FrmHouse *frmHouse = nullptr;
+    FrmThings *frmThings = nullptr;
     FrmHobby *frmHobby = nullptr;
     FrmSnow *frmSnow = nullptr;
+    FrmJob *frmJob = nullptr;
+    FrmTeech *frmTeech = nullptr;
 
 signals:
     // Every window is made.
