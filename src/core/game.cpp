@@ -8,6 +8,7 @@
 #include "city/shops.h"
 #include "city/study.h"
 #include "city/work.h"
+#include "online/browser.h"
 #include "text.h"
 #include "shell/careers.h"
 #include "shell/clock.h"
@@ -48,7 +49,8 @@ Game::Game(Platform &platform, QObject *parent)
       m_work(std::make_unique<Work>(*this)), m_study(std::make_unique<Study>(*this)),
       m_house(std::make_unique<House>(*this)), m_interior(std::make_unique<Interior>(*this)),
       m_bank(std::make_unique<Banking>(*this)),
-      m_hobby(std::make_unique<Hobby>(*this)), m_race(std::make_unique<Race>(*this))
+      m_hobby(std::make_unique<Hobby>(*this)), m_race(std::make_unique<Race>(*this)),
+      m_browser(std::make_unique<Browser>(*this))
 {
 }
 

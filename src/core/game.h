@@ -37,6 +37,7 @@ class Interior;
 class Banking;
 class Hobby;
 class Race;
+class Browser;
 
 class Game : public QObject {
     Q_OBJECT
@@ -59,6 +60,7 @@ public:
     Banking &bank() { return *m_bank; }
     Hobby &hobby() { return *m_hobby; }
     Race &race() { return *m_race; }
+    Browser &browser() { return *m_browser; }   // dial-up, the browser, the online clock
 
     GameState &state() { return m_state; }
     const GameState &state() const { return m_state; }
@@ -115,6 +117,10 @@ public:
     // --- Rules of higher subsystems that lower ones run ------------------------------------
     // The parts catalogue's prices of a desktop part's name, summed (computer).
     qint64 desktopPartPrice(const QString &part) const;
+    // Dial-up (online): the internet entry starts dialling; hanging up closes every
+    // online window and starts the game clock again unless the console keeps its time.
+    void startDialling();
+    void dropConnection();
 
     // --- Saved games ---------------------------------------------------------------------
     // Names of the six slots as the load list shows them.
@@ -180,6 +186,7 @@ private:
     std::unique_ptr<Banking> m_bank;
     std::unique_ptr<Hobby> m_hobby;
     std::unique_ptr<Race> m_race;
+    std::unique_ptr<Browser> m_browser;
 };
 
 } // namespace core

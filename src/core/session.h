@@ -3,6 +3,7 @@
 // window, the desktop's look. Rebuilt after a load, never saved.
 #include "city/state.h"
 #include "computer/state.h"
+#include "online/state.h"
 #include "shell/state.h"
 #include "windowid.h"
 
@@ -26,6 +27,8 @@ struct Session {
     bool loading = false;                            // a saved game is being put back
     HouseView house;
     InteriorView interior;
+    BrowserView browser;
+    DialupView dialup;
 };
 
 } // namespace core

@@ -33,6 +33,8 @@ struct Computer {
     double cpuVoltageEdit = 1.35;
     std::array<int, 4> ramTiming{3, 3, 8, 3};
     std::array<int, 4> ramTimingEdit{3, 3, 8, 3};
+    int modemFirmware = 0;     // 0 stock, 1..3 flashed
+    bool hasISecurity = false;
 };
 
 // The install and download progress window (frmInstall) as the rules set it up.
