@@ -2,8 +2,13 @@
 
 #include "city/frmbank.h"
 #include "city/frmhobby.h"
+#include "city/frmjob.h"
+#include "city/frmhouse.h"
 #include "city/frmshopes.h"
+#include "city/frmthings.h"
+#include "city/frmhobby.h"
 #include "city/frmsnow.h"
+#include "city/frmteech.h"
 #include "core/game.h"
 #include "shell/frmexit.h"
 #include "shell/frmgame.h"
@@ -22,8 +27,12 @@ Windows::Windows(core::Game &game, QObject *parent) : QObject(parent), m_game(ga
     reportVisibility(frmExit, game, core::WindowId::Exit);
     frmShopes = new FrmShopes(game, frmGame);
     frmBank = new FrmBank(game, frmGame);
+    frmHouse = new FrmHouse(game, frmGame);
+    frmThings = new FrmThings(game, frmGame);
     frmHobby = new FrmHobby(game, frmGame);
     frmSnow = new FrmSnow(game, frmHobby);
+    frmJob = new FrmJob(game, frmGame);
+    frmTeech = new FrmTeech(game, frmGame);
     connect(&game, &core::Game::windowRequested, this,
             [this](core::WindowId id, bool *handled) { *handled = show(id); });
     connect(&game, &core::Game::mainWindowShowRequested, frmGame, [this] { frmGame->show(); });
@@ -48,11 +57,23 @@ bool Windows::show(core::WindowId id)
     case core::WindowId::Bank:
         frmBank->exec();
         return true;
+    case core::WindowId::House:
+        frmHouse->exec();
+        return true;
+    case core::WindowId::Things:
+        frmThings->exec();
+        return true;
     case core::WindowId::Hobby:
         frmHobby->exec();
         return true;
     case core::WindowId::Snow:
         frmSnow->exec();
+        return true;
+    case core::WindowId::Job:
+        frmJob->exec();
+        return true;
+    case core::WindowId::Teech:
+        frmTeech->exec();
         return true;
     default:
         return false;

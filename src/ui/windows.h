@@ -13,10 +13,14 @@ namespace ui {
 class FrmBank;
 class FrmExit;
 class FrmGame;
+class FrmHouse;
+class FrmThings;
 class FrmHobby;
+class FrmJob;
 class FrmSnow;
 class FrmShopes;
 class FrmStart;
+class FrmTeech;
 
 class Windows : public QObject {
     Q_OBJECT
@@ -32,8 +36,12 @@ public:
     FrmExit *frmExit;
     FrmShopes *frmShopes;
     FrmBank *frmBank;
+    FrmHouse *frmHouse;
+    FrmThings *frmThings;
     FrmHobby *frmHobby;
     FrmSnow *frmSnow;
+    FrmJob *frmJob;
+    FrmTeech *frmTeech;
 
 private:
     // Shows a window the game asks for; false when the program has no such window.
