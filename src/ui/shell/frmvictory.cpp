@@ -36,18 +36,18 @@ FrmVictory::FrmVictory(core::Game &game, QWidget *parent) : QDialog(parent), m_g
     lblG->setAlignment(Qt::AlignCenter);
     lblCong = plainLabel(this, QStringLiteral("lblCong"),
                          QStringLiteral("Поздравляем! Вы победили! Вообще игра закончена, но если хотите, то вы можете сыграть в неё заново на более сложном уровне, либо"));
-    lblCong->setGeometry(16, 36, 448, 40);
+    lblCong->setGeometry(16, 34, 448, 52);
     lblCong2 = plainLabel(this, QStringLiteral("lblCong2"),
                           QStringLiteral("продолжить эту игру, используя коды! Для вызова окна для набора читов в главном окне два раза кликните по его заголовку - надписи \"Шпындрик 2005\". Удачи и спасибо за игру в эту игру!"));
-    lblCong2->setGeometry(16, 76, 448, 56);
+    lblCong2->setGeometry(16, 86, 448, 68);
     for (QLabel *l : {lblCong, lblCong2}) {
         l->setWordWrap(true);
         l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     }
     lblCheats = plainLabel(this, QStringLiteral("lblCheats"), QStringLiteral("Читы для игры:"));
-    lblCheats->setGeometry(16, 142, 140, 22);
+    lblCheats->setGeometry(16, 160, 140, 22);
     txtCod = make<QPlainTextEdit>(this, QStringLiteral("txtCod"));
-    txtCod->setGeometry(16, 166, 448, 132);
+    txtCod->setGeometry(16, 184, 448, 116);
     txtCod->setReadOnly(true);
 
     cmdCon = make<QPushButton>(this, QStringLiteral("cmdCon"), QStringLiteral("Продолжить игру"));
