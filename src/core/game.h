@@ -28,6 +28,8 @@ class Events;
 class Offers;
 class Desktop;
 class Shops;
+class SaveGames;
+enum class SaveMode;
 
 class Game : public QObject {
     Q_OBJECT
@@ -43,6 +45,7 @@ public:
     Offers &offers() { return *m_offers; }
     Desktop &desktop() { return *m_desktop; }
     Shops &shops() { return *m_shops; }
+    SaveGames &saves() { return *m_saves; }
 
     GameState &state() { return m_state; }
     const GameState &state() const { return m_state; }
@@ -97,14 +100,14 @@ public:
     // Starts a fresh copy of the program and ends this one; when no copy could be
 
     // --- Saved games ---------------------------------------------------------------------
-    // Names of the six slots as the load list shows them.
-    QStringList saveSlotNames() const;
+    // The Start menu's Save and Load entries: the save and load dialog in that mode.
+    void openSaveDialog(SaveMode mode);
+    // Names of the six slots as the start window's load list shows them.
+    QStringList saveSlotNames();
     // Loads a slot chosen on the start window; refuses an empty one.
     bool loadSlot(int slot);
-    // Saves into the autosave slot; empty on success, else what went wrong.
-    QString autosave();
-    // Where autosaves go; the saved-games part sets it.
-    void setAutosaver(std::function<QString()> saver) { m_autosaver = std::move(saver); }
+    // Saves into the autosave slot; false when it failed (the player was told).
+    bool autosave();
 
     // --- Notification strip --------------------------------------------------------------
     void writeNews(const QString &text, int height, int icon);
@@ -141,7 +144,6 @@ private:
     Platform &m_platform;
     GameState m_state;
     Session m_session;
-    std::function<QString()> m_autosaver;
     std::unique_ptr<GameClock> m_clock;
     std::unique_ptr<MainMenu> m_menu;
     std::unique_ptr<Days> m_days;
@@ -149,6 +151,7 @@ private:
     std::unique_ptr<Offers> m_offers;
     std::unique_ptr<Desktop> m_desktop;
     std::unique_ptr<Shops> m_shops;
+    std::unique_ptr<SaveGames> m_saves;
 };
 
 } // namespace core
