@@ -7,6 +7,7 @@
 #include "windowid.h"
 
 #include <QObject>
+#include <QRect>
 #include <functional>
 #include <memory>
 
@@ -28,6 +29,9 @@ class Events;
 class Offers;
 class Desktop;
 class Shops;
+class Banking;
+class Hobby;
+class Race;
 class SaveGames;
 enum class SaveMode;
 
@@ -45,6 +49,9 @@ public:
     Offers &offers() { return *m_offers; }
     Desktop &desktop() { return *m_desktop; }
     Shops &shops() { return *m_shops; }
+    Banking &bank() { return *m_bank; }
+    Hobby &hobby() { return *m_hobby; }
+    Race &race() { return *m_race; }
     SaveGames &saves() { return *m_saves; }
 
     GameState &state() { return m_state; }
@@ -119,6 +126,10 @@ public:
     void clickPanel(int index);
     void clickDesktop();    // closes the Start menu and folds every panel
     static bool isPanelHeightOpen(int height);
+    // Where a panel stands now: open, as its designed tab, or folded to 113 × 25 by the
+    // desktop.
+    QRect panelGeometry(int index) const;
+    static QRect openPanelGeometry(int index);
 
     // --- Shared messages and sounds ------------------------------------------------------
     void noMoneyMsg();
@@ -151,6 +162,9 @@ private:
     std::unique_ptr<Offers> m_offers;
     std::unique_ptr<Desktop> m_desktop;
     std::unique_ptr<Shops> m_shops;
+    std::unique_ptr<Banking> m_bank;
+    std::unique_ptr<Hobby> m_hobby;
+    std::unique_ptr<Race> m_race;
     std::unique_ptr<SaveGames> m_saves;
 };
 
