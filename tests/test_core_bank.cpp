@@ -316,22 +316,18 @@ private slots:
         core::Computer &c = b.game.state().computer;
         for (const QString &p : parts)
             c.parts[size_t(p.section(QLatin1Char('='), 0, 0).toInt())] = p.section(QLatin1Char('='), 1);
-        if (!notebook.isEmpty()) {
-            c.notebookFitted = true;
-            c.notebook = notebook;
-        }
+        c.notebook = notebook;
         QTEST(b.bank().collateralValue(), "limit");
     }
 
     void catalogueAnswersPricesByIndex()
     {
-        QCOMPARE(core::Catalogue::items().size(), core::Catalogue::Count);
-        QCOMPARE(core::Catalogue::zena(0), 4000);
-        QCOMPARE(core::Catalogue::name(72), QStringLiteral("CD-Rom 52x"));
-        QCOMPARE(core::Catalogue::zena(80), 6000);
-        QCOMPARE(core::Catalogue::zena(81), 0);
-        QCOMPARE(core::Catalogue::zena(-1), 0);
-        QVERIFY(core::Catalogue::name(81).isEmpty());
+        QCOMPARE(core::catalogue().size(), core::CatalogueSize);
+        QCOMPARE(core::zena(0), 4000);
+        QCOMPARE(core::catalogue()[72].name, QStringLiteral("CD-Rom 52x"));
+        QCOMPARE(core::zena(80), 6000);
+        QCOMPARE(core::zena(81), 0);
+        QCOMPARE(core::zena(-1), 0);
     }
 
     // The box can be ticked only while it is available; the cheat makes it available.

@@ -29,6 +29,8 @@ class Events;
 class Offers;
 class Desktop;
 class Shops;
+class House;
+class Interior;
 class Banking;
 class Hobby;
 class Race;
@@ -49,6 +51,8 @@ public:
     Offers &offers() { return *m_offers; }
     Desktop &desktop() { return *m_desktop; }
     Shops &shops() { return *m_shops; }
+    House &house() { return *m_house; }
+    Interior &interior() { return *m_interior; }
     Banking &bank() { return *m_bank; }
     Hobby &hobby() { return *m_hobby; }
     Race &race() { return *m_race; }
@@ -162,6 +166,8 @@ private:
     std::unique_ptr<Offers> m_offers;
     std::unique_ptr<Desktop> m_desktop;
     std::unique_ptr<Shops> m_shops;
+    std::unique_ptr<House> m_house;
+    std::unique_ptr<Interior> m_interior;
     std::unique_ptr<Banking> m_bank;
     std::unique_ptr<Hobby> m_hobby;
     std::unique_ptr<Race> m_race;

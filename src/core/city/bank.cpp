@@ -93,16 +93,16 @@ qint64 Banking::computerValue() const
 {
     const Computer &c = m_game.state().computer;
     qint64 value = 0;
-    if (c.notebookFitted) {
+    if (!c.notebook.isEmpty()) {
         for (const auto &[name, price] : Notebooks)
             if (c.notebook == QString::fromUtf8(name))
                 value = price;
         return value;
     }
     for (const QString &part : c.parts) {
-        for (int j = 0; j < Catalogue::DesktopParts; ++j)
-            if (part == Catalogue::name(j))
-                value = satAdd(value, Catalogue::zena(j));
+        for (int j = 0; j < FirstNotebook; ++j)
+            if (part == catalogue()[j].name)
+                value = satAdd(value, zena(j));
         for (const auto &[name, price] : StartParts)
             if (part == QString::fromUtf8(name))
                 value = satAdd(value, price);

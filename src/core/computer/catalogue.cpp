@@ -2,10 +2,10 @@
 
 namespace core {
 
-const QList<CatalogueItem> &Catalogue::items()
+const QList<Good> &catalogue()
 {
     // "ACER TM533LС" and "ACER TM233LС" end in a Cyrillic С.
-    static const QList<CatalogueItem> table = {
+    static const QList<Good> table = {
         {QStringLiteral("Pentium IV-1700"), 4000},
         {QStringLiteral("Celeron-1000"), 3000},
         {QStringLiteral("Pentium III-500"), 1400},
@@ -91,14 +91,20 @@ const QList<CatalogueItem> &Catalogue::items()
     return table;
 }
 
-QString Catalogue::name(int index)
+qint64 zena(int index)
 {
-    return index >= 0 && index < items().size() ? items()[index].name : QString();
+    return index >= 0 && index < catalogue().size() ? catalogue()[index].price : 0;
 }
 
-qint64 Catalogue::zena(int index)
+std::array<QString, SlotCount> startSlots()
 {
-    return index >= 0 && index < items().size() ? items()[index].price : 0;
+    return {QStringLiteral("486-ой"),        QStringLiteral("13' ЭЛТ"),
+            QStringLiteral("Неизв. видяха"), QStringLiteral("Винт на 500мб"),
+            QStringLiteral("Винт (нет)"),    QStringLiteral("Привод (нет)"),
+            QStringLiteral("Неизв. мать"),   QStringLiteral("8мб (noname)"),
+            QStringLiteral("Память (нет)"),  QStringLiteral("Память (нет)"),
+            QStringLiteral("Память (нет)"),  QStringLiteral("Аудио (нет)"),
+            QStringLiteral("Модем (нет)"),   QStringLiteral("Корпус AT")};
 }
 
 } // namespace core

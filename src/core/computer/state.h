@@ -1,6 +1,7 @@
 #pragma once
 // The home computer's part of the game state, as far as the rest of the game reads it.
 #include "../windowid.h"
+#include "catalogue.h"
 
 #include <QString>
 #include <QStringList>
@@ -8,25 +9,11 @@
 
 namespace core {
 
-// The parts in the desktop's fourteen slots (lblP(0..13)) as a new game has them: 0
-// processor, 1 monitor, 2 video card, 3 and 4 hard disks, 5 drive, 6 motherboard, 7 to 10
-// memory, 11 sound card, 12 modem, 13 case. An empty slot holds its "(нет)" caption.
-inline std::array<QString, 14> startingSlots()
-{
-    return {QStringLiteral("486-ой"),        QStringLiteral("13' ЭЛТ"),
-            QStringLiteral("Неизв. видяха"), QStringLiteral("Винт на 500мб"),
-            QStringLiteral("Винт (нет)"),    QStringLiteral("Привод (нет)"),
-            QStringLiteral("Неизв. мать"),   QStringLiteral("8мб (noname)"),
-            QStringLiteral("Память (нет)"),  QStringLiteral("Память (нет)"),
-            QStringLiteral("Память (нет)"),  QStringLiteral("Аудио (нет)"),
-            QStringLiteral("Модем (нет)"),   QStringLiteral("Корпус AT")};
-}
-
 struct Computer {
-    // The fitted configuration: a desktop of fourteen slots, or one notebook in its place.
-    std::array<QString, 14> parts = startingSlots();
-    bool notebookFitted = false;   // lblNb and ptrNb shown
-    QString notebook;              // lblNb: the notebook's catalogue name
+    // The fitted configuration: what each slot of the schema holds (lblP), and the
+    // notebook fitted in place of the desktop ("" for none).
+    std::array<QString, SlotCount> parts = startSlots();
+    QString notebook;
     int osCode = 0;            // 0..6: Win 95, 98, NT 4.0, XP, Longhorn, Red Hat 9, OpenBSD 4.4
     qint64 power = 0;
     int gamesLeft = 0;
