@@ -164,7 +164,7 @@ bool SaveGames::action(std::optional<int> startChoice)
         return true;
     }
     const int slot = start ? startChoice.value_or(-1) : m_dialog.selected;
-    if (slot < 0 || slot >= SlotCount)
+    if (slot < 0 || slot >= saves::SlotCount)
         return false;
     const QString name = start ? m_startNames.value(slot) : m_dialog.names[size_t(slot)];
     if (name == emptySlotName()) {
@@ -315,7 +315,7 @@ void SaveGames::hide()
 
 void SaveGames::clickSlot(int index)
 {
-    if (index < 0 || index >= SlotCount)
+    if (index < 0 || index >= saves::SlotCount)
         return;
     m_game.sound(Sound::Type);
     highlight(index);
@@ -324,7 +324,7 @@ void SaveGames::clickSlot(int index)
 
 void SaveGames::focusSlot(int index)
 {
-    if (index < 0 || index >= SlotCount)
+    if (index < 0 || index >= saves::SlotCount)
         return;
     SaveDialog &d = m_dialog;
     if (d.mode == SaveMode::Save) {
@@ -342,7 +342,7 @@ void SaveGames::focusSlot(int index)
 
 bool SaveGames::editSlot(int index, const QString &text)
 {
-    if (index < 0 || index >= SlotCount || m_dialog.locked[size_t(index)])
+    if (index < 0 || index >= saves::SlotCount || m_dialog.locked[size_t(index)])
         return false;
     for (const QChar c : text)
         if (c == QLatin1Char('^') || c.category() == QChar::Other_Control)
@@ -359,7 +359,7 @@ void SaveGames::kill()
     m_game.sound(Sound::Command);
     SaveDialog &d = m_dialog;
     const int i = d.selected;
-    if (i < 0 || i >= SlotCount) {
+    if (i < 0 || i >= saves::SlotCount) {
         d.oldSlotName = emptySlotName();
         return;
     }
