@@ -1,5 +1,8 @@
 #include "catalogue.h"
 
+#include "../game.h"
+#include "../text.h"
+
 namespace core {
 
 const QList<Good> &catalogue()
@@ -94,6 +97,15 @@ const QList<Good> &catalogue()
 qint64 zena(int index)
 {
     return index >= 0 && index < catalogue().size() ? catalogue()[index].price : 0;
+}
+
+qint64 Game::desktopPartPrice(const QString &part) const
+{
+    qint64 value = 0;
+    for (int j = 0; j < FirstNotebook; ++j)
+        if (part == catalogue()[j].name)
+            value = satAdd(value, zena(j));
+    return value;
 }
 
 std::array<QString, SlotCount> startSlots()
