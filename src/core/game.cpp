@@ -6,6 +6,7 @@
 #include "city/hobby.h"
 #include "city/race.h"
 #include "city/shops.h"
+#include "computer/programs.h"
 #include "city/study.h"
 #include "city/work.h"
 #include "savegames/saves.h"
@@ -50,6 +51,7 @@ Game::Game(Platform &platform, QObject *parent)
       m_house(std::make_unique<House>(*this)), m_interior(std::make_unique<Interior>(*this)),
       m_bank(std::make_unique<Banking>(*this)),
       m_hobby(std::make_unique<Hobby>(*this)), m_race(std::make_unique<Race>(*this)),
+      m_programs(std::make_unique<Programs>(*this)),
       m_saves(std::make_unique<SaveGames>(*this))
 {
 }
@@ -355,7 +357,7 @@ void Game::openPlaylist()
 void Game::openHelp()
 {
     sound(Sound::Command);
-    m_platform.openFile(QDir(m_platform.dataFolder()).filePath(QStringLiteral("Help.chm")));
+    m_platform.openFile(QDir(m_platform.dataFolder()).filePath(QStringLiteral("Help.html")));
 }
 
 void Game::exitProgram() { m_platform.quit(); }

@@ -37,6 +37,7 @@ class Interior;
 class Banking;
 class Hobby;
 class Race;
+class Programs;
 class SaveGames;
 enum class SaveMode;
 
@@ -61,6 +62,7 @@ public:
     Banking &bank() { return *m_bank; }
     Hobby &hobby() { return *m_hobby; }
     Race &race() { return *m_race; }
+    Programs &programs() { return *m_programs; }   // discs, the disc browser, install jobs
     SaveGames &saves() { return *m_saves; }
 
     GameState &state() { return m_state; }
@@ -84,6 +86,8 @@ public:
     bool isVisible(WindowId id) const { return m_session.isVisible(id); }
     // The windows report when they appear and disappear.
     void setVisible(WindowId id, bool visible) { m_session.setVisible(id, visible); }
+    // A rule closes a window on screen (a modal one returns from its showWindow).
+    void hideWindow(WindowId id) { emit windowHideRequested(id); }
     // The Back of a city window: its sound (the click unless told otherwise), then taskbar
     // button 1 hidden and its title cleared.
     void closeCityWindow(std::optional<Sound> sound = Sound::Command);
@@ -158,6 +162,7 @@ signals:
     void changed();
     // A window is to be shown modally; the handler sets handled when it showed it.
     void windowRequested(core::WindowId id, bool *handled);
+    void windowHideRequested(core::WindowId id);
     void stripChanged();
     void mainWindowShowRequested();
     void startWindowHideRequested();
@@ -182,6 +187,7 @@ private:
     std::unique_ptr<Banking> m_bank;
     std::unique_ptr<Hobby> m_hobby;
     std::unique_ptr<Race> m_race;
+    std::unique_ptr<Programs> m_programs;
     std::unique_ptr<SaveGames> m_saves;
 };
 

@@ -2,9 +2,15 @@
 
 #include "city/frmbank.h"
 #include "city/frmhobby.h"
+#include "city/frmjob.h"
+#include "city/frmhouse.h"
 #include "city/frmshopes.h"
+#include "city/frmthings.h"
+#include "city/frmhobby.h"
 #include "city/frmsnow.h"
+#include "city/frmteech.h"
 #include "core/game.h"
+#include "savegames/frmso.h"
 #include "shell/frmexit.h"
 #include "shell/frmgame.h"
 #include "shell/frmstart.h"
@@ -20,10 +26,16 @@ Windows::Windows(core::Game &game, QObject *parent) : QObject(parent), m_game(ga
     reportVisibility(frmGame, game, core::WindowId::Game);
     reportVisibility(frmStart, game, core::WindowId::Start);
     reportVisibility(frmExit, game, core::WindowId::Exit);
+    frmSO = new FrmSO(game, frmGame);
+    reportVisibility(frmSO, game, core::WindowId::SaveOpen);
     frmShopes = new FrmShopes(game, frmGame);
     frmBank = new FrmBank(game, frmGame);
+    frmHouse = new FrmHouse(game, frmGame);
+    frmThings = new FrmThings(game, frmGame);
     frmHobby = new FrmHobby(game, frmGame);
     frmSnow = new FrmSnow(game, frmHobby);
+    frmJob = new FrmJob(game, frmGame);
+    frmTeech = new FrmTeech(game, frmGame);
     connect(&game, &core::Game::windowRequested, this,
             [this](core::WindowId id, bool *handled) { *handled = show(id); });
     connect(&game, &core::Game::mainWindowShowRequested, frmGame, [this] { frmGame->show(); });
@@ -39,6 +51,10 @@ Windows::~Windows()
 bool Windows::show(core::WindowId id)
 {
     switch (id) {
+    case core::WindowId::SaveOpen:
+        if (!frmSO->isVisible())
+            frmSO->exec();
+        return true;
     case core::WindowId::Exit:
         frmExit->exec();
         return true;
@@ -48,11 +64,23 @@ bool Windows::show(core::WindowId id)
     case core::WindowId::Bank:
         frmBank->exec();
         return true;
+    case core::WindowId::House:
+        frmHouse->exec();
+        return true;
+    case core::WindowId::Things:
+        frmThings->exec();
+        return true;
     case core::WindowId::Hobby:
         frmHobby->exec();
         return true;
     case core::WindowId::Snow:
         frmSnow->exec();
+        return true;
+    case core::WindowId::Job:
+        frmJob->exec();
+        return true;
+    case core::WindowId::Teech:
+        frmTeech->exec();
         return true;
     default:
         return false;

@@ -12,11 +12,16 @@ namespace ui {
 
 class FrmBank;
 class FrmExit;
+class FrmSO;
 class FrmGame;
+class FrmHouse;
+class FrmThings;
 class FrmHobby;
+class FrmJob;
 class FrmSnow;
 class FrmShopes;
 class FrmStart;
+class FrmTeech;
 
 class Windows : public QObject {
     Q_OBJECT
@@ -30,10 +35,15 @@ public:
     FrmGame *frmGame;
     FrmStart *frmStart;
     FrmExit *frmExit;
+    FrmSO *frmSO;
     FrmShopes *frmShopes;
     FrmBank *frmBank;
+    FrmHouse *frmHouse;
+    FrmThings *frmThings;
     FrmHobby *frmHobby;
     FrmSnow *frmSnow;
+    FrmJob *frmJob;
+    FrmTeech *frmTeech;
 
 private:
     // Shows a window the game asks for; false when the program has no such window.
