@@ -1,5 +1,6 @@
 #include "core/game.h"
 #include "core/savegames/saves.h"
+#include "core/shell/startmenu.h"
 #include "fakeplatform.h"
 #include "testgame.h"
 #include "uitest.h"
@@ -164,6 +165,24 @@ private slots:
             QVERIFY(!d->isVisible());
         });
         QCOMPARE(QDir(fake->saves).entryList(QDir::Files), QStringList{"saves.sva"});
+        VERIFY_NO_SURPRISES(*fake);
+    }
+
+    void startMenuEntriesOpenTheDialogInTheirMode()
+    {
+        fake->expectBoxes(1);
+        game->newGame(choiceFor(2));
+        for (const bool save : {true, false}) {
+            QString title;
+            QTimer::singleShot(0, this, [&] {
+                title = find<QLabel>(dialog(), "lblG")->text();
+                QCOMPARE(box(dialog(), 0)->text(), QStringLiteral("Пусто"));
+                click(dialog(), "cmdCancel");
+            });
+            game->startMenu().choose(save ? 2 : 3);
+            QCOMPARE(title, core::SaveGames::title(save ? SaveMode::Save : SaveMode::Load));
+            QVERIFY(!dialog()->isVisible());
+        }
         VERIFY_NO_SURPRISES(*fake);
     }
 

@@ -10,6 +10,7 @@
 #include "city/frmsnow.h"
 #include "city/frmteech.h"
 #include "core/game.h"
+#include "core/savegames/saves.h"
 #include "savegames/frmso.h"
 #include "shell/frmexit.h"
 #include "shell/frmgame.h"
@@ -67,6 +68,12 @@ bool Windows::show(core::WindowId id)
 {
     switch (id) {
     case core::WindowId::SaveOpen:
+        // Asked for straight by the Start menu: the rules read the slots and show it.
+        if (!m_game.saves().dialog().open) {
+            m_game.openSaveDialog(m_game.session().saveDialogSaves ? core::SaveMode::Save
+                                                                   : core::SaveMode::Load);
+            return true;
+        }
         if (!frmSO->isVisible())
             frmSO->exec();
         return true;
