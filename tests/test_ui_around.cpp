@@ -191,8 +191,6 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::newRow("save on training") << 0 << 2 << "В тренировочном уровне эта опция не доступна!";
         QTest::newRow("load on training") << 0 << 3 << "В тренировочном уровне эта опция не доступна!";
-        QTest::newRow("save") << 1 << 2 << "Сохранение и загрузка игр пока недоступны.";
-        QTest::newRow("load") << 3 << 3 << "Сохранение и загрузка игр пока недоступны.";
     }
     void saveAndLoadEntries()
     {

@@ -15,6 +15,7 @@ class FrmCheats;
 class FrmPusk;
 class FrmVictory;
 class FrmExit;
+class FrmSO;
 class FrmGame;
 class FrmHouse;
 class FrmThings;
@@ -43,6 +44,7 @@ public:
     FrmStart *frmStart = nullptr;
     FrmGame *frmGame = nullptr;
     FrmExit *frmExit = nullptr;
+    FrmSO *frmSO = nullptr;
     FrmShopes *frmShopes = nullptr;
     FrmBank *frmBank = nullptr;
     FrmHouse *frmHouse = nullptr;
