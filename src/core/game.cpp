@@ -6,6 +6,7 @@
 #include "city/hobby.h"
 #include "city/race.h"
 #include "city/shops.h"
+#include "computer/documents.h"
 #include "computer/programs.h"
 #include "city/study.h"
 #include "city/work.h"
@@ -57,7 +58,8 @@ Game::Game(Platform &platform, QObject *parent)
       m_bank(std::make_unique<Banking>(*this)),
       m_hobby(std::make_unique<Hobby>(*this)), m_race(std::make_unique<Race>(*this)),
       m_programs(std::make_unique<Programs>(*this)),
-      m_browser(std::make_unique<Browser>(*this))
+      m_browser(std::make_unique<Browser>(*this)),
+      m_documents(std::make_unique<Documents>(*this))
 {
 }
 

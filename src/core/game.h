@@ -42,6 +42,7 @@ class Hobby;
 class Race;
 class Programs;
 class Browser;
+class Documents;
 
 class Game : public QObject {
     Q_OBJECT
@@ -69,6 +70,7 @@ public:
     Race &race() { return *m_race; }
     Programs &programs() { return *m_programs; }   // discs, the disc browser, install jobs
     Browser &browser() { return *m_browser; }   // dial-up, the browser, the online clock
+    Documents &documents() { return *m_documents; }   // the documents reader
 
     GameState &state() { return m_state; }
     const GameState &state() const { return m_state; }
@@ -202,6 +204,7 @@ private:
     std::unique_ptr<Race> m_race;
     std::unique_ptr<Programs> m_programs;
     std::unique_ptr<Browser> m_browser;
+    std::unique_ptr<Documents> m_documents;
 };
 
 } // namespace core

@@ -18,6 +18,7 @@ struct Session {
     InstallWindow install;                           // the progress window
     ProgramsView programs;                           // the disc browser
     DiscDialog disc;                                 // the insert-disc dialog
+    DocumentsView documents;                         // the documents reader
     DesktopLook look;
     Tray tray;
     std::array<bool, 4> quickTag{};       // quick-launch icons passed over since the desktop

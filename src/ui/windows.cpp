@@ -10,6 +10,7 @@
 #include "city/frmsnow.h"
 #include "city/frmteech.h"
 #include "core/game.h"
+#include "shell/frmdoc.h"
 #include "shell/frmexit.h"
 #include "shell/frmgame.h"
 #include "shell/frmstart.h"
@@ -51,6 +52,7 @@ void Windows::makeTheRest()
     frmSnow = new FrmSnow(game, frmHobby);
     frmJob = new FrmJob(game, frmGame);
     frmTeech = new FrmTeech(game, frmGame);
+    frmDoc = new FrmDoc(game, frmGame);
     emit made();
 }
 
@@ -63,6 +65,9 @@ Windows::~Windows()
 bool Windows::show(core::WindowId id)
 {
     switch (id) {
+    case core::WindowId::Doc:
+        frmDoc->exec();
+        return true;
     case core::WindowId::Exit:
         frmExit->exec();
         return true;

@@ -12,6 +12,7 @@ namespace ui {
 
 class FrmBank;
 class FrmExit;
+class FrmDoc;
 class FrmGame;
 class FrmHouse;
 class FrmThings;
@@ -40,6 +41,7 @@ public:
     FrmStart *frmStart = nullptr;
     FrmGame *frmGame = nullptr;
     FrmExit *frmExit = nullptr;
+    FrmDoc *frmDoc = nullptr;
     FrmShopes *frmShopes = nullptr;
     FrmBank *frmBank = nullptr;
     FrmHouse *frmHouse = nullptr;

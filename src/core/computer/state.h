@@ -48,6 +48,13 @@ struct Computer {
     std::array<bool, 9> discTested{};
     bool programsTag = false;
     QStringList documents;     // the documents reader's list (LstDoc)
+    bool jokesRead = false;    // the jokes have lifted the mood (TxtAn.Tag)
+};
+
+// The documents reader as the player leaves it; not saved.
+struct DocumentsView {
+    QString open;                                   // the document shown, empty in the list
+    QString caption = QStringLiteral("Documents Reader");
 };
 
 // The disc browser (frmPrograms): one slot of the disc's contents.
