@@ -10,6 +10,8 @@
 #include "city/frmsnow.h"
 #include "city/frmteech.h"
 #include "core/game.h"
+#include "online/frmdialup.h"
+#include "online/frminternet.h"
 #include "shell/frmexit.h"
 #include "shell/frmgame.h"
 #include "shell/frmstart.h"
@@ -51,6 +53,8 @@ void Windows::makeTheRest()
     frmSnow = new FrmSnow(game, frmHobby);
     frmJob = new FrmJob(game, frmGame);
     frmTeech = new FrmTeech(game, frmGame);
+    frmDialup = new FrmDialup(game, frmGame);
+    frmInternet = new FrmInternet(game, frmDialup);
     emit made();
 }
 
@@ -89,6 +93,12 @@ bool Windows::show(core::WindowId id)
         return true;
     case core::WindowId::Teech:
         frmTeech->exec();
+        return true;
+    case core::WindowId::Dialup:
+        frmDialup->exec();
+        return true;
+    case core::WindowId::Internet:
+        frmInternet->exec();
         return true;
     default:
         return false;

@@ -11,6 +11,8 @@ class Game;
 namespace ui {
 
 class FrmBank;
+class FrmDialup;
+class FrmInternet;
 class FrmExit;
 class FrmGame;
 class FrmHouse;
@@ -48,6 +50,8 @@ public:
     FrmSnow *frmSnow = nullptr;
     FrmJob *frmJob = nullptr;
     FrmTeech *frmTeech = nullptr;
+    FrmDialup *frmDialup = nullptr;
+    FrmInternet *frmInternet = nullptr;
 
 signals:
     // Every window is made.
