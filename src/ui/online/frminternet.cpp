@@ -201,10 +201,10 @@ void FrmInternet::buildPages()
     fme->setGeometry(20, 144, 330, 120);
     fme->setFrameShape(QFrame::Box);
     text(fme, QStringLiteral("lblFmeSite"), QStringLiteral("Ваш e-mail:"), {8, 4, 200, 18});
-    text(fme, QStringLiteral("lblMail"), QStringLiteral("Ваш почтовый ящик:"), {8, 28, 130, 18});
+    text(fme, QStringLiteral("lblMail"), QStringLiteral("Ваш почтовый ящик:"), {4, 28, 136, 20}, false);
     make<QLineEdit>(fme, QStringLiteral("txtLetter"))->setGeometry(140, 26, 90, 22);
     text(fme, QStringLiteral("txtDomen"), QLatin1Char('@') + mailDomain(), {234, 28, 92, 18}, false);
-    text(fme, QStringLiteral("lblPass"), QStringLiteral("Ваш пароль:"), {8, 58, 130, 18});
+    text(fme, QStringLiteral("lblPass"), QStringLiteral("Ваш пароль:"), {4, 58, 136, 20}, false);
     auto *pass = make<QLineEdit>(fme, QStringLiteral("txtPass"));
     pass->setEchoMode(QLineEdit::Password);
     pass->setGeometry(140, 56, 90, 22);
