@@ -6,6 +6,9 @@
 #include "city/frmthings.h"
 #include "city/frmhobby.h"
 #include "city/frmsnow.h"
+#include "computer/frmdisc.h"
+#include "computer/frminstall.h"
+#include "computer/frmprograms.h"
 #include "core/game.h"
 #include "shell/frmexit.h"
 #include "shell/frmgame.h"
@@ -28,6 +31,13 @@ Windows::Windows(core::Game &game, QObject *parent) : QObject(parent), m_game(ga
     frmThings = new FrmThings(game, frmGame);
     frmHobby = new FrmHobby(game, frmGame);
     frmSnow = new FrmSnow(game, frmHobby);
+    frmPrograms = new FrmPrograms(game, frmGame);
+    frmDisc = new FrmDisc(game, frmPrograms);
+    frmInstall = new FrmInstall(game, frmGame);
+    connect(&game, &core::Game::windowHideRequested, this, [this](core::WindowId id) {
+        if (QWidget *w = window(id))
+            w->hide();
+    });
     connect(&game, &core::Game::windowRequested, this,
             [this](core::WindowId id, bool *handled) { *handled = show(id); });
     connect(&game, &core::Game::mainWindowShowRequested, frmGame, [this] { frmGame->show(); });
@@ -64,8 +74,31 @@ bool Windows::show(core::WindowId id)
     case core::WindowId::Snow:
         frmSnow->exec();
         return true;
+    case core::WindowId::Programs:
+        frmPrograms->exec();
+        return true;
+    case core::WindowId::Disc:
+        frmDisc->exec();
+        return true;
+    case core::WindowId::Install:
+        frmInstall->exec();
+        return true;
     default:
         return false;
+    }
+}
+
+QWidget *Windows::window(core::WindowId id) const
+{
+    switch (id) {
+    case core::WindowId::Programs:
+        return frmPrograms;
+    case core::WindowId::Disc:
+        return frmDisc;
+    case core::WindowId::Install:
+        return frmInstall;
+    default:
+        return nullptr;
     }
 }
 

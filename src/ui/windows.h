@@ -11,6 +11,9 @@ class Game;
 namespace ui {
 
 class FrmBank;
+class FrmDisc;
+class FrmInstall;
+class FrmPrograms;
 class FrmExit;
 class FrmGame;
 class FrmHouse;
@@ -38,10 +41,15 @@ public:
     FrmThings *frmThings;
     FrmHobby *frmHobby;
     FrmSnow *frmSnow;
+    FrmPrograms *frmPrograms;
+    FrmDisc *frmDisc;
+    FrmInstall *frmInstall;
 
 private:
     // Shows a window the game asks for; false when the program has no such window.
     bool show(core::WindowId id);
+    // A window the rules close; nullptr for one the program does not have.
+    QWidget *window(core::WindowId id) const;
 
     core::Game &m_game;
 };
