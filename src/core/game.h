@@ -30,6 +30,9 @@ class Events;
 class Offers;
 class Desktop;
 class Shops;
+class Tutorial;
+class StartMenu;
+class Cheats;
 class Work;
 class Study;
 class House;
@@ -53,6 +56,9 @@ public:
     Offers &offers() { return *m_offers; }
     Desktop &desktop() { return *m_desktop; }
     Shops &shops() { return *m_shops; }
+    Tutorial &tutorial() { return *m_tutorial; }
+    StartMenu &startMenu() { return *m_startMenu; }
+    Cheats &cheats() { return *m_cheats; }
     Work &work() { return *m_work; }
     Study &study() { return *m_study; }
     House &house() { return *m_house; }
@@ -89,9 +95,6 @@ public:
     // button 1 hidden and its title cleared.
     void closeCityWindow(std::optional<Sound> sound = Sound::Command);
 
-    // The training level's step in place of the hourly work.
-    void tutorialStep();
-
     // --- Figures as the panels show them ---------------------------------------------
     // Text of a figure, clock or balance label by its name ("lblMoneyD", "lblDay", "lbl3d").
     QString figureText(const QString &label) const;
@@ -113,9 +116,12 @@ public:
     bool newGame(const NewGameChoice &choice);
     void openPlaylist();
     void openHelp();
+    void openHelpFile();   // the help without the click
     void exitProgram();
     // Starts a fresh copy of the program and ends this one; when no copy could be
 
+    // The hardware cheat: the best computer with every program and disc (home computer).
+    void bestComputer();
     // --- Rules of higher subsystems that lower ones run ------------------------------------
     // The parts catalogue's prices of a desktop part's name, summed (computer).
     qint64 desktopPartPrice(const QString &part) const;
@@ -178,6 +184,9 @@ private:
     std::unique_ptr<Offers> m_offers;
     std::unique_ptr<Desktop> m_desktop;
     std::unique_ptr<Shops> m_shops;
+    std::unique_ptr<Tutorial> m_tutorial;
+    std::unique_ptr<StartMenu> m_startMenu;
+    std::unique_ptr<Cheats> m_cheats;
     std::unique_ptr<Work> m_work;
     std::unique_ptr<Study> m_study;
     std::unique_ptr<House> m_house;

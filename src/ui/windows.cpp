@@ -1,6 +1,8 @@
 #include "windows.h"
 
 #include "city/frmbank.h"
+#include "city/frmhobby.h"
+#include "city/frmjob.h"
 #include "city/frmhouse.h"
 #include "city/frmshopes.h"
 #include "city/frmthings.h"
@@ -9,6 +11,7 @@
 #include "computer/frmdisc.h"
 #include "computer/frminstall.h"
 #include "computer/frmprograms.h"
+#include "city/frmteech.h"
 #include "core/game.h"
 #include "shell/frmexit.h"
 #include "shell/frmgame.h"
@@ -38,6 +41,8 @@ Windows::Windows(core::Game &game, QObject *parent) : QObject(parent), m_game(ga
         if (QWidget *w = window(id))
             w->hide();
     });
+    frmJob = new FrmJob(game, frmGame);
+    frmTeech = new FrmTeech(game, frmGame);
     connect(&game, &core::Game::windowRequested, this,
             [this](core::WindowId id, bool *handled) { *handled = show(id); });
     connect(&game, &core::Game::mainWindowShowRequested, frmGame, [this] { frmGame->show(); });
@@ -82,6 +87,12 @@ bool Windows::show(core::WindowId id)
         return true;
     case core::WindowId::Install:
         frmInstall->exec();
+        return true;
+    case core::WindowId::Job:
+        frmJob->exec();
+        return true;
+    case core::WindowId::Teech:
+        frmTeech->exec();
         return true;
     default:
         return false;

@@ -19,9 +19,11 @@ class FrmGame;
 class FrmHouse;
 class FrmThings;
 class FrmHobby;
+class FrmJob;
 class FrmSnow;
 class FrmShopes;
 class FrmStart;
+class FrmTeech;
 
 class Windows : public QObject {
     Q_OBJECT
@@ -44,6 +46,8 @@ public:
     FrmPrograms *frmPrograms;
     FrmDisc *frmDisc;
     FrmInstall *frmInstall;
+    FrmJob *frmJob;
+    FrmTeech *frmTeech;
 
 private:
     // Shows a window the game asks for; false when the program has no such window.
