@@ -33,6 +33,7 @@ struct Computer {
     double cpuVoltageEdit = 1.35;
     std::array<int, 4> ramTiming{3, 3, 8, 3};
     std::array<int, 4> ramTimingEdit{3, 3, 8, 3};
+    int modemFirmware = 0;     // 0 stock, 1..3 flashed
     // Installed software that takes room on the disk.
     int graphicsProgram = 0;   // 0 none, 1..4
     int languageProgram = 0;   // 0 none, 1..6
