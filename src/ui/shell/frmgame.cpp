@@ -213,18 +213,33 @@ void FrmGame::buildPanels()
 
         const std::vector<Row> &rows = PanelRows[i];
         const int inner = open.width();
-        const int rowHeight = (open.height() - HeaderHeight - 8) / int(rows.size());
+        // The relationship caption is set by the player's sex: room for the longer one.
+        const QFontMetrics fm(font());
+        auto captionText = [](const Row &row) {
+            return qstrcmp(row.caption, "lblWife") == 0 ? QStringLiteral("Отношения с мужем (в %)")
+                                                        : QString::fromUtf8(row.text);
+        };
         // Captions take the width of the longest one, wrapping only past 140 pixels.
         int captionWidth = 0;
-        const QFontMetrics fm(font());
         for (const Row &row : rows)
-            captionWidth = std::max(captionWidth, fm.horizontalAdvance(QString::fromUtf8(row.text)) + 4);
+            captionWidth = std::max(captionWidth, fm.horizontalAdvance(captionText(row)) + 4);
         captionWidth = std::min(captionWidth, 140);
+        // A wrapped caption's row takes two lines; the others share the rest.
+        const int space = open.height() - HeaderHeight - 8;
+        const int twoLines = 2 * fm.lineSpacing() + 2;
+        int wrapped = 0;
+        for (const Row &row : rows)
+            wrapped += fm.horizontalAdvance(captionText(row)) > captionWidth - 4;
+        int plain = space / int(rows.size());
+        if (wrapped > 0 && plain < twoLines)
+            plain = (space - wrapped * twoLines) / (int(rows.size()) - wrapped);
         int y = HeaderHeight + 4;
         for (const Row &row : rows) {
+            const bool wraps = fm.horizontalAdvance(captionText(row)) > captionWidth - 4;
+            const int rowHeight = wraps ? std::max(plain, twoLines) : plain;
             QLabel *cap = plainLabel(p, QString::fromLatin1(row.caption), QString::fromUtf8(row.text));
             cap->setGeometry(6, y, captionWidth, rowHeight);
-            cap->setWordWrap(fm.horizontalAdvance(cap->text()) > captionWidth - 4);
+            cap->setWordWrap(wraps);
             cap->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
             const int valueLeft = 8 + captionWidth;
             const int valueWidth = inner - valueLeft - (row.percent ? 20 : 6);
@@ -404,6 +419,8 @@ void FrmGame::refreshDesktop()
     setFilePicture(imgTitle, look.titlePicture);
     setFilePicture(ImgWallpapers, look.wallpaper);
     setPicture(ptrStart, look.startButton);
+    ptrStart->move(ptrStart->x(), look.startTop);
+    refreshLookColours();
 
     QLabel *const backs[2] = {cmdWin1, cmdWin2};
     QLabel *const icons[2] = {PtrW1, PtrW2};
@@ -455,6 +472,31 @@ void FrmGame::refreshDesktop()
     setSheet(cmdOK, QStringLiteral("background: %1;").arg(look.stripBack));
 }
 
+void FrmGame::refreshLookColours()
+{
+    const core::DesktopLook &look = m_game.session().look;
+    const auto colour = [](const QString &c) { return c.isEmpty() ? QStringLiteral("palette(button-text)") : c; };
+    const QString key = look.formBack + look.shapeBack + look.edgeLine + look.topLine1 + look.topLine4
+                        + look.bottomLine + QString::number(look.topLine6) + look.titleText + look.titleButtons
+                        + look.speedText + look.panelBack + look.panelText;
+    if (key == m_lookKey)
+        return;
+    m_lookKey = key;
+    setSheet(lblG, QStringLiteral("color: %1;").arg(colour(look.titleText)));
+    for (QPushButton *b : {cmdClose, cmdResize})
+        setSheet(b, QStringLiteral("background: %1;").arg(look.titleButtons));
+    setSheet(lblSpeed, QStringLiteral("color: %1;").arg(colour(look.speedText)));
+    if (QWidget *shp = findChild<QWidget *>(QStringLiteral("ShpSpeed")))
+        setSheet(shp, QStringLiteral("background: %1;").arg(look.shapeBack));
+    for (FigurePanel *p : fme)
+        setSheet(p, QStringLiteral("ui--FigurePanel { background: %1; }"
+                                   "QLabel { color: %2; }"
+                                   "QLabel[figureValue=\"true\"] { color: #000080; }"
+                                   "QLabel[panelHeader=\"true\"] { color: white; }")
+                        .arg(look.panelBack, colour(look.panelText)));
+    update();
+}
+
 void FrmGame::refreshClockTimer()
 {
     core::GameClock &clock = m_game.clock();
@@ -493,14 +535,17 @@ void FrmGame::refreshStrip()
 void FrmGame::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    p.fillRect(rect(), QColor(0xD4, 0xD0, 0xC8));
+    const core::DesktopLook &look = m_game.session().look;
+    p.fillRect(rect(), QColor(look.formBack));
     // Edges of the desktop area.
-    p.fillRect(1, TitleHeight, 1, TaskbarTop - TitleHeight, QColor(0x80, 0x80, 0x80));
-    p.fillRect(661, TitleHeight, 1, TaskbarTop - TitleHeight, QColor(0x80, 0x80, 0x80));
+    p.fillRect(1, TitleHeight, 1, TaskbarTop - TitleHeight, QColor(look.edgeLine));
+    p.fillRect(661, TitleHeight, 1, TaskbarTop - TitleHeight, QColor(look.edgeLine));
     // Top and bottom of the taskbar.
-    p.fillRect(0, TaskbarTop, Width, 1, QColor(0xC5, 0xC4, 0xC0));
-    p.fillRect(0, TaskbarTop + 1, Width, 1, Qt::white);
-    p.fillRect(0, Height - 1, Width, 1, QColor(0xC0, 0xC0, 0xC0));
+    p.fillRect(0, TaskbarTop, Width, 1, QColor(look.topLine4));
+    p.fillRect(0, TaskbarTop + 1, Width, 1, QColor(look.topLine1));
+    if (look.topLine6)
+        p.fillRect(0, TaskbarTop + 2, Width, 1, QColor(look.topLine4));
+    p.fillRect(0, Height - 1, Width, 1, QColor(look.bottomLine));
 }
 
 void FrmGame::closeEvent(QCloseEvent *e)
