@@ -1,6 +1,7 @@
 #include "game.h"
 
 #include "city/shops.h"
+#include "computer/computers.h"
 #include "text.h"
 #include "shell/careers.h"
 #include "shell/clock.h"
@@ -37,7 +38,8 @@ Game::Game(Platform &platform, QObject *parent)
     : QObject(parent), m_platform(platform), m_clock(std::make_unique<GameClock>(*this)),
       m_menu(std::make_unique<MainMenu>(*this)), m_days(std::make_unique<Days>(*this)),
       m_events(std::make_unique<Events>(*this)), m_offers(std::make_unique<Offers>(*this)),
-      m_desktop(std::make_unique<Desktop>(*this)), m_shops(std::make_unique<Shops>(*this))
+      m_desktop(std::make_unique<Desktop>(*this)), m_shops(std::make_unique<Shops>(*this)),
+      m_computers(std::make_unique<Computers>(*this))
 {
 }
 
@@ -134,7 +136,7 @@ QString Game::figureText(const QString &label) const
         {QStringLiteral("lblProgramsD"), [](const Game &g) { return g.figures().programs; }},
         {QStringLiteral("lblInetD"), [](const Game &g) { return g.figures().inet; }},
         {QStringLiteral("lblPD"),
-         [](const Game &g) { return num(g.state().computer.power) + QStringLiteral(" баллов"); }},
+         [](const Game &g) { return pointsText(int(g.state().computer.power)); }},
         {QStringLiteral("lblDiscD"), [](const Game &g) { return halvesText(g.figures().discHalves); }},
         {QStringLiteral("lblOtherD"), [](const Game &g) { return num(g.figures().other); }},
         {QStringLiteral("lblPrD"), [](const Game &g) { return g.figures().pr; }},

@@ -28,6 +28,7 @@ class Events;
 class Offers;
 class Desktop;
 class Shops;
+class Computers;
 
 class Game : public QObject {
     Q_OBJECT
@@ -43,6 +44,7 @@ public:
     Offers &offers() { return *m_offers; }
     Desktop &desktop() { return *m_desktop; }
     Shops &shops() { return *m_shops; }
+    Computers &computers() { return *m_computers; }
 
     GameState &state() { return m_state; }
     const GameState &state() const { return m_state; }
@@ -149,6 +151,7 @@ private:
     std::unique_ptr<Offers> m_offers;
     std::unique_ptr<Desktop> m_desktop;
     std::unique_ptr<Shops> m_shops;
+    std::unique_ptr<Computers> m_computers;
 };
 
 } // namespace core

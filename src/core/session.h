@@ -21,6 +21,7 @@ struct Session {
     bool isVisible(WindowId w) const { return visible.test(size_t(w)); }
     void setVisible(WindowId w, bool on) { visible.set(size_t(w), on); }
     int carIndex = 0;                                // car shown by the car shop, 0..6
+    ComputerView computerView;                       // the computer window
 };
 
 } // namespace core

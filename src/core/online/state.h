@@ -21,6 +21,7 @@ struct Online {
     QString icqFind;            // the messenger's number-search box
     std::array<QString, 3> siteTotals;   // lblObs: profit, visitors and risk of the site
     std::array<bool, 6> hackToolBought{};   // CmdHack tags of the hacking-tool shop
+    std::array<bool, 26> consoleProgram{};  // the hacker console's cmdProga tags, by index
     QString mailLetter;
     QStringList searchCategories{QStringLiteral("Знакомства"), QStringLiteral("Работа"),
                                  QStringLiteral("Файловые архивы!")};
