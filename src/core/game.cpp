@@ -1,5 +1,6 @@
 #include "game.h"
 
+#include "city/bank.h"
 #include "city/shops.h"
 #include "computer/computers.h"
 #include "text.h"
@@ -39,7 +40,8 @@ Game::Game(Platform &platform, QObject *parent)
       m_menu(std::make_unique<MainMenu>(*this)), m_days(std::make_unique<Days>(*this)),
       m_events(std::make_unique<Events>(*this)), m_offers(std::make_unique<Offers>(*this)),
       m_desktop(std::make_unique<Desktop>(*this)), m_shops(std::make_unique<Shops>(*this)),
-      m_computers(std::make_unique<Computers>(*this))
+      m_computers(std::make_unique<Computers>(*this)),
+      m_bank(std::make_unique<Banking>(*this))
 {
 }
 

@@ -29,6 +29,7 @@ class Offers;
 class Desktop;
 class Shops;
 class Computers;
+class Banking;
 
 class Game : public QObject {
     Q_OBJECT
@@ -45,6 +46,7 @@ public:
     Desktop &desktop() { return *m_desktop; }
     Shops &shops() { return *m_shops; }
     Computers &computers() { return *m_computers; }
+    Banking &bank() { return *m_bank; }
 
     GameState &state() { return m_state; }
     const GameState &state() const { return m_state; }
@@ -152,6 +154,7 @@ private:
     std::unique_ptr<Desktop> m_desktop;
     std::unique_ptr<Shops> m_shops;
     std::unique_ptr<Computers> m_computers;
+    std::unique_ptr<Banking> m_bank;
 };
 
 } // namespace core

@@ -1,5 +1,6 @@
 #include "windows.h"
 
+#include "city/frmbank.h"
 #include "city/frmshopes.h"
 #include "core/game.h"
 #include "shell/frmexit.h"
@@ -18,6 +19,7 @@ Windows::Windows(core::Game &game, QObject *parent) : QObject(parent), m_game(ga
     reportVisibility(frmStart, game, core::WindowId::Start);
     reportVisibility(frmExit, game, core::WindowId::Exit);
     frmShopes = new FrmShopes(game, frmGame);
+    frmBank = new FrmBank(game, frmGame);
     connect(&game, &core::Game::windowRequested, this,
             [this](core::WindowId id, bool *handled) { *handled = show(id); });
     connect(&game, &core::Game::mainWindowShowRequested, frmGame, [this] { frmGame->show(); });
@@ -38,6 +40,9 @@ bool Windows::show(core::WindowId id)
         return true;
     case core::WindowId::Shopes:
         frmShopes->exec();
+        return true;
+    case core::WindowId::Bank:
+        frmBank->exec();
         return true;
     default:
         return false;

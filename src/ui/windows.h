@@ -10,6 +10,7 @@ class Game;
 
 namespace ui {
 
+class FrmBank;
 class FrmExit;
 class FrmGame;
 class FrmShopes;
@@ -28,6 +29,7 @@ public:
     FrmStart *frmStart;
     FrmExit *frmExit;
     FrmShopes *frmShopes;
+    FrmBank *frmBank;
 
 private:
     // Shows a window the game asks for; false when the program has no such window.
