@@ -220,7 +220,7 @@ private slots:
         QTest::newRow("mood, end") << 50 << 10 << 100 << core::mb::AnswerNo << true
             << QStringList{killed, ask} << 0 << 1;
         QTest::newRow("new game fails to start") << 50 << 5 << 100 << core::mb::AnswerYes << false
-            << QStringList{killed, ask, QStringLiteral("ОШИБКА!")} << 1 << 0;
+            << QStringList{killed, ask, QStringLiteral("ОШИБКА!")} << 1 << 1;
     }
     void loss()
     {
@@ -253,6 +253,8 @@ private slots:
         QCOMPARE(w.fake.boxes[1].style, 36);
         QCOMPARE(w.fake.startAttempts, starts);
         QCOMPARE(w.fake.quits, quits);
+        // A lost game never goes on, whether or not a new copy started.
+        QVERIFY(!w.game.clock().timerRunning());
         // Nothing after the loss ran: not the date, nor the event step.
         QCOMPARE(w.sh().clock.hour, 24);
         QCOMPARE(w.sh().clock.day, 1);

@@ -381,6 +381,27 @@ private slots:
         QVERIFY(!sh().taskbar[0].visible && sh().taskbar[0].title.isEmpty());
     }
 
+    // The burner's day change runs under the clock's guard: a timer firing while one of its
+    // boxes is open does not start a second tick.
+    void burnerTickIgnoresTheTimer()
+    {
+        sh().settings.difficulty = 2;
+        sh().clock.enabled = true;
+        sh().clock.hour = 23;
+        sh().eventCooldown = 1;
+        sh().figures.other = 6000;
+        sh().figures.pr = QStringLiteral("CD-RW");
+        sh().figures.blanks = 20;
+        fake->duringBox = [this] { game->clock().timerFired(); };
+        fake->draws({0.9, 0.9, 0.9, 0.11});   // a quiet day, then free money: two boxes
+        fake->expectBoxes(2);
+        desk().clickQuick(Quick::Burner);
+        VERIFY_NO_SURPRISES(*fake);
+        QCOMPARE(sh().clock.day, 2);
+        QCOMPARE(sh().clock.hour, 1);
+        QVERIFY(!session().clockBusy);
+    }
+
     void webSite_data()
     {
         QTest::addColumn<int>("progress");

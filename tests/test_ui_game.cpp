@@ -2,7 +2,9 @@
 #include "fakeplatform.h"
 #include "ui/shell/frmgame.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -30,13 +32,57 @@ private slots:
         QCOMPARE(w.fme[1]->geometry(), QRect(420, 481, 113, 25));
         QCOMPARE(w.fme[3]->geometry(), QRect(408, 233, 249, 272));
         QCOMPARE(w.findChild<QLabel *>("lbl8d")->text(), QStringLiteral("0р"));
-        // A click on the desktop folds it.
+        // A click on the desktop folds it, and every tab is then 113 × 25.
         QTest::mouseClick(&w, Qt::LeftButton, {}, QPoint(100, 300));
-        QCOMPARE(w.fme[3]->geometry(), QRect(536, 481, 121, 24));
+        QCOMPARE(w.fme[3]->geometry(), QRect(536, 481, 113, 25));
+        QCOMPARE(w.fme[2]->geometry(), QRect(536, 457, 113, 25));
         // Money changed behind the window shows at once.
         game.figures().money = 12345;
         game.notifyChanged();
         QCOMPARE(money->text(), QStringLiteral("12345"));
+    }
+
+    void designedTabsUntilTheFirstFold()
+    {
+        FakePlatform fake;
+        core::Game game(fake);
+        ui::FrmGame w(game);
+        QCOMPARE(w.fme[2]->geometry(), QRect(536, 457, 121, 25));
+        QCOMPARE(w.fme[3]->geometry(), QRect(536, 481, 121, 24));
+        QTest::mouseClick(w.fme[2], Qt::LeftButton, {}, QPoint(10, 10));
+        QTest::mouseClick(w.fme[2], Qt::LeftButton, {}, QPoint(10, 10));
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(w.fme[size_t(i)]->size(), QSize(113, 25));
+    }
+
+    // A double-click on a tab opens the panel once; clicks on the labels inside an open
+    // panel or on the strip's text leave it open.
+    void onlyTabsAndDesktopFold()
+    {
+        FakePlatform fake;
+        core::Game game(fake);
+        ui::FrmGame w(game);
+        w.show();
+        auto send = [](QWidget *to, QEvent::Type type) {
+            QMouseEvent e(type, QPointF(5, 5), to->mapToGlobal(QPointF(5, 5)), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(to, &e);
+        };
+        send(w.fme[0], QEvent::MouseButtonPress);
+        send(w.fme[0], QEvent::MouseButtonRelease);
+        send(w.fme[0], QEvent::MouseButtonDblClick);
+        QCOMPARE(game.shell().openPanel, 0);
+        QCOMPARE(w.fme[0]->geometry(), QRect(292, 249, 241, 233));
+        for (const char *name : {"lblHouse", "lblHouseD", "lblWife"}) {
+            send(w.findChild<QLabel *>(name), QEvent::MouseButtonPress);
+            QCOMPARE(game.shell().openPanel, 0);
+        }
+        game.writeNews(QStringLiteral("Новость"), 50, 64);
+        send(w.lblAdv, QEvent::MouseButtonPress);
+        QCOMPARE(game.shell().openPanel, 0);
+        // The tab's caption is the tab.
+        send(w.fme[0]->header(), QEvent::MouseButtonPress);
+        QCOMPARE(game.shell().openPanel, -1);
     }
 
     void stripCountsDownOnItsTimer()

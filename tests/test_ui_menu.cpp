@@ -3,7 +3,9 @@
 #include "ui/shell/frmgame.h"
 #include "ui/shell/mainmenu.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -126,6 +128,36 @@ private slots:
         QVERIFY(lbl->property("lit").toBool());
         QTest::mouseMove(w, QPoint(300, 300));
         QVERIFY(!game->shell().menuHighlight[3]);
+    }
+
+    // A locked entry's caption is grey and does not light up under the pointer.
+    void lockedCaptionLooksLocked()
+    {
+        auto blueInk = [](QLabel *l) {
+            const QImage im = l->grab().toImage();
+            for (int y = 0; y < im.height(); ++y)
+                for (int x = 0; x < im.width(); ++x) {
+                    const QColor c = im.pixelColor(x, y);
+                    if (c.blue() - std::max(c.red(), c.green()) > 80)
+                        return true;
+                }
+            return false;
+        };
+        QLabel *locked = w->findChild<QLabel *>("lbl(0)");
+        QLabel *open = w->findChild<QLabel *>("lbl(1)");
+        QVERIFY(!locked->isEnabled());
+        QVERIFY(blueInk(open));
+        QVERIFY(!blueInk(locked));
+        QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), locked->mapToGlobal(QPointF(5, 5)),
+                         Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(locked, &move);
+        QVERIFY(!game->shell().menuHighlight[0]);
+        QVERIFY(!locked->property("lit").toBool());
+        // A lit entry that the pause locks goes dark.
+        QTest::mouseMove(open);
+        QVERIFY(open->property("lit").toBool());
+        QTest::mouseClick(w->cmdPause, Qt::LeftButton);
+        QVERIFY(!open->property("lit").toBool());
     }
 };
 

@@ -1,6 +1,8 @@
 #include "game.h"
 
 #include "city/bank.h"
+#include "city/hobby.h"
+#include "city/race.h"
 #include "city/shops.h"
 #include "computer/computers.h"
 #include "text.h"
@@ -41,7 +43,8 @@ Game::Game(Platform &platform, QObject *parent)
       m_events(std::make_unique<Events>(*this)), m_offers(std::make_unique<Offers>(*this)),
       m_desktop(std::make_unique<Desktop>(*this)), m_shops(std::make_unique<Shops>(*this)),
       m_computers(std::make_unique<Computers>(*this)),
-      m_bank(std::make_unique<Banking>(*this))
+      m_bank(std::make_unique<Banking>(*this)),
+      m_hobby(std::make_unique<Hobby>(*this)), m_race(std::make_unique<Race>(*this))
 {
 }
 
@@ -409,6 +412,26 @@ bool Game::isPanelHeightOpen(int height)
     return height == 233 || height == 313 || height == 361 || height == 272;
 }
 
+QRect Game::openPanelGeometry(int index)
+{
+    static const QRect open[4] = {{292, 249, 241, 233}, {276, 193, 257, 313}, {404, 120, 249, 361},
+                                  {408, 233, 249, 272}};
+    return index >= 0 && index <= 3 ? open[index] : QRect();
+}
+
+QRect Game::panelGeometry(int index) const
+{
+    static const QRect tabs[4] = {{420, 457, 113, 25}, {420, 481, 113, 25}, {536, 457, 121, 25},
+                                  {536, 481, 121, 24}};
+    if (index < 0 || index > 3)
+        return QRect();
+    if (shell().openPanel == index)
+        return openPanelGeometry(index);
+    if (m_session.panelsFolded)
+        return QRect(tabs[index].topLeft(), QSize(113, 25));
+    return tabs[index];
+}
+
 void Game::clickDesktop()
 {
     if (shell().startMenuOpen) {
@@ -416,6 +439,7 @@ void Game::clickDesktop()
         shell().startMenuOpen = false;
     }
     shell().openPanel = -1;
+    m_session.panelsFolded = true;
     emit changed();
 }
 

@@ -7,6 +7,7 @@
 #include "windowid.h"
 
 #include <QObject>
+#include <QRect>
 #include <functional>
 #include <memory>
 
@@ -30,6 +31,8 @@ class Desktop;
 class Shops;
 class Computers;
 class Banking;
+class Hobby;
+class Race;
 
 class Game : public QObject {
     Q_OBJECT
@@ -47,6 +50,8 @@ public:
     Shops &shops() { return *m_shops; }
     Computers &computers() { return *m_computers; }
     Banking &bank() { return *m_bank; }
+    Hobby &hobby() { return *m_hobby; }
+    Race &race() { return *m_race; }
 
     GameState &state() { return m_state; }
     const GameState &state() const { return m_state; }
@@ -120,6 +125,10 @@ public:
     void clickPanel(int index);
     void clickDesktop();    // closes the Start menu and folds every panel
     static bool isPanelHeightOpen(int height);
+    // Where a panel stands now: open, as its designed tab, or folded to 113 × 25 by the
+    // desktop.
+    QRect panelGeometry(int index) const;
+    static QRect openPanelGeometry(int index);
 
     // --- Shared messages and sounds ------------------------------------------------------
     void noMoneyMsg();
@@ -155,6 +164,8 @@ private:
     std::unique_ptr<Shops> m_shops;
     std::unique_ptr<Computers> m_computers;
     std::unique_ptr<Banking> m_bank;
+    std::unique_ptr<Hobby> m_hobby;
+    std::unique_ptr<Race> m_race;
 };
 
 } // namespace core

@@ -20,6 +20,7 @@ struct Session {
     std::array<bool, 4> quickLit{};       // quick-launch icons showing their highlighted picture
     bool isVisible(WindowId w) const { return visible.test(size_t(w)); }
     void setVisible(WindowId w, bool on) { visible.set(size_t(w), on); }
+    bool panelsFolded = false;                       // the desktop has folded the panels once
     int carIndex = 0;                                // car shown by the car shop, 0..6
     ComputerView computerView;                       // the computer window
 };

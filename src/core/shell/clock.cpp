@@ -11,12 +11,9 @@ namespace core {
 
 void GameClock::timerFired()
 {
-    Session &s = m_game.session();
-    if (s.clockBusy || !timerRunning())
+    if (m_game.session().clockBusy || !timerRunning())
         return;
-    s.clockBusy = true;
     tick();
-    s.clockBusy = false;
 }
 
 bool GameClock::timerRunning() const
@@ -28,6 +25,15 @@ bool GameClock::timerRunning() const
 int GameClock::timerInterval() const { return m_game.shell().clock.intervalMs; }
 
 void GameClock::tick()
+{
+    Session &s = m_game.session();
+    const bool busy = s.clockBusy;
+    s.clockBusy = true;
+    runTick();
+    s.clockBusy = busy;
+}
+
+void GameClock::runTick()
 {
     Shell &sh = m_game.shell();
     if (sh.settings.difficulty == 0) {

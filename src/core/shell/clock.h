@@ -10,6 +10,7 @@ public:
     explicit GameClock(Game &game) : m_game(game) {}
 
     // The tick. Windows that keep their own time call it with the hour at 24 or more.
+    // While it runs (its boxes open) the clock's timer is ignored.
     void tick();
     // The clock's own timer: a tick, unless the previous one is still running.
     void timerFired();
@@ -31,6 +32,7 @@ public:
     static int autosaveThreshold(int mode, int level);
 
 private:
+    void runTick();
     void hourlyWork();
     void dangerPay();
     void autosave();

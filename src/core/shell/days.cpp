@@ -333,8 +333,10 @@ void Days::loss(bool starved)
                      mb::Exclamation, QStringLiteral("Вы убились! Хе-хе"));
     const int answer = p.messageBox(QStringLiteral("Вы хотите сыграть заново?"),
                                     mb::YesNo | mb::Question, QStringLiteral("Новая игра?"));
+    // A lost game never goes on: its clock stays stopped until the program has ended.
+    m_game.shell().clock.enabled = false;
     if (answer == mb::AnswerYes)
-        m_game.desktop().restartProgram();
+        m_game.desktop().restartOrEnd();
     else
         p.quit();
 }

@@ -504,4 +504,13 @@ void Desktop::restartProgram()
                  QStringLiteral("ОШИБКА!"));
 }
 
+void Desktop::restartOrEnd()
+{
+    Platform &p = m_game.platform();
+    if (!p.startNewCopy())
+        p.messageBox(QStringLiteral("Не удалось запустить игру заново."), mb::Critical,
+                     QStringLiteral("ОШИБКА!"));
+    p.quit();
+}
+
 } // namespace core

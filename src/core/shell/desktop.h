@@ -67,6 +67,9 @@ public:
     // Starts a new copy of the program and ends this one; tells the player when the
     // new copy could not be started, and the game goes on.
     void restartProgram();
+    // The same after a lost game, which never goes on: when no copy starts, the player
+    // is told and the program ends.
+    void restartOrEnd();
 
 private:
     QString styleFileChecked(const QString &name);

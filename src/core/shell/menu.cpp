@@ -185,7 +185,8 @@ void MainMenu::open(int index)
 void MainMenu::hover(int index)
 {
     auto &hl = m_game.shell().menuHighlight;
-    if (index < 0 || index >= MenuEntries)
+    // A locked entry never lights up.
+    if (index < 0 || index >= MenuEntries || !m_game.shell().menuEnabled[size_t(index)])
         return;
     bool changed = false;
     if (index > 0 && hl[size_t(index - 1)]) {

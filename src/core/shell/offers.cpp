@@ -310,11 +310,7 @@ void Offers::advanceClock()
     if (c.hour < 24)
         return;
     // One tick: the day change sets the hour to 1, the hours past midnight are lost.
-    Session &s = m_game.session();
-    const bool busy = s.clockBusy;
-    s.clockBusy = true;
     m_game.clock().tick();
-    s.clockBusy = busy;
 }
 
 } // namespace core

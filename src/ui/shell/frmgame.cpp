@@ -85,17 +85,13 @@ const std::vector<Row> PanelRows[4] = {
 };
 
 const char *const PanelCaptions[4] = {"Имущество", "Игрок", "Компьютер", "Баланс"};
-const QRect PanelTabs[4] = {{420, 457, 113, 25}, {420, 481, 113, 25}, {536, 457, 121, 25},
-                            {536, 481, 121, 24}};
-const QRect PanelOpen[4] = {{292, 249, 241, 233}, {276, 193, 257, 313}, {404, 120, 249, 361},
-                            {408, 233, 249, 272}};
 
 } // namespace
 
 // --- FigurePanel ---------------------------------------------------------------------------------
 
-FigurePanel::FigurePanel(int index, const QString &caption, QRect tab, QRect open, QWidget *parent)
-    : QFrame(parent), m_index(index), m_tab(tab), m_openRect(open)
+FigurePanel::FigurePanel(int index, const QString &caption, QRect tab, QWidget *parent)
+    : QFrame(parent), m_index(index)
 {
     setObjectName(item("fme", index));
     setFrameShape(QFrame::Box);
@@ -107,12 +103,11 @@ FigurePanel::FigurePanel(int index, const QString &caption, QRect tab, QRect ope
     m_header->setGeometry(1, 1, tab.width() - 2, tab.height() - 2);
 }
 
-void FigurePanel::setOpen(bool open)
+void FigurePanel::place(QRect r, bool open)
 {
-    if (open == m_open)
+    if (open == m_open && r == geometry())
         return;
     m_open = open;
-    const QRect r = open ? m_openRect : m_tab;
     setGeometry(r);
     m_header->setGeometry(1, 1, r.width() - 2, (open ? HeaderHeight : r.height()) - 2);
     if (open)
@@ -148,7 +143,8 @@ FrmGame::FrmGame(core::Game &game, QWidget *parent) : QWidget(parent), m_game(ga
         "#lblSpeed { font-size: 12px; font-weight: bold; color: #C04000; }"
         "#ShpSpeed { background: #E0E0E0; border: 1px solid; border-color: #ffffff #808080 #808080 #ffffff; }"
         "#ImgTrey { border: 1px solid; border-color: #808080 #ffffff #ffffff #808080; }"
-        "QLabel[menuCaption=\"true\"] { color: #0000C0; }"));
+        "QLabel[menuCaption=\"true\"] { color: #0000C0; }"
+        "QLabel[menuCaption=\"true\"]:disabled { color: #808080; }"));
     setWindowIcon(Art::icon(QStringLiteral("A")));
 
     // The desktop's wallpaper and the title band's picture lie under everything.
@@ -186,6 +182,12 @@ FrmGame::FrmGame(core::Game &game, QWidget *parent) : QWidget(parent), m_game(ga
     buildPanels();
     buildStrip();
     setMouseTracking(true);
+    // A click on a label is the label's own: only the panel tabs and the desktop surface
+    // fold the panels.
+    for (QLabel *l : findChildren<QLabel *>()) {
+        if (!l->property("panelHeader").toBool())
+            l->setAttribute(Qt::WA_NoMousePropagation);
+    }
 
     TmrTime = new QTimer(this);
     TmrTime->setObjectName(QStringLiteral("TmrTime"));
@@ -204,14 +206,14 @@ FrmGame::FrmGame(core::Game &game, QWidget *parent) : QWidget(parent), m_game(ga
 void FrmGame::buildPanels()
 {
     for (int i = 0; i < 4; ++i) {
-        FigurePanel *p = new FigurePanel(i, QString::fromUtf8(PanelCaptions[i]), PanelTabs[i],
-                                         PanelOpen[i], this);
+        const QRect open = core::Game::openPanelGeometry(i);
+        FigurePanel *p = new FigurePanel(i, QString::fromUtf8(PanelCaptions[i]), m_game.panelGeometry(i), this);
         fme[size_t(i)] = p;
         connect(p, &FigurePanel::clicked, this, [this](int index) { m_game.clickPanel(index); });
 
         const std::vector<Row> &rows = PanelRows[i];
-        const int inner = PanelOpen[i].width();
-        const int rowHeight = (PanelOpen[i].height() - HeaderHeight - 8) / int(rows.size());
+        const int inner = open.width();
+        const int rowHeight = (open.height() - HeaderHeight - 8) / int(rows.size());
         // Captions take the width of the longest one, wrapping only past 140 pixels.
         int captionWidth = 0;
         const QFontMetrics fm(font());
@@ -379,7 +381,7 @@ void FrmGame::refresh()
 
     const core::Shell &sh = m_game.shell();
     for (int i = 0; i < 4; ++i)
-        fme[size_t(i)]->setOpen(sh.openPanel == i);
+        fme[size_t(i)]->place(m_game.panelGeometry(i), sh.openPanel == i);
     cmdPause->setEnabled(sh.clock.pauseEnabled);
     cmdSpeed[0]->setEnabled(sh.clock.speedDownEnabled);
     cmdSpeed[1]->setEnabled(sh.clock.speedUpEnabled);

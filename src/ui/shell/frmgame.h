@@ -22,11 +22,10 @@ class MainMenuView;
 class FigurePanel : public QFrame {
     Q_OBJECT
 public:
-    FigurePanel(int index, const QString &caption, QRect tab, QRect open, QWidget *parent);
-    void setOpen(bool open);
+    FigurePanel(int index, const QString &caption, QRect tab, QWidget *parent);
+    // Puts the panel where the game says, open or as a tab.
+    void place(QRect geometry, bool open);
     bool isOpen() const { return m_open; }
-    QRect tabGeometry() const { return m_tab; }
-    QRect openGeometry() const { return m_openRect; }
     QLabel *header() const { return m_header; }
 
 signals:
@@ -34,11 +33,11 @@ signals:
 
 protected:
     void mousePressEvent(QMouseEvent *e) override;
+    // The second press of a double-click is no second click.
+    void mouseDoubleClickEvent(QMouseEvent *) override {}
 
 private:
     int m_index;
-    QRect m_tab;
-    QRect m_openRect;
     bool m_open = false;
     QLabel *m_header;
 };
@@ -92,6 +91,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void mousePressEvent(QMouseEvent *e) override;
     void mouseMoveEvent(QMouseEvent *e) override;
+    void mouseDoubleClickEvent(QMouseEvent *) override {}
 
 private:
     void buildPanels();

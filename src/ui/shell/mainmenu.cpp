@@ -83,7 +83,7 @@ void MainMenuView::refresh()
         const bool on = sh.menuEnabled[size_t(i)];
         img[size_t(i)]->setEnabled(on);
         lbl[size_t(i)]->setEnabled(on);
-        const bool lit = sh.menuHighlight[size_t(i)];
+        const bool lit = on && sh.menuHighlight[size_t(i)];
         if (lbl[size_t(i)]->property("lit").toBool() != lit) {
             lbl[size_t(i)]->setProperty("lit", lit);
             lbl[size_t(i)]->setStyleSheet(lit ? QStringLiteral("background: #FFFFFF;") : QString());
