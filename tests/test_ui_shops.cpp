@@ -37,7 +37,8 @@ class TestShopsWindow : public QObject {
     void click(const char *name) { QTest::mouseClick(find(name), Qt::LeftButton); }
     void hover(QWidget *c)
     {
-        QEnterEvent e(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
+        QMouseEvent e(QEvent::MouseMove, QPointF(2, 2), c->mapToGlobal(QPointF(2, 2)), Qt::NoButton,
+                      Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(c, &e);
     }
     void hover(const char *name) { hover(find<QWidget>(name)); }
@@ -355,6 +356,66 @@ private slots:
         QCOMPARE(w->cursor().shape(), Qt::BitmapCursor);
         QCOMPARE(find("cmdEat(0)")->cursor().shape(), Qt::BitmapCursor);
         QVERIFY(!find("cmdEat(0)")->autoDefault());
+    }
+
+    // Back and the carousel arrows have the arrow icons as their mouse pointers.
+    void arrowsArePointers()
+    {
+        startGame(2);
+        w->show();
+        const struct {
+            const char *button;
+            const char *icon;
+        } cases[] = {{"cmdBack", "Arrow4"}, {"cmdN", "Arrow2"}, {"cmdB", "Arrow3"}};
+        for (const auto &c : cases) {
+            const QImage shown = find(c.button)->cursor().pixmap().toImage();
+            const QImage icon = ui::Art::iconCursor(QString::fromLatin1(c.icon)).pixmap().toImage();
+            QVERIFY2(!shown.isNull() && shown == icon, c.button);
+        }
+    }
+
+    // The readouts follow the pointer's movement: after a purchase the next move over the
+    // same button shows the new price.
+    void readoutsFollowThePointer()
+    {
+        startGame(2);
+        game->figures().money = 100000;
+        w->show();
+        hover("CmdLookLike");
+        const QString first = text("txtBuy");
+        click("CmdLookLike");
+        hover("CmdLookLike");
+        QVERIFY(text("txtBuy") != first);
+        QCOMPARE(text("txtBuy"), game->shops().readout(core::Counter::Clothes, 0).buy.value());
+    }
+
+    // A click on the list's blank part or a Ctrl+click on the chosen disc keeps it chosen,
+    // so "Купить" still buys what the readouts show.
+    void theDiscStaysChosen()
+    {
+        startGame(2);
+        game->figures().money = 100000;
+        w->show();
+        auto *list = find<QListWidget>("LstCd");
+        auto pick = [&](int row, Qt::KeyboardModifiers mods = {}) {
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, mods,
+                              list->visualItemRect(list->item(row)).center());
+        };
+        for (int i = 0; i < 4; ++i) {   // room below the entries
+            pick(0);
+            click("cmdBuy");
+        }
+        pick(1);
+        const QString chosen = list->item(1)->text();
+        pick(1, Qt::ControlModifier);
+        QCOMPARE(list->selectedItems().size(), 1);
+        const QRect last = list->visualItemRect(list->item(list->count() - 1));
+        QVERIFY(last.bottom() + 10 < list->viewport()->height());
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(20, last.bottom() + 8));
+        QCOMPARE(list->selectedItems().size(), 1);
+        QVERIFY(!text("lblSos").isEmpty());
+        click("cmdBuy");
+        QVERIFY(game->state().computer.ownedDiscs.contains(chosen));
     }
 
     void theTrainingStepMovesOnFromTheShop()

@@ -108,6 +108,22 @@ private slots:
         QCOMPARE(fake->sounds.size(), 4);   // a click for each choice once loaded
     }
 
+    // The nick is saved: "^" and control characters are refused as they are typed or pasted.
+    void theNickRefusesWhatASaveCannotHold()
+    {
+        QTest::mouseClick(find<QPushButton>(start, "cmdNew"), Qt::LeftButton);
+        auto *nick = find<QLineEdit>(start, "txtName");
+        QTest::keyClicks(nick, QStringLiteral("a^b"));
+        QCOMPARE(nick->text(), QStringLiteral("ab"));
+        for (const QString &pasted : {QStringLiteral("x^y"), QStringLiteral("x\ty"), QStringLiteral("x\ny"),
+                                      QStringLiteral("x\x01"), QStringLiteral("x\x7f")}) {
+            nick->insert(pasted);
+            QCOMPARE(nick->text(), QStringLiteral("ab"));
+        }
+        nick->insert(QStringLiteral(" Шпындрик_1!"));
+        QCOMPARE(nick->text(), QStringLiteral("ab Шпындрик_1!"));
+    }
+
     void newGameShowsTheMainWindowWithItsFigures()
     {
         QTest::mouseClick(find<QPushButton>(start, "cmdNew"), Qt::LeftButton);

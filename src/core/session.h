@@ -1,6 +1,7 @@
 #pragma once
 // What the running program knows beside the saved game: windows on screen, the progress
 // window, the desktop's look. Rebuilt after a load, never saved.
+#include "city/state.h"
 #include "computer/state.h"
 #include "shell/state.h"
 #include "windowid.h"
@@ -22,7 +23,13 @@ struct Session {
     void setVisible(WindowId w, bool on) { visible.set(size_t(w), on); }
     bool panelsFolded = false;                       // the desktop has folded the panels once
     int carIndex = 0;                                // car shown by the car shop, 0..6
+<<<<<<< HEAD
     ComputerView computerView;                       // the computer window
+=======
+    bool loading = false;                            // a saved game is being put back
+    HouseView house;
+    InteriorView interior;
+>>>>>>> main
 };
 
 } // namespace core

@@ -78,4 +78,13 @@ qint64 satMul(qint64 a, qint64 b)
     return r;
 }
 
+bool savableText(const QString &text)
+{
+    for (const QChar c : text) {
+        if (c == QLatin1Char('^') || c.category() == QChar::Other_Control)
+            return false;
+    }
+    return true;
+}
+
 } // namespace core

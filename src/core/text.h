@@ -25,4 +25,8 @@ qint64 satMul(qint64 a, qint64 b);
 // Two-digit text of a clock or date field ("01".."24").
 inline QString twoDigits(int v) { return QString::number(v).rightJustified(2, QLatin1Char('0')); }
 
+// Whether a text may go into a saved game: no "^" (the record's separator) and no
+// control characters.
+bool savableText(const QString &text);
+
 } // namespace core

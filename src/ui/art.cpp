@@ -108,6 +108,12 @@ QCursor Art::cursor(const QString &name)
     return QCursor(pm, hot.x(), hot.y());
 }
 
+QCursor Art::iconCursor(const QString &name)
+{
+    const QPixmap pm = pixmap(ArtKind::Icon, name, QSize(32, 32));
+    return pm.isNull() ? QCursor() : QCursor(pm, 16, 16);
+}
+
 void setGameCursor(QWidget *w, const QString &name)
 {
     if (w)

@@ -21,6 +21,8 @@ public:
     static QPixmap pixmap(ArtKind kind, const QString &name, QSize size, qreal ratio = 0);
     static QIcon icon(const QString &name);
     static QCursor cursor(const QString &name);
+    // An icon used as a mouse pointer, its hot spot in the middle.
+    static QCursor iconCursor(const QString &name);
 };
 
 // Sets the cursor "Point" or "Pointer" on a widget.

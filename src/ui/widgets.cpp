@@ -1,8 +1,10 @@
 #include "widgets.h"
 
 #include "core/game.h"
+#include "core/text.h"
 
 #include <QEvent>
+#include <QValidator>
 
 namespace ui {
 
@@ -28,6 +30,32 @@ QLabel *plainLabel(QWidget *parent, const QString &name, const QString &text)
     l->setTextFormat(Qt::PlainText);
     return l;
 }
+
+QItemSelectionModel::SelectionFlags ListBox::selectionCommand(const QModelIndex &index,
+                                                              const QEvent *event) const
+{
+    if (!index.isValid())
+        return QItemSelectionModel::NoUpdate;
+    const QItemSelectionModel::SelectionFlags f = QListWidget::selectionCommand(index, event);
+    if (f & (QItemSelectionModel::Deselect | QItemSelectionModel::Toggle))
+        return QItemSelectionModel::NoUpdate;
+    return f;
+}
+
+namespace {
+
+class SavableValidator : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString &input, int &) const override
+    {
+        return core::savableText(input) ? Acceptable : Invalid;
+    }
+};
+
+} // namespace
+
+void refuseUnsavable(QLineEdit *box) { box->setValidator(new SavableValidator(box)); }
 
 namespace {
 

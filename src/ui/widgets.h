@@ -4,6 +4,8 @@
 
 #include <QFont>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QString>
 #include <QWidget>
 
@@ -37,6 +39,21 @@ void setWindowStyle(QWidget *window, int pixelSize, const QString &sheet);
 
 // A label that shows plain text only.
 QLabel *plainLabel(QWidget *parent, const QString &name, const QString &text = QString());
+
+// A list of the game's: a click on its blank part or a Ctrl+click keeps the selection;
+// only the window clears it.
+class ListBox : public QListWidget {
+public:
+    using QListWidget::QListWidget;
+
+protected:
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex &index,
+                                                         const QEvent *event = nullptr) const override;
+};
+
+// Refuses, as they are typed or pasted, the characters a saved text cannot hold ("^" and
+// control characters). For every box whose text goes into a saved game.
+void refuseUnsavable(QLineEdit *box);
 
 // Tells the game whenever a window appears or disappears.
 void reportVisibility(QWidget *window, core::Game &game, core::WindowId id);

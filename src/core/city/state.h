@@ -45,6 +45,24 @@ struct Job {
     QString hal;               // lblHal: the offer waiting
 };
 
+// The real-estate window's page and the interior shop's place in its catalogues: what the
+// running program shows, not saved (a load runs the shop's search again).
+struct HouseView {
+    int page = 1;              // HousePage, 1..5
+};
+
+struct InteriorView {
+    int furnitureIndex = 1;    // FurnitureIndex, 1..19
+    int thingIndex = 1;        // ThingIndex, 1..32
+    bool appliances = false;   // CmbShopes reads "Покупка бытовой техники"
+    bool shownAppliance = false;   // the item whose row the fields show
+    int shownNumber = 1;
+    bool forwardEnabled = true;    // CmdForward
+    bool backEnabled = false;      // CmdBackD
+    bool allBought = false;    // lblAll shown, picture hidden, buttons and selector off
+    int shownCount = 0;        // items shown so far; the window moves the focus on a change
+};
+
 struct City {
     Bank bank;
     Studies studies;

@@ -71,6 +71,10 @@ void CityWindow::setUpControls()
     }
     for (QAbstractItemView *v : findChildren<QAbstractItemView *>())
         setGameCursor(v->viewport(), QStringLiteral("Point"));
+    if (QWidget *back = findChild<QWidget *>(QStringLiteral("cmdBack")))
+        back->setCursor(Art::iconCursor(QStringLiteral("Arrow4")));
+    for (const auto &[w, icon] : m_iconCursors)
+        w->setCursor(Art::iconCursor(icon));
     m_controlsSetUp = true;
 }
 

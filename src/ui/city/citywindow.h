@@ -39,6 +39,8 @@ protected:
     static QString frameStyle();
     // The title band "::  < caption >  ::" across the top of the window.
     QLabel *makeTitle(const QString &caption, int height);
+    // A control whose mouse pointer is an icon (the carousel arrows); Back's is "Arrow4".
+    void setIconCursor(QWidget *w, const QString &icon) { m_iconCursors.append({w, icon}); }
 
     void closeEvent(QCloseEvent *e) override;
     void showEvent(QShowEvent *e) override;
@@ -51,6 +53,7 @@ private:
 
     core::WindowId m_id;
     bool m_controlsSetUp = false;
+    QList<QPair<QWidget *, QString>> m_iconCursors;
 };
 
 } // namespace ui

@@ -66,6 +66,7 @@ FrmShopes::FrmShopes(core::Game &game, QWidget *parent)
     ImgShopes = make<QLabel>(this, QStringLiteral("ImgShopes"));
     ImgShopes->setGeometry(8, 204, 224, 140);
     ImgShopes->setPixmap(Art::pixmap(ArtKind::Picture, QStringLiteral("Shopes"), ImgShopes->size()));
+    ImgShopes->setMouseTracking(true);
     ImgShopes->installEventFilter(this);
 
     // Clothes.
@@ -120,6 +121,8 @@ FrmShopes::FrmShopes(core::Game &game, QWidget *parent)
         b->setIconSize(QSize(24, 24));
         b->setProperty("arrow", true);
     }
+    setIconCursor(cmdN, QStringLiteral("Arrow2"));
+    setIconCursor(cmdB, QStringLiteral("Arrow3"));
     ImgCar = make<QLabel>(cars, QStringLiteral("ImgCar"));
     ImgCar->setGeometry(36, HeaderHeight + 4, CarSize.width(), CarSize.height());
     txtCar = plainLabel(cars, QStringLiteral("txtCar"));
@@ -154,7 +157,7 @@ FrmShopes::FrmShopes(core::Game &game, QWidget *parent)
     header(discs, "lblCdD", QStringLiteral("Пиратские и лицензионные"), &imgCD, "imgCD");
     imgCD->setPixmap(Art::pixmap(ArtKind::Icon, QStringLiteral("Disc"), QSize(22, 22)));
     caption(discs, "lblPr", QStringLiteral("В продаже:"), {8, HeaderHeight + 4, 224, 18});
-    LstCd = make<QListWidget>(discs, QStringLiteral("LstCd"));
+    LstCd = make<ListBox>(discs, QStringLiteral("LstCd"));
     LstCd->setGeometry(8, HeaderHeight + 24, 224, 160);
     LstCd->setSelectionMode(QAbstractItemView::SingleSelection);
     caption(discs, "lblSOSTAV", QStringLiteral("Состав CD:"), {8, HeaderHeight + 188, 224, 18});
@@ -236,6 +239,7 @@ QPushButton *FrmShopes::button(QWidget *parent, const QString &name, const QStri
 void FrmShopes::watch(QPushButton *b, core::Counter counter, int index)
 {
     m_watched.insert(b, {counter, index});
+    b->setMouseTracking(true);
     b->installEventFilter(this);
 }
 
@@ -243,7 +247,7 @@ void FrmShopes::watch(QPushButton *b, core::Counter counter, int index)
 
 bool FrmShopes::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::Enter) {
+    if (event->type() == QEvent::MouseMove) {
         if (watched == ImgShopes) {
             txtPlus->setText(QStringLiteral("0"));
         } else if (const auto it = m_watched.constFind(watched); it != m_watched.constEnd()) {

@@ -65,6 +65,7 @@ FrmStart::FrmStart(core::Game &game, QWidget *parent) : QWidget(parent), m_game(
     lblName = rowLabel("lblName", QStringLiteral("Ваш ник:"), 26);
     txtName = make<QLineEdit>(fmeStart, QStringLiteral("txtName"));
     txtName->setGeometry(112, 26, 232, 24);
+    refuseUnsavable(txtName);
     lblPol = rowLabel("lblPol", QStringLiteral("Пол:"), 60);
     Opt1 = make<QRadioButton>(fmeStart, QStringLiteral("Opt1"), QStringLiteral("Муж."));
     Opt1->setGeometry(112, 60, 80, 24);
