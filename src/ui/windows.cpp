@@ -1,7 +1,9 @@
 #include "windows.h"
 
 #include "city/frmbank.h"
+#include "city/frmhobby.h"
 #include "city/frmshopes.h"
+#include "city/frmsnow.h"
 #include "core/game.h"
 #include "shell/frmexit.h"
 #include "shell/frmgame.h"
@@ -20,6 +22,8 @@ Windows::Windows(core::Game &game, QObject *parent) : QObject(parent), m_game(ga
     reportVisibility(frmExit, game, core::WindowId::Exit);
     frmShopes = new FrmShopes(game, frmGame);
     frmBank = new FrmBank(game, frmGame);
+    frmHobby = new FrmHobby(game, frmGame);
+    frmSnow = new FrmSnow(game, frmHobby);
     connect(&game, &core::Game::windowRequested, this,
             [this](core::WindowId id, bool *handled) { *handled = show(id); });
     connect(&game, &core::Game::mainWindowShowRequested, frmGame, [this] { frmGame->show(); });
@@ -43,6 +47,12 @@ bool Windows::show(core::WindowId id)
         return true;
     case core::WindowId::Bank:
         frmBank->exec();
+        return true;
+    case core::WindowId::Hobby:
+        frmHobby->exec();
+        return true;
+    case core::WindowId::Snow:
+        frmSnow->exec();
         return true;
     default:
         return false;

@@ -13,6 +13,8 @@ namespace ui {
 class FrmBank;
 class FrmExit;
 class FrmGame;
+class FrmHobby;
+class FrmSnow;
 class FrmShopes;
 class FrmStart;
 
@@ -30,6 +32,8 @@ public:
     FrmExit *frmExit;
     FrmShopes *frmShopes;
     FrmBank *frmBank;
+    FrmHobby *frmHobby;
+    FrmSnow *frmSnow;
 
 private:
     // Shows a window the game asks for; false when the program has no such window.

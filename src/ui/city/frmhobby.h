@@ -1,0 +1,30 @@
+#pragma once
+// The garage of the racing hobby: the engine, the car's preparation and the start of a
+// street race, with copies of the cash and the authority.
+#include "citywindow.h"
+
+class QLabel;
+class QPushButton;
+
+namespace ui {
+
+class FrmHobby : public CityWindow {
+    Q_OBJECT
+public:
+    explicit FrmHobby(core::Game &game, QWidget *parent = nullptr);
+
+    QLabel *lblHobby, *lblOp;
+    QLabel *lblSD, *lblZD, *lblSostD, *lblZ2D;
+    QLabel *lblMoneyD, *lblAD, *lblCarD, *imgCarD, *ImgCar;
+    QPushButton *cmdS, *cmdSost, *cmdStart, *cmdBack;
+
+protected:
+    void refresh() override;
+
+private:
+    QLabel *caption(QWidget *parent, const char *name, const QString &text, QRect geometry);
+    QLabel *readout(QWidget *parent, const char *name, QRect geometry);
+    QPushButton *button(QWidget *parent, const char *name, const QString &text, QRect geometry);
+};
+
+} // namespace ui

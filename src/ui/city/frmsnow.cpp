@@ -1,0 +1,216 @@
+#include "frmsnow.h"
+
+#include "../art.h"
+#include "../widgets.h"
+#include "core/city/race.h"
+#include "core/game.h"
+
+#include <QCloseEvent>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QScreen>
+#include <QTimer>
+
+namespace ui {
+
+namespace {
+
+using core::Race;
+
+// Starts, re-times or stops a timer as the race wants it; a running timer that keeps its
+// interval runs on undisturbed.
+void sync(QTimer *t, bool on, int interval)
+{
+    if (!on) {
+        t->stop();
+        return;
+    }
+    if (t->interval() != interval)
+        t->setInterval(interval);
+    if (!t->isActive())
+        t->start();
+}
+
+QTimer *timer(QObject *parent, const QString &name, int interval)
+{
+    auto *t = new QTimer(parent);
+    t->setObjectName(name);
+    t->setInterval(interval);
+    return t;
+}
+
+QLabel *picture(QWidget *parent, const QString &name, QRect geometry, const QString &art)
+{
+    QLabel *l = make<QLabel>(parent, name);
+    l->setGeometry(geometry);
+    l->setAttribute(Qt::WA_TransparentForMouseEvents);
+    setPicture(l, art);
+    return l;
+}
+
+} // namespace
+
+FrmSnow::FrmSnow(core::Game &game, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), m_game(game)
+{
+    setObjectName(QStringLiteral("frmSnow"));
+    setWindowTitle(QStringLiteral("Поездить надо"));
+    setFocusPolicy(Qt::StrongFocus);
+    setGameCursor(this, QStringLiteral("Pointer"));
+    // A desktop that does not let a window place itself gets the field grown inside it.
+    m_growInside = QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+    if (m_growInside)
+        setAttribute(Qt::WA_TranslucentBackground);
+    setWindowStyle(this, 12, QStringLiteral(
+        "#fldRace { background: white; }"
+        "#lblGo { color: #e00000; font-size: 34px; font-weight: bold; }"
+        "#fmeLBL { background: #202830; border: 1px solid #000000; }"
+        "#lblTime { color: #ffd84a; font-size: 16px; font-weight: bold; }"));
+
+    m_field = make<QWidget>(this, QStringLiteral("fldRace"));
+    m_field->setAttribute(Qt::WA_StyledBackground);
+    const int w = px(Race::FullWidth);
+    for (int i = 0; i < 5; ++i)
+        ptr[size_t(i)] = picture(m_field, QStringLiteral("ptr") + QString::number(i + 1),
+                                 {0, 0, w, px(Race::StripHeight)}, QStringLiteral("Area"));
+    ptrFinStart = picture(m_field, QStringLiteral("ptrFinStart"), {0, 0, w, px(Race::LineHeight)},
+                          QStringLiteral("FinStart"));
+    ptrCMEPTb = picture(m_field, QStringLiteral("ptrCMEPTb"),
+                        {0, 0, px(Race::ObstacleWidth), px(Race::ObstacleHeight)}, QStringLiteral("CMEPTb1"));
+    ptrPlayer = picture(m_field, QStringLiteral("ptrPlayer"), {0, 0, px(Race::CarWidth), px(Race::CarHeight)},
+                        QStringLiteral("Player"));
+    lblGo = plainLabel(m_field, QStringLiteral("lblGo"));
+    lblGo->setGeometry(px(600), px(120), px(3615), px(735));
+    lblGo->setAlignment(Qt::AlignCenter);
+    lblGo->setAttribute(Qt::WA_TransparentForMouseEvents);
+    fmeLBL = make<QFrame>(m_field, QStringLiteral("fmeLBL"));
+    fmeLBL->setGeometry(0, px(3290), px(830), px(495));
+    lblTime = plainLabel(fmeLBL, QStringLiteral("lblTime"), QStringLiteral("0"));
+    lblTime->setGeometry(0, 0, fmeLBL->width(), fmeLBL->height());
+    lblTime->setAlignment(Qt::AlignCenter);
+
+    TmrForm = timer(this, QStringLiteral("TmrForm"), Race::FormInterval);
+    Tmr321Go = timer(this, QStringLiteral("Tmr321Go"), 700);
+    tmrOp = timer(this, QStringLiteral("tmrOp"), Race::OpInterval);
+    tmrGameOver = timer(this, QStringLiteral("tmrGameOver"), Race::GameOverInterval);
+    tmrRepeat = timer(this, QStringLiteral("tmrRepeat"), 400);
+    core::Race &race = m_game.race();
+    connect(TmrForm, &QTimer::timeout, this, [&race] { race.formTick(); });
+    connect(Tmr321Go, &QTimer::timeout, this, [&race] { race.goTick(); });
+    connect(tmrOp, &QTimer::timeout, this, [&race] { race.opTick(); });
+    connect(tmrGameOver, &QTimer::timeout, this, [&race] { race.gameOverTick(); });
+    connect(tmrRepeat, &QTimer::timeout, this, [this, &race] { race.keyDown(keyCode(m_heldKey)); });
+    connect(&m_game, &core::Game::changed, this, &FrmSnow::refresh);
+    refresh();
+}
+
+int FrmSnow::keyCode(int qtKey)
+{
+    switch (qtKey) {
+    case Qt::Key_Left: return Race::Left;
+    case Qt::Key_Up: return Race::Up;
+    case Qt::Key_Right: return Race::Right;
+    case Qt::Key_Down: return Race::Down;
+    default: return 0;
+    }
+}
+
+void FrmSnow::refresh()
+{
+    const core::RaceField &f = m_game.race().field();
+    for (int i = 0; i < 5; ++i)
+        ptr[size_t(i)]->move(0, px(f.strips[size_t(i)]));
+    ptrFinStart->move(0, px(f.finishTop));
+    ptrPlayer->move(px(f.carLeft), px(f.carTop));
+    ptrCMEPTb->move(px(f.obstacleLeft), px(f.obstacleTop));
+    ptrCMEPTb->setVisible(f.obstacleVisible);
+    if (ptrCMEPTb->property("picture").toString() != f.obstaclePicture)
+        setPicture(ptrCMEPTb, f.obstaclePicture);
+    lblGo->setText(f.go);
+    lblTime->setText(QString::number(f.condition));
+    place();
+
+    sync(TmrForm, f.tmrForm, Race::FormInterval);
+    sync(Tmr321Go, f.tmr321Go, f.goInterval);
+    sync(tmrOp, f.tmrOp, Race::OpInterval);
+    sync(tmrGameOver, f.tmrGameOver, Race::GameOverInterval);
+    if (!f.open && isVisible())
+        hide();
+}
+
+void FrmSnow::place()
+{
+    const int full = px(Race::FullWidth), height = px(Race::Height);
+    const int w = px(m_game.race().field().width);
+    if (m_growInside) {
+        resize(full, height);
+        m_field->setGeometry((full - w) / 2, 0, w, height);
+    } else {
+        // The window grows about its centre.
+        setGeometry(m_centre.x() - w / 2, m_centre.y() - height / 2, w, height);
+        m_field->setGeometry(0, 0, w, height);
+    }
+}
+
+void FrmSnow::closeEvent(QCloseEvent *e) { e->ignore(); }
+
+void FrmSnow::keyPressEvent(QKeyEvent *e)
+{
+    e->accept();
+    // The system's repeat is not the race's: held keys repeat at the engine's pace.
+    if (e->isAutoRepeat())
+        return;
+    m_heldKey = e->key();
+    tmrRepeat->start(m_game.race().repeatInterval());
+    m_game.race().keyDown(keyCode(e->key()));
+}
+
+void FrmSnow::keyReleaseEvent(QKeyEvent *e)
+{
+    e->accept();
+    if (e->isAutoRepeat() || e->key() != m_heldKey)
+        return;
+    tmrRepeat->stop();
+    m_heldKey = 0;
+}
+
+void FrmSnow::changeEvent(QEvent *e)
+{
+    // A key let go in another window is never heard here.
+    if (e->type() == QEvent::ActivationChange && !isActiveWindow()) {
+        tmrRepeat->stop();
+        m_heldKey = 0;
+    }
+    QDialog::changeEvent(e);
+}
+
+void FrmSnow::showEvent(QShowEvent *e)
+{
+    if (!e->spontaneous()) {
+        if (!m_placed) {
+            // First shown centred on the screen; later races open at the same place.
+            const QScreen *s = screen() ? screen() : QGuiApplication::primaryScreen();
+            m_centre = s ? s->availableGeometry().center() : QPoint(400, 300);
+            m_placed = true;
+        }
+        m_game.setVisible(core::WindowId::Snow, true);
+        refresh();
+        if (m_growInside)
+            move(m_centre.x() - width() / 2, m_centre.y() - height() / 2);
+    }
+    QDialog::showEvent(e);
+}
+
+void FrmSnow::hideEvent(QHideEvent *e)
+{
+    if (!e->spontaneous()) {
+        tmrRepeat->stop();
+        m_heldKey = 0;
+        m_game.setVisible(core::WindowId::Snow, false);
+    }
+    QDialog::hideEvent(e);
+}
+
+} // namespace ui
