@@ -44,11 +44,8 @@ Game::Game(Platform &platform, QObject *parent)
       m_menu(std::make_unique<MainMenu>(*this)), m_days(std::make_unique<Days>(*this)),
       m_events(std::make_unique<Events>(*this)), m_offers(std::make_unique<Offers>(*this)),
       m_desktop(std::make_unique<Desktop>(*this)), m_shops(std::make_unique<Shops>(*this)),
-<<<<<<< HEAD
       m_computers(std::make_unique<Computers>(*this)),
-=======
       m_house(std::make_unique<House>(*this)), m_interior(std::make_unique<Interior>(*this)),
->>>>>>> main
       m_bank(std::make_unique<Banking>(*this)),
       m_hobby(std::make_unique<Hobby>(*this)), m_race(std::make_unique<Race>(*this))
 {

@@ -29,12 +29,9 @@ class Events;
 class Offers;
 class Desktop;
 class Shops;
-<<<<<<< HEAD
 class Computers;
-=======
 class House;
 class Interior;
->>>>>>> main
 class Banking;
 class Hobby;
 class Race;
@@ -53,12 +50,9 @@ public:
     Offers &offers() { return *m_offers; }
     Desktop &desktop() { return *m_desktop; }
     Shops &shops() { return *m_shops; }
-<<<<<<< HEAD
     Computers &computers() { return *m_computers; }
-=======
     House &house() { return *m_house; }
     Interior &interior() { return *m_interior; }
->>>>>>> main
     Banking &bank() { return *m_bank; }
     Hobby &hobby() { return *m_hobby; }
     Race &race() { return *m_race; }
@@ -172,12 +166,9 @@ private:
     std::unique_ptr<Offers> m_offers;
     std::unique_ptr<Desktop> m_desktop;
     std::unique_ptr<Shops> m_shops;
-<<<<<<< HEAD
     std::unique_ptr<Computers> m_computers;
-=======
     std::unique_ptr<House> m_house;
     std::unique_ptr<Interior> m_interior;
->>>>>>> main
     std::unique_ptr<Banking> m_bank;
     std::unique_ptr<Hobby> m_hobby;
     std::unique_ptr<Race> m_race;

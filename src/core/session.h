@@ -23,13 +23,10 @@ struct Session {
     void setVisible(WindowId w, bool on) { visible.set(size_t(w), on); }
     bool panelsFolded = false;                       // the desktop has folded the panels once
     int carIndex = 0;                                // car shown by the car shop, 0..6
-<<<<<<< HEAD
     ComputerView computerView;                       // the computer window
-=======
     bool loading = false;                            // a saved game is being put back
     HouseView house;
     InteriorView interior;
->>>>>>> main
 };
 
 } // namespace core
