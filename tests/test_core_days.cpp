@@ -2,6 +2,7 @@
 #include "core/shell/careers.h"
 #include "core/shell/clock.h"
 #include "core/shell/days.h"
+#include "core/city/study.h"
 #include "core/game.h"
 #include "fakeplatform.h"
 
@@ -355,16 +356,15 @@ private slots:
     void eveningSchool()
     {
         World w;
-        core::Studies &st = w.game.state().city.studies;
+        const core::Study &st = w.game.study();
         w.sh().jobSalary = 0;
         w.f().money = 5000;
         w.sh().attendSchool = 1;
-        st.schoolLeaveEnabled = true;
         QStringList captions;
         for (int i = 0; i < 5; ++i) {
             w.feed();
             QVERIFY(w.day());
-            captions << st.schoolText;
+            captions << st.schoolText();
         }
         VERIFY_CLEAN(w);
         QCOMPARE(captions, (QStringList{left(4), left(3), left(2), left(1), left(5)}));
@@ -398,13 +398,14 @@ private slots:
             QVERIFY(w.day());
         }
         QCOMPARE(w.f().teech, QStringLiteral("Высшее"));
-        QCOMPARE(st.schoolText, QStringLiteral("Вы всё знаете!!!"));
-        QVERIFY(!st.schoolLeaveEnabled);
+        QCOMPARE(st.schoolText(), QStringLiteral("Вы всё знаете!!!"));
+        QVERIFY(!st.schoolLeaveEnabled());
+        QVERIFY(!st.schoolEnrolEnabled());
         QCOMPARE(w.sh().attendSchool, 0);
         QCOMPARE(w.news(), QStringList{QStringLiteral("Ваше образование теперь Высшее")});
         w.feed();
         QVERIFY(w.day());
-        QCOMPARE(st.schoolText, QStringLiteral("Вы всё знаете!!!"));
+        QCOMPARE(st.schoolText(), QStringLiteral("Вы всё знаете!!!"));
         QVERIFY(w.news().isEmpty());
         VERIFY_CLEAN(w);
     }
@@ -412,16 +413,15 @@ private slots:
     void englishCourse()
     {
         World w;
-        core::Studies &st = w.game.state().city.studies;
+        const core::Study &st = w.game.study();
         w.sh().jobSalary = 0;
         w.f().money = 4000;
         w.sh().attendEnglish = 1;
-        st.englishLeaveEnabled = true;
         QStringList captions;
         for (int i = 0; i < 8; ++i) {
             w.feed();
             QVERIFY(w.day());
-            captions << st.englishText;
+            captions << st.englishText();
         }
         VERIFY_CLEAN(w);
         QCOMPARE(captions, (QStringList{left(7), left(6), left(5), left(4), left(3), left(2),
@@ -440,8 +440,9 @@ private slots:
         QCOMPARE(w.bank().debt, qint64(4000));
         QCOMPARE(w.f().eng, 8);
         QCOMPARE(w.news(), QStringList{QStringLiteral("Вы перешли на 8 курс")});
-        QCOMPARE(st.englishText, QStringLiteral("Вы всё знаете!!!"));
-        QVERIFY(!st.englishLeaveEnabled);
+        QCOMPARE(st.englishText(), QStringLiteral("Вы всё знаете!!!"));
+        QVERIFY(!st.englishLeaveEnabled());
+        QVERIFY(!st.englishEnrolEnabled());
         QCOMPARE(w.sh().attendEnglish, 0);
         VERIFY_CLEAN(w);
     }

@@ -5,11 +5,6 @@
 
 using core::Game;
 
-namespace {
-const QString OneDayLeft = QStringLiteral("Для повышения вам осталось учиться 1 день");
-const QString TwoDaysLeft = QStringLiteral("Для повышения вам осталось учиться 2 дня");
-} // namespace
-
 class TestPanels : public QObject {
     Q_OBJECT
 private slots:
@@ -139,8 +134,9 @@ private slots:
         s.online.netJobSalary = 100;
         s.city.bank.depositGrowth = 3000;
         s.city.bank.debtGrowth = 600;
-        s.city.studies.schoolText = OneDayLeft;
-        s.city.studies.englishText = OneDayLeft;
+        // Both courses at their last day: the fees fall due tonight.
+        s.shell.attendSchool = 5;
+        s.shell.attendEnglish = 8;
         s.shell.shopCreditInstalment = 200;
         s.shell.shopCreditDays = 3;
         game.clickPanel(3);
@@ -150,8 +146,8 @@ private slots:
         QCOMPARE(shown, (QStringList{"450р", "100р", "0р", "600р", "3000р", "6000р", "200р", "1500р", "-5620р"}));
 
         // Two days left costs nothing yet; the fifth credit day is paid.
-        s.city.studies.schoolText = TwoDaysLeft;
-        s.city.studies.englishText = QStringLiteral("Сейчас вы не ходите на курсы английского языка");
+        s.shell.attendSchool = 4;
+        s.shell.attendEnglish = 0;
         s.shell.shopCreditDays = 5;
         game.clickPanel(3);
         game.clickPanel(3);

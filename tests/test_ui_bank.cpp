@@ -1,5 +1,6 @@
 #include "core/city/bank.h"
 #include "core/game.h"
+#include "core/shell/days.h"
 #include "core/shell/menu.h"
 #include "fakeplatform.h"
 #include "uitest.h"
@@ -257,6 +258,33 @@ private slots:
         QTest::mouseClick(ChkSummaOf(w), Qt::LeftButton, {}, QPoint(8, ChkSummaOf(w)->height() / 2));
         QVERIFY(!game->state().city.bank.lifeSupport);
         QVERIFY(fake->sounds.isEmpty());
+    }
+
+    // A day change behind the open window makes the box available from the fifth month.
+    void theDayChangeMakesTheBoxAvailable()
+    {
+        startGame(2);
+        open();
+        game->shell().clock.month = 5;
+        game->shell().clock.hour = 24;
+        fake->blocked = true;
+        fake->draws({0.9, 0.9, 0.9});
+        fake->expectBoxes(20);
+        QVERIFY(game->days().dayChange());
+        QVERIFY(ChkSummaOf(w)->isEnabled());
+    }
+
+    // The hand over every button, Back's included; the window's pointer elsewhere.
+    void cursors()
+    {
+        startGame(2);
+        open();
+        const QImage hand = find(QStringLiteral("cmdOK(0)"))->cursor().pixmap().toImage();
+        QVERIFY(!hand.isNull());
+        QCOMPARE(find(QStringLiteral("cmdBack"))->cursor().pixmap().toImage(), hand);
+        QCOMPARE(find(QStringLiteral("cmdMax(5)"))->cursor().pixmap().toImage(), hand);
+        QVERIFY(!ChkSummaOf(w)->testAttribute(Qt::WA_SetCursor));
+        QVERIFY(w->cursor().pixmap().toImage() != hand);
     }
 
     void captionsAndNames()

@@ -1,6 +1,7 @@
 #include "core/game.h"
 #include "testgame.h"
 #include "ui/shell/frmgame.h"
+#include "core/shell/menu.h"
 #include "ui/shell/mainmenu.h"
 
 #include <QApplication>
@@ -128,6 +129,33 @@ private slots:
         QVERIFY(lbl->property("lit").toBool());
         QTest::mouseMove(w, QPoint(300, 300));
         QVERIFY(!game->shell().menuHighlight[3]);
+    }
+
+    // The taskbar button an entry sets is on screen while its first-visit introduction is open.
+    void introductionsOpenOverTheCurrentScreen_data()
+    {
+        QTest::addColumn<int>("entry");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("computer") << 0 << "Дела по компу";
+        QTest::newRow("job") << 3 << "Заработать денег";
+        QTest::newRow("furniture") << 8 << "Мебель и техника";
+    }
+    void introductionsOpenOverTheCurrentScreen()
+    {
+        QFETCH(int, entry);
+        QFETCH(QString, title);
+        QString during;
+        bool buttonShown = false;
+        fake->duringBox = [&] {
+            during = w->lblW1->text();
+            buttonShown = w->cmdWin1->isVisibleTo(w);
+        };
+        fake->expectBoxes(1);
+        game->menu().open(entry);
+        VERIFY_NO_SURPRISES(*fake);
+        QCOMPARE(fake->boxes.size(), 1);
+        QCOMPARE(during, title);
+        QVERIFY(buttonShown);
     }
 
     // A locked entry's caption is grey and does not light up under the pointer.

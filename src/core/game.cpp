@@ -7,6 +7,8 @@
 #include "city/race.h"
 #include "city/shops.h"
 #include "computer/computers.h"
+#include "city/study.h"
+#include "city/work.h"
 #include "text.h"
 #include "shell/careers.h"
 #include "shell/clock.h"
@@ -40,11 +42,12 @@ QString soundName(Sound s)
 }
 
 Game::Game(Platform &platform, QObject *parent)
-    : QObject(parent), m_platform(platform), m_clock(std::make_unique<GameClock>(*this)),
+    : QObject(parent), m_platform(platform, [this] { emit changed(); }), m_clock(std::make_unique<GameClock>(*this)),
       m_menu(std::make_unique<MainMenu>(*this)), m_days(std::make_unique<Days>(*this)),
       m_events(std::make_unique<Events>(*this)), m_offers(std::make_unique<Offers>(*this)),
       m_desktop(std::make_unique<Desktop>(*this)), m_shops(std::make_unique<Shops>(*this)),
       m_computers(std::make_unique<Computers>(*this)),
+      m_work(std::make_unique<Work>(*this)), m_study(std::make_unique<Study>(*this)),
       m_house(std::make_unique<House>(*this)), m_interior(std::make_unique<Interior>(*this)),
       m_bank(std::make_unique<Banking>(*this)),
       m_hobby(std::make_unique<Hobby>(*this)), m_race(std::make_unique<Race>(*this))
@@ -56,6 +59,7 @@ Game::~Game() = default;
 bool Game::showWindow(WindowId id)
 {
     bool handled = false;
+    emit changed();
     emit windowRequested(id, &handled);
     return handled;
 }
@@ -473,14 +477,12 @@ void Game::computeBalance()
     const QString r = QStringLiteral("р");
     auto &rows = sh.balanceRows;
 
+    // The fees that fall due at the next day change.
     qint64 tuition = 0;
-    auto oneDayLeft = [](const QString &caption) {
-        return caption.size() >= 36 && caption[35] == QLatin1Char('1');
-    };
-    if (oneDayLeft(m_state.city.studies.schoolText))
-        tuition += 2000;
-    if (oneDayLeft(m_state.city.studies.englishText))
-        tuition += 4000;
+    if (m_study->schoolFeeDue())
+        tuition += Study::SchoolPrice;
+    if (m_study->englishFeeDue())
+        tuition += Study::EnglishPrice;
 
     const bool pirate = figures().jobRung == PirateRung;
     rows[0] = pirate ? QStringLiteral("???р") : num(sh.jobSalary) + r;

@@ -3,6 +3,7 @@
 // call it and redraw when it says something changed.
 #include "gamestate.h"
 #include "platform.h"
+#include "screenfirst.h"
 #include "session.h"
 #include "windowid.h"
 
@@ -30,6 +31,8 @@ class Offers;
 class Desktop;
 class Shops;
 class Computers;
+class Work;
+class Study;
 class House;
 class Interior;
 class Banking;
@@ -51,6 +54,8 @@ public:
     Desktop &desktop() { return *m_desktop; }
     Shops &shops() { return *m_shops; }
     Computers &computers() { return *m_computers; }
+    Work &work() { return *m_work; }
+    Study &study() { return *m_study; }
     House &house() { return *m_house; }
     Interior &interior() { return *m_interior; }
     Banking &bank() { return *m_bank; }
@@ -72,8 +77,8 @@ public:
     void refreshMoney() { emit changed(); }
 
     // --- Windows -------------------------------------------------------------------------
-    // Shows a window modally; returns when it is hidden again. False when the program
-    // has no such window.
+    // Shows a window modally, every open window redrawn first; returns when it is hidden
+    // again. False when the program has no such window.
     bool showWindow(WindowId id);
     bool isVisible(WindowId id) const { return m_session.isVisible(id); }
     // The windows report when they appear and disappear.
@@ -108,6 +113,10 @@ public:
     void openHelp();
     void exitProgram();
     // Starts a fresh copy of the program and ends this one; when no copy could be
+
+    // --- Rules of higher subsystems that lower ones run ------------------------------------
+    // The parts catalogue's prices of a desktop part's name, summed (computer).
+    qint64 desktopPartPrice(const QString &part) const;
 
     // --- Saved games ---------------------------------------------------------------------
     // Names of the six slots as the load list shows them.
@@ -155,7 +164,7 @@ signals:
 private:
     void computeBalance();
 
-    Platform &m_platform;
+    ScreenFirst m_platform;   // every box redraws the windows first
     GameState m_state;
     Session m_session;
     std::function<QString()> m_autosaver;
@@ -167,6 +176,8 @@ private:
     std::unique_ptr<Desktop> m_desktop;
     std::unique_ptr<Shops> m_shops;
     std::unique_ptr<Computers> m_computers;
+    std::unique_ptr<Work> m_work;
+    std::unique_ptr<Study> m_study;
     std::unique_ptr<House> m_house;
     std::unique_ptr<Interior> m_interior;
     std::unique_ptr<Banking> m_bank;

@@ -1,6 +1,5 @@
 #include "bank.h"
 
-#include "../computer/catalogue.h"
 #include "../game.h"
 #include "../shell/days.h"
 #include "../text.h"
@@ -100,9 +99,7 @@ qint64 Banking::computerValue() const
         return value;
     }
     for (const QString &part : c.parts) {
-        for (int j = 0; j < FirstNotebook; ++j)
-            if (part == catalogue()[j].name)
-                value = satAdd(value, zena(j));
+        value = satAdd(value, m_game.desktopPartPrice(part));
         for (const auto &[name, price] : StartParts)
             if (part == QString::fromUtf8(name))
                 value = satAdd(value, price);
@@ -169,12 +166,14 @@ void Banking::deposit(qint64 a)
             QStringLiteral("Вклад отменён"));
         return;
     }
+    const qint64 cash = f.money;
+    const qint64 deposit = b.deposit;
     f.money -= a;
     b.deposit = satAdd(b.deposit, a);
     cashSound(a);
     if (b.deposit > DepositCeiling) {
-        f.money += a;
-        b.deposit -= a;
+        f.money = cash;
+        b.deposit = deposit;
         box(QStringLiteral("Вклад денег отменён, потому что у вас на счету максимум денег!"),
             mb::Exclamation, QStringLiteral("Операция отменена"));
     }

@@ -27,22 +27,34 @@ struct Bank {
     bool lifeSupportEnabled = false;  // ChkSumma available
 };
 
+// The study window's book shop. The course captions and buttons follow from the course
+// counters (Shell::attendSchool, attendEnglish) and the education reached.
 struct Studies {
     int bookProgress = 100;    // lblBookD: per cent of the book read; 100 = none being read
     bool booksEnabled = true;  // cmdBooks
-    QString schoolText = QStringLiteral("Сейчас вы не ходите в вечернюю школу");               // lbl1
-    QString englishText = QStringLiteral("Сейчас вы не ходите на курсы английского языка");    // lbl2
-    bool schoolLeaveEnabled = false;    // Cmdby1
-    bool englishLeaveEnabled = false;   // Cmdby2
+    // LstBooks: the titles not bought yet, in the shop's order.
+    QStringList booksOnSale{QStringLiteral("Вы купили компьютер"), QStringLiteral("Изучение Windows 95"),
+                            QStringLiteral("Интернет для чайников"), QStringLiteral("Программы на QBasic"),
+                            QStringLiteral("Windows NT"), QStringLiteral("База данных MySQL"),
+                            QStringLiteral("Атака из интернет"), QStringLiteral("PHP 4 Руководство"),
+                            QStringLiteral("Обходим антивирус: asm"), QStringLiteral("Обман файрволов"),
+                            QStringLiteral("Архитектура *nix")};
 };
 
-// The work window's figures that the clock writes, and its side job.
+// The work window's figures that the clock writes, its side job and piracy.
 struct Job {
+    // Captions of the side-job button: idle, searching, an offer waits.
+    static inline const QString Idle = QStringLiteral("Начать поиск");
+    static inline const QString Searching = QStringLiteral("Ищите халтуру");
+    static inline const QString OfferWaits = QStringLiteral("Выполнять");
+
     QString salaryCaption;      // LblMoney
     qint64 recordedDiscs = 0;   // lblZD, the pirate discs in stock
-    QString halturaCaption = QStringLiteral("Начать поиск");   // CmdHaltura
+    QString halturaCaption = Idle;   // CmdHaltura
     bool halturaEnabled = true;
     QString hal;               // lblHal: the offer waiting
+    bool piracy = false;       // cmdVp reads "Закончить"
+    bool piracyNoteShown = false;   // cmdVp's Tag: the note on the trade was shown
 };
 
 // The real-estate window's page and the interior shop's place in its catalogues: what the

@@ -1,5 +1,6 @@
 #include "catalogue.h"
 
+#include "../game.h"
 #include "../text.h"
 
 namespace core {
@@ -225,6 +226,15 @@ bool isEmptyCaption(const QString &caption)
         if (caption == emptySlot(i))
             return true;
     return false;
+}
+
+qint64 Game::desktopPartPrice(const QString &part) const
+{
+    qint64 value = 0;
+    for (int j = 0; j < FirstNotebook; ++j)
+        if (part == catalogue()[j].name)
+            value = satAdd(value, zena(j));
+    return value;
 }
 
 std::array<QString, SlotCount> startSlots()

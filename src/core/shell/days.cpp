@@ -16,7 +16,6 @@ namespace core {
 namespace {
 
 const QString NoSpouse = QStringLiteral("-");
-const QString AllKnown = QStringLiteral("Вы всё знаете!!!");
 
 qint64 wholeValue(const QString &text) { return qint64(val(text)); }
 
@@ -172,16 +171,13 @@ void Days::hostingFee()
 void Days::school()
 {
     Shell &sh = m_game.shell();
-    Studies &studies = m_game.state().city.studies;
     Figures &f = sh.figures;
     if (sh.attendSchool == 0)
         return;
     sh.attendSchool += 1;
-    studies.schoolText = daysLeftText(6 - sh.attendSchool);
     if (sh.attendSchool != 6)
         return;
     sh.attendSchool = 1;
-    studies.schoolText = daysLeftText(5);
     if (f.money >= 2000) {
         f.money -= 2000;
     } else {
@@ -192,11 +188,9 @@ void Days::school()
     const qsizetype step = steps.indexOf(f.teech);
     if (step >= 0 && step < steps.size() - 1) {
         f.teech = steps[step + 1];
-        if (f.teech == steps.last()) {
-            studies.schoolLeaveEnabled = false;
+        // The last step closes the school.
+        if (f.teech == steps.last())
             sh.attendSchool = 0;
-            studies.schoolText = AllKnown;
-        }
     }
     m_game.writeNews(QStringLiteral("Ваше образование теперь ") + f.teech, 25, mb::Information);
 }
@@ -204,16 +198,13 @@ void Days::school()
 void Days::english()
 {
     Shell &sh = m_game.shell();
-    Studies &studies = m_game.state().city.studies;
     Figures &f = sh.figures;
     if (sh.attendEnglish == 0)
         return;
     sh.attendEnglish += 1;
-    studies.englishText = daysLeftText(9 - sh.attendEnglish);
     if (sh.attendEnglish != 9)
         return;
     sh.attendEnglish = 1;
-    studies.englishText = daysLeftText(8);
     if (f.money >= 4000) {
         f.money -= 4000;
     } else {
@@ -222,11 +213,9 @@ void Days::english()
     }
     f.english = QStringLiteral("   курс");
     f.eng += 1;
-    if (f.eng == 8) {
-        studies.englishLeaveEnabled = false;
+    // The eighth course closes the course.
+    if (f.eng == 8)
         sh.attendEnglish = 0;
-        studies.englishText = AllKnown;
-    }
     m_game.writeNews(QStringLiteral("Вы перешли на ") + num(f.eng) + QStringLiteral(" курс"), 25,
                      mb::Information);
 }

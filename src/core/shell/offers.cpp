@@ -11,9 +11,9 @@ namespace core {
 
 namespace {
 
-const QString Searching = QStringLiteral("Ищите халтуру");
-const QString OfferWaits = QStringLiteral("Выполнять");
-const QString Idle = QStringLiteral("Начать поиск");
+const QString &Searching = Job::Searching;
+const QString &OfferWaits = Job::OfferWaits;
+const QString &Idle = Job::Idle;
 const QString CheckMail = QStringLiteral("Вы вдруг почему-то подумали, что неплохо бы было почту проверить!");
 
 // A figure raised by x, up to 100.

@@ -7,6 +7,7 @@
 #include <QAbstractItemView>
 #include <QCloseEvent>
 #include <QFontMetrics>
+#include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 #include <QShowEvent>
@@ -59,6 +60,14 @@ QLabel *CityWindow::makeTitle(const QString &caption, int height)
     const QString pad(blanks, QLatin1Char(' '));
     title->setText(QStringLiteral("::") + pad + caption + pad + QStringLiteral("::"));
     return title;
+}
+
+QFrame *CityWindow::makePanel(QWidget *parent, const QString &name, QRect geometry)
+{
+    QFrame *f = make<QFrame>(parent, name);
+    f->setProperty("panel", true);
+    f->setGeometry(geometry);
+    return f;
 }
 
 void CityWindow::setUpControls()

@@ -6,6 +6,7 @@
 
 #include <QDialog>
 
+class QFrame;
 class QLabel;
 
 namespace core {
@@ -39,6 +40,8 @@ protected:
     static QString frameStyle();
     // The title band "::  < caption >  ::" across the top of the window.
     QLabel *makeTitle(const QString &caption, int height);
+    // A panel of the common look (QFrame[panel="true"]).
+    static QFrame *makePanel(QWidget *parent, const QString &name, QRect geometry);
     // A control whose mouse pointer is an icon (the carousel arrows); Back's is "Arrow4".
     void setIconCursor(QWidget *w, const QString &icon) { m_iconCursors.append({w, icon}); }
 

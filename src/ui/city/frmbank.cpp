@@ -32,14 +32,6 @@ public:
     }
 };
 
-QFrame *panel(QWidget *parent, const QString &name, QRect geometry)
-{
-    QFrame *f = make<QFrame>(parent, name);
-    f->setProperty("panel", true);
-    f->setGeometry(geometry);
-    return f;
-}
-
 const QString Rub = QStringLiteral("Руб.");
 
 } // namespace
@@ -55,7 +47,7 @@ FrmBank::FrmBank(core::Game &game, QWidget *parent) : CityWindow(game, core::Win
         "QLabel[unit=\"true\"] { color: #404060; }"));
 
     // The balances.
-    FmeMoney = panel(this, QStringLiteral("FmeMoney"), {8, 8, Width - 16, HeaderHeight + 5 * 24 + 12});
+    FmeMoney = makePanel(this, QStringLiteral("FmeMoney"), {8, 8, Width - 16, HeaderHeight + 5 * 24 + 12});
     QLabel *head = plainLabel(FmeMoney, QStringLiteral("lblFmeMoney"), QStringLiteral("Ваш счёт"));
     head->setProperty("header", true);
     head->setGeometry(1, 1, FmeMoney->width() - 2, HeaderHeight - 2);
@@ -75,7 +67,7 @@ FrmBank::FrmBank(core::Game &game, QWidget *parent) : CityWindow(game, core::Win
 
     // The six operations.
     const int opsTop = FmeMoney->geometry().bottom() + 9;
-    QFrame *ops = panel(this, QStringLiteral("fmeOperations"), {8, opsTop, Width - 16, 6 * 32 + 12});
+    QFrame *ops = makePanel(this, QStringLiteral("fmeOperations"), {8, opsTop, Width - 16, 6 * 32 + 12});
     const char *rowNames[Rows] = {"lblInterest", "lblMoney", "lblDolg", "lblOtDolg", "lblWebMoney", "lblMtoW"};
     const char *rowTexts[Rows] = {"Сделать вклад", "Снять со счёта", "Взять в долг", "Отдать долг", "С кредитки",
                                   "На кредитку"};
@@ -117,12 +109,9 @@ FrmBank::FrmBank(core::Game &game, QWidget *parent) : CityWindow(game, core::Win
     cmdBack->setIconSize(QSize(32, 32));
     connect(cmdBack, &QPushButton::clicked, this, &FrmBank::back);
 
-    QLabel *money = plainLabel(this, QStringLiteral("imgMoney"));
-    money->setGeometry(Width - 232, Height - 46, 32, 32);
-    money->setPixmap(Art::pixmap(ArtKind::Icon, QStringLiteral("Bank"), QSize(32, 32)));
     lblBankir = plainLabel(this, QStringLiteral("lblBankir"));
-    lblBankir->setGeometry(Width - 196, Height - 46, 184, 32);
-    lblBankir->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    lblBankir->setGeometry(Width - 252, Height - 46, 240, 32);
+    lblBankir->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
     refresh();
 }
@@ -139,7 +128,9 @@ void FrmBank::closing() { m_game.bank().back(); }
 
 void FrmBank::activated()
 {
-    // The tick box keeps the window's own pointer; the buttons have the hand.
+    // The bank's Back has the hand like its other buttons; the tick box keeps the
+    // window's own pointer.
+    setGameCursor(cmdBack, QStringLiteral("Point"));
     ChkSumma->unsetCursor();
 }
 

@@ -191,10 +191,7 @@ FrmShopes::FrmShopes(core::Game &game, QWidget *parent)
 
 QFrame *FrmShopes::panel(const char *name, QRect geometry)
 {
-    QFrame *f = make<QFrame>(this, QString::fromLatin1(name));
-    f->setProperty("panel", true);
-    f->setGeometry(geometry);
-    return f;
+    return makePanel(this, QString::fromLatin1(name), geometry);
 }
 
 QLabel *FrmShopes::header(QFrame *panel, const char *name, const QString &text, QLabel **icon,
