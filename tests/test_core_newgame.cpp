@@ -2,6 +2,7 @@
 #include "testgame.h"
 
 #include <QSignalSpy>
+#include <QFile>
 #include <QTest>
 
 using core::Game;
@@ -229,8 +230,22 @@ private slots:
         Game game(fake);
         game.openPlaylist();
         game.openHelp();
-        QCOMPARE(fake.opened, (QStringList{"/games/shp/music/Music.m3u", "/games/shp/Help.chm"}));
+        QCOMPARE(fake.opened, (QStringList{"/games/shp/music/Music.m3u", "/games/shp/Help.html"}));
         QCOMPARE(fake.sounds, QList<core::Sound>{core::Sound::Command});
+    }
+
+    // The help the start window opens is shipped beside the program, in Russian.
+    void helpIsShipped()
+    {
+        FakePlatform fake;
+        fake.folder = QStringLiteral(GAME_BUILD_DIR);
+        Game game(fake);
+        game.openHelp();
+        QFile help(fake.opened.value(0));
+        QVERIFY2(help.open(QIODevice::ReadOnly), qPrintable(help.fileName()));
+        const QString text = QString::fromUtf8(help.readAll());
+        for (const char *part : {"Как начать", "Пункты меню", "Банк", "Как победить"})
+            QVERIFY2(text.contains(QString::fromUtf8(part)), part);
     }
 
     void emptySlotIsRefused()

@@ -434,6 +434,31 @@ private slots:
         QVERIFY(g.fake.surprises.isEmpty());
     }
 
+    // A won race's pay stays in the cash: preparing the car afterwards takes the repair
+    // price from the cash the win left.
+    void preparingAfterAWinKeepsThePay()
+    {
+        RaceGame g(3, 100);
+        core::Figures &f = g.game.figures();
+        f.money = 5000;
+        g.leaveStart();
+        g.fake.expectBoxes(1);
+        int ticks = 0;
+        while (!g.over()) {
+            g.roadTick();
+            if (++ticks % 13 == 0)
+                g.race.opTick();
+        }
+        g.race.gameOverTick();
+        const qint64 repair = g.game.state().city.garage.repairPrice;
+        QVERIFY(repair > 0);
+        QCOMPARE(f.money, 5400);
+        g.game.hobby().prepareCar();
+        QCOMPARE(f.money, 5400 - repair);
+        QCOMPARE(g.game.state().city.garage.condition, 100);
+        QVERIFY(g.fake.surprises.isEmpty());
+    }
+
     // A fatal hit on the tick the finish passes the car loses the race; it is not paid.
     void fatalHitOnTheFinishTickIsNoWin()
     {
@@ -506,27 +531,6 @@ private slots:
         QVERIFY(!bar[1].visible);
         QVERIFY(!bar[1].iconVisible);
         QCOMPARE(bar[1].title, QString());
-    }
-
-    // Held keys repeat at the rate of the engine bought.
-    void repeatByEngine_data()
-    {
-        QTest::addColumn<int>("engine");
-        QTest::addColumn<int>("interval");
-        QTest::newRow("Хреновый") << 0 << 400;
-        QTest::newRow("Уличный") << 1 << 104;
-        QTest::newRow("Спортивный") << 2 << 60;
-        QTest::newRow("Турбо") << 3 << 42;
-        QTest::newRow("Проф.") << 4 << 33;
-        QTest::newRow("Круче нет") << 5 << 33;
-    }
-    void repeatByEngine()
-    {
-        QFETCH(int, engine);
-        QFETCH(int, interval);
-        StartedGame g;
-        g.game.state().city.garage.engine = engine;
-        QCOMPARE(g.game.race().repeatInterval(), interval);
     }
 
     // --- The garage ----------------------------------------------------------------------

@@ -173,7 +173,7 @@ private slots:
     void helpAndExit()
     {
         QTest::mouseClick(find<QPushButton>(start, "cmdHelp"), Qt::LeftButton);
-        QCOMPARE(fake->opened.last(), styles->path() + "/Help.chm");
+        QCOMPARE(fake->opened.last(), styles->path() + "/Help.html");
         QTest::mouseClick(find<QPushButton>(start, "cmdExit"), Qt::LeftButton);
         QCOMPARE(fake->quits, 1);
     }

@@ -355,7 +355,7 @@ void Game::openPlaylist()
 void Game::openHelp()
 {
     sound(Sound::Command);
-    m_platform.openFile(QDir(m_platform.dataFolder()).filePath(QStringLiteral("Help.chm")));
+    m_platform.openFile(QDir(m_platform.dataFolder()).filePath(QStringLiteral("Help.html")));
 }
 
 void Game::exitProgram() { m_platform.quit(); }

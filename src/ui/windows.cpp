@@ -1,8 +1,10 @@
 #include "windows.h"
 
 #include "city/frmbank.h"
-#include "city/frmhobby.h"
+#include "city/frmhouse.h"
 #include "city/frmshopes.h"
+#include "city/frmthings.h"
+#include "city/frmhobby.h"
 #include "city/frmsnow.h"
 #include "core/game.h"
 #include "shell/frmexit.h"
@@ -22,6 +24,8 @@ Windows::Windows(core::Game &game, QObject *parent) : QObject(parent), m_game(ga
     reportVisibility(frmExit, game, core::WindowId::Exit);
     frmShopes = new FrmShopes(game, frmGame);
     frmBank = new FrmBank(game, frmGame);
+    frmHouse = new FrmHouse(game, frmGame);
+    frmThings = new FrmThings(game, frmGame);
     frmHobby = new FrmHobby(game, frmGame);
     frmSnow = new FrmSnow(game, frmHobby);
     connect(&game, &core::Game::windowRequested, this,
@@ -47,6 +51,12 @@ bool Windows::show(core::WindowId id)
         return true;
     case core::WindowId::Bank:
         frmBank->exec();
+        return true;
+    case core::WindowId::House:
+        frmHouse->exec();
+        return true;
+    case core::WindowId::Things:
+        frmThings->exec();
         return true;
     case core::WindowId::Hobby:
         frmHobby->exec();

@@ -13,6 +13,8 @@ namespace ui {
 class FrmBank;
 class FrmExit;
 class FrmGame;
+class FrmHouse;
+class FrmThings;
 class FrmHobby;
 class FrmSnow;
 class FrmShopes;
@@ -32,6 +34,8 @@ public:
     FrmExit *frmExit;
     FrmShopes *frmShopes;
     FrmBank *frmBank;
+    FrmHouse *frmHouse;
+    FrmThings *frmThings;
     FrmHobby *frmHobby;
     FrmSnow *frmSnow;
 

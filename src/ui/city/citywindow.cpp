@@ -62,6 +62,29 @@ QLabel *CityWindow::makeTitle(const QString &caption, int height)
     return title;
 }
 
+QLabel *CityWindow::caption(QWidget *parent, const QString &name, const QString &text, QRect geometry)
+{
+    QLabel *l = plainLabel(parent, name, text);
+    l->setGeometry(geometry);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    return l;
+}
+
+QLabel *CityWindow::readout(QWidget *parent, const QString &name, QRect geometry)
+{
+    QLabel *l = caption(parent, name, QString(), geometry);
+    l->setProperty("readout", true);
+    return l;
+}
+
+QPushButton *CityWindow::button(QWidget *parent, const QString &name, const QString &text, QRect geometry)
+{
+    QPushButton *b = make<QPushButton>(parent, name, text);
+    b->setGeometry(geometry);
+    b->setAutoDefault(false);
+    return b;
+}
+
 QFrame *CityWindow::makePanel(QWidget *parent, const QString &name, QRect geometry)
 {
     QFrame *f = make<QFrame>(parent, name);

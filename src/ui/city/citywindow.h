@@ -8,6 +8,7 @@
 
 class QFrame;
 class QLabel;
+class QPushButton;
 
 namespace core {
 class Game;
@@ -40,6 +41,10 @@ protected:
     static QString frameStyle();
     // The title band "::  < caption >  ::" across the top of the window.
     QLabel *makeTitle(const QString &caption, int height);
+    // A caption, a readout (QLabel[readout="true"]) and a button, named and placed.
+    static QLabel *caption(QWidget *parent, const QString &name, const QString &text, QRect geometry);
+    static QLabel *readout(QWidget *parent, const QString &name, QRect geometry);
+    static QPushButton *button(QWidget *parent, const QString &name, const QString &text, QRect geometry);
     // A panel of the common look (QFrame[panel="true"]).
     static QFrame *makePanel(QWidget *parent, const QString &name, QRect geometry);
     // A control whose mouse pointer is an icon (the carousel arrows); Back's is "Arrow4".

@@ -116,14 +116,6 @@ FrmBank::FrmBank(core::Game &game, QWidget *parent) : CityWindow(game, core::Win
     refresh();
 }
 
-QLabel *FrmBank::caption(QWidget *parent, const QString &name, const QString &text, QRect geometry)
-{
-    QLabel *l = plainLabel(parent, name, text);
-    l->setGeometry(geometry);
-    l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    return l;
-}
-
 void FrmBank::closing() { m_game.bank().back(); }
 
 void FrmBank::activated()

@@ -34,9 +34,6 @@ protected:
     void closing() override;
     void activated() override;
     void refresh() override;
-
-private:
-    QLabel *caption(QWidget *parent, const QString &name, const QString &text, QRect geometry);
 };
 
 } // namespace ui

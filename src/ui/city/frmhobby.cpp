@@ -19,19 +19,17 @@ constexpr int HeaderHeight = 24;
 constexpr int RowHeight = 24;
 const QSize CarSize(176, 88);
 
-QFrame *panel(QWidget *parent, const char *name, const QString &title, QRect geometry)
+} // namespace
+
+QFrame *FrmHobby::panel(QWidget *parent, const char *name, const QString &title, QRect geometry)
 {
-    QFrame *f = make<QFrame>(parent, QString::fromLatin1(name));
-    f->setProperty("panel", true);
-    f->setGeometry(geometry);
+    QFrame *f = makePanel(parent, QString::fromLatin1(name), geometry);
     QLabel *h = plainLabel(f, QString::fromLatin1(name) + QStringLiteral("Header"), title);
     h->setProperty("header", true);
     h->setGeometry(1, 1, geometry.width() - 2, HeaderHeight - 2);
     h->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     return f;
 }
-
-} // namespace
 
 FrmHobby::FrmHobby(core::Game &game, QWidget *parent) : CityWindow(game, core::WindowId::Hobby, parent)
 {
@@ -107,29 +105,6 @@ FrmHobby::FrmHobby(core::Game &game, QWidget *parent) : CityWindow(game, core::W
     connect(cmdStart, &QPushButton::clicked, this, [&hobby] { hobby.startRace(); });
     connect(cmdBack, &QPushButton::clicked, this, &FrmHobby::back);
     refresh();
-}
-
-QLabel *FrmHobby::caption(QWidget *parent, const char *name, const QString &text, QRect geometry)
-{
-    QLabel *l = plainLabel(parent, QString::fromLatin1(name), text);
-    l->setGeometry(geometry);
-    l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    return l;
-}
-
-QLabel *FrmHobby::readout(QWidget *parent, const char *name, QRect geometry)
-{
-    QLabel *l = caption(parent, name, QString(), geometry);
-    l->setProperty("readout", true);
-    return l;
-}
-
-QPushButton *FrmHobby::button(QWidget *parent, const char *name, const QString &text, QRect geometry)
-{
-    QPushButton *b = make<QPushButton>(parent, QString::fromLatin1(name), text);
-    b->setGeometry(geometry);
-    b->setAutoDefault(false);
-    return b;
 }
 
 void FrmHobby::refresh()

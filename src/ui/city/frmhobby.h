@@ -3,6 +3,7 @@
 // street race, with copies of the cash and the authority.
 #include "citywindow.h"
 
+class QFrame;
 class QLabel;
 class QPushButton;
 
@@ -22,9 +23,8 @@ protected:
     void refresh() override;
 
 private:
-    QLabel *caption(QWidget *parent, const char *name, const QString &text, QRect geometry);
-    QLabel *readout(QWidget *parent, const char *name, QRect geometry);
-    QPushButton *button(QWidget *parent, const char *name, const QString &text, QRect geometry);
+    // A panel of the common look with its header band.
+    static QFrame *panel(QWidget *parent, const char *name, const QString &title, QRect geometry);
 };
 
 } // namespace ui

@@ -210,29 +210,6 @@ QLabel *FrmShopes::header(QFrame *panel, const char *name, const QString &text, 
     return h;
 }
 
-QLabel *FrmShopes::caption(QWidget *parent, const char *name, const QString &text, QRect geometry)
-{
-    QLabel *l = plainLabel(parent, QString::fromLatin1(name), text);
-    l->setGeometry(geometry);
-    l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    return l;
-}
-
-QLabel *FrmShopes::readout(QWidget *parent, const char *name, QRect geometry)
-{
-    QLabel *l = caption(parent, name, QString(), geometry);
-    l->setProperty("readout", true);
-    return l;
-}
-
-QPushButton *FrmShopes::button(QWidget *parent, const QString &name, const QString &text, QRect geometry)
-{
-    QPushButton *b = make<QPushButton>(parent, name, text);
-    b->setGeometry(geometry);
-    b->setAutoDefault(false);
-    return b;
-}
-
 void FrmShopes::watch(QPushButton *b, core::Counter counter, int index)
 {
     m_watched.insert(b, {counter, index});

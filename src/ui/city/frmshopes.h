@@ -55,9 +55,6 @@ private:
     QFrame *panel(const char *name, QRect geometry);
     QLabel *header(QFrame *panel, const char *name, const QString &text, QLabel **icon = nullptr,
                    const char *iconName = nullptr);
-    QLabel *caption(QWidget *parent, const char *name, const QString &text, QRect geometry);
-    QLabel *readout(QWidget *parent, const char *name, QRect geometry);
-    QPushButton *button(QWidget *parent, const QString &name, const QString &text, QRect geometry);
     // The pointer over a button of a counter fills the price and effect readouts.
     void watch(QPushButton *b, core::Counter counter, int index);
     void showReadout(core::Counter counter, int index);

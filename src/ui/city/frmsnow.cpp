@@ -201,6 +201,9 @@ void FrmSnow::showEvent(QShowEvent *e)
             move(m_centre.x() - width() / 2, m_centre.y() - height() / 2);
     }
     QDialog::showEvent(e);
+    // The arrow keys come here from the first moment.
+    activateWindow();
+    setFocus(Qt::ActiveWindowFocusReason);
 }
 
 void FrmSnow::hideEvent(QHideEvent *e)
