@@ -7,6 +7,7 @@
 #include "city/race.h"
 #include "city/shops.h"
 #include "computer/computers.h"
+#include "computer/programs.h"
 #include "city/study.h"
 #include "city/work.h"
 #include "text.h"
@@ -50,7 +51,8 @@ Game::Game(Platform &platform, QObject *parent)
       m_work(std::make_unique<Work>(*this)), m_study(std::make_unique<Study>(*this)),
       m_house(std::make_unique<House>(*this)), m_interior(std::make_unique<Interior>(*this)),
       m_bank(std::make_unique<Banking>(*this)),
-      m_hobby(std::make_unique<Hobby>(*this)), m_race(std::make_unique<Race>(*this))
+      m_hobby(std::make_unique<Hobby>(*this)), m_race(std::make_unique<Race>(*this)),
+      m_programs(std::make_unique<Programs>(*this))
 {
 }
 

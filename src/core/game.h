@@ -38,6 +38,7 @@ class Interior;
 class Banking;
 class Hobby;
 class Race;
+class Programs;
 
 class Game : public QObject {
     Q_OBJECT
@@ -61,6 +62,7 @@ public:
     Banking &bank() { return *m_bank; }
     Hobby &hobby() { return *m_hobby; }
     Race &race() { return *m_race; }
+    Programs &programs() { return *m_programs; }   // discs, the disc browser, install jobs
 
     GameState &state() { return m_state; }
     const GameState &state() const { return m_state; }
@@ -83,6 +85,8 @@ public:
     bool isVisible(WindowId id) const { return m_session.isVisible(id); }
     // The windows report when they appear and disappear.
     void setVisible(WindowId id, bool visible) { m_session.setVisible(id, visible); }
+    // A rule closes a window on screen (a modal one returns from its showWindow).
+    void hideWindow(WindowId id) { emit windowHideRequested(id); }
     // The Back of a city window: its sound (the click unless told otherwise), then taskbar
     // button 1 hidden and its title cleared.
     void closeCityWindow(std::optional<Sound> sound = Sound::Command);
@@ -157,6 +161,7 @@ signals:
     void changed();
     // A window is to be shown modally; the handler sets handled when it showed it.
     void windowRequested(core::WindowId id, bool *handled);
+    void windowHideRequested(core::WindowId id);
     void stripChanged();
     void mainWindowShowRequested();
     void startWindowHideRequested();
@@ -183,6 +188,7 @@ private:
     std::unique_ptr<Banking> m_bank;
     std::unique_ptr<Hobby> m_hobby;
     std::unique_ptr<Race> m_race;
+    std::unique_ptr<Programs> m_programs;
 };
 
 } // namespace core

@@ -15,6 +15,9 @@ struct Session {
     std::bitset<size_t(WindowId::Count)> visible;   // windows on screen
     bool clockBusy = false;                          // a tick of the game clock is running
     InstallWindow install;                           // the progress window
+    ProgramsView programs;                           // the disc browser
+    DiscDialog disc;                                 // the insert-disc dialog
+    bool browserClockOn = false;                     // the browser's online clock runs
     DesktopLook look;
     Tray tray;
     std::array<bool, 4> quickTag{};       // quick-launch icons passed over since the desktop

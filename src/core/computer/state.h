@@ -46,6 +46,36 @@ struct Computer {
     std::array<bool, 4> hasPornFile{};
     bool hasTuxracer = false;
     bool hasFreeCraft = false;
+    // Discs: those that passed the one-time damage test (by disc), and whether the
+    // install tip was shown (frmPrograms' Tag).
+    std::array<bool, 9> discTested{};
+    bool programsTag = false;
+    QStringList documents;     // the documents reader's list (LstDoc)
+};
+
+// The disc browser (frmPrograms): one slot of the disc's contents.
+struct ProgramSlot {
+    QString name;     // lblPr
+    QString file;     // lblF
+    bool visible = false;
+};
+
+// The disc browser as the rules leave it; not saved.
+struct ProgramsView {
+    std::array<ProgramSlot, 4> slot;   // slots 1..4
+    bool frameVisible = false;   // ShpVid
+    int frameSlot = 1;
+    QString time = QStringLiteral("0 минут");   // lblTimeD
+    QString left;                               // lblLeft
+    QString state = QStringLiteral("---");      // lblStD
+    QString slotIcon = QStringLiteral("Exit");  // ImgPr1..4
+};
+
+// The insert-disc dialog (FrmDisc); not saved.
+struct DiscDialog {
+    bool tag = false;            // "1": just left, the browser does not ask again
+    int selected = 0;            // CmbDisc's entry
+    QString icon = QStringLiteral("Disc2");     // ImgIco
 };
 
 // The computer window as the rules leave it between clicks; not saved.

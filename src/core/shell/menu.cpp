@@ -91,6 +91,7 @@ void MainMenu::open(int index)
             g.clickSound();
         break;
     case 2:
+        g.session().disc.tag = false;
         setTaskButton(0, QStringLiteral("Компакт-диск D:"), QStringLiteral("Disc2"));
         bar[1].visible = true;
         bar[1].iconVisible = true;

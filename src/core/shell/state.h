@@ -146,6 +146,7 @@ struct Shell {
     std::array<bool, MenuEntries> menuHighlight{}; // caption highlighted under the pointer
     std::array<TaskButton, 2> taskbar;
     std::array<QuickIcon, 4> quickIcons;   // imgCM, ImgRU, ImgVC, ImgW
+    int taskLeft = 96;                     // cmdWin1: the window buttons move right per icon
     bool firewallIcon = false;             // ImgWall in the tray
     QString tutorialTag;          // ImgWin's tag: tutorial step on the training level
     int openPanel = -1;           // figure panel open, -1 none

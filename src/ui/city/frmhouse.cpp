@@ -1,6 +1,7 @@
 #include "frmhouse.h"
 
 #include "../art.h"
+#include "../qtplatform.h"
 #include "homecontrols.h"
 #include "core/game.h"
 
@@ -15,12 +16,6 @@ namespace {
 constexpr int Width = 600;
 constexpr int Height = 452;
 const QSize HouseSize(240, 150);
-
-QString shown(QString text)
-{
-    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    return text;
-}
 
 } // namespace
 
@@ -84,14 +79,14 @@ FrmHouse::FrmHouse(core::Game &game, QWidget *parent) : CityWindow(game, core::W
     QFrame *buy = panel(this, QStringLiteral("fmeBuy"), {296, buyTop, 296, 390 - buyTop},
                         QStringLiteral("Что купить"));
     CmdBuyHouse = button(buy, QStringLiteral("CmdBuyHouse"), QStringLiteral("Купить новый дом"),
-                         {8, HeaderHeight + 8, 280, RowHeight + 4});
+                         {8, HeaderHeight + 4, 280, RowHeight + 2});
     CmdRoom = button(buy, QStringLiteral("CmdRoom"), QStringLiteral("Дополнительная комната"),
-                     {8, HeaderHeight + 44, 280, RowHeight + 4});
+                     {8, HeaderHeight + 36, 280, RowHeight + 2});
     CmdCooking = button(buy, QStringLiteral("CmdCooking"), QStringLiteral("Кухня"),
-                        {8, HeaderHeight + 80, 136, RowHeight + 4});
-    CmdWC = button(buy, QStringLiteral("CmdWC"), QStringLiteral("Ванная"), {152, HeaderHeight + 80, 136, RowHeight + 4});
+                        {8, HeaderHeight + 68, 136, RowHeight + 2});
+    CmdWC = button(buy, QStringLiteral("CmdWC"), QStringLiteral("Ванная"), {152, HeaderHeight + 68, 136, RowHeight + 2});
     ImgHouse[1] = make<QLabel>(buy, item("ImgHouse", 1));
-    ImgHouse[1]->setGeometry(8, HeaderHeight + 116, 280, buy->height() - HeaderHeight - 122);
+    ImgHouse[1]->setGeometry(8, HeaderHeight + 100, 280, buy->height() - HeaderHeight - 104);
     ImgHouse[1]->setAlignment(Qt::AlignCenter);
     ImgHouse[1]->setPixmap(Art::pixmap(ArtKind::Picture, QStringLiteral("Realty"), QSize(96, 32)));
     ImgHouse[1]->setProperty("picture", QStringLiteral("Realty"));
@@ -132,7 +127,7 @@ bool FrmHouse::eventFilter(QObject *watched, QEvent *event)
         auto *w = qobject_cast<QWidget *>(watched);
         if (it != m_watched.constEnd() && w && w->isEnabled()) {
             if (const auto r = m_game.house().readout(*it)) {
-                TxtPodrobno->setText(shown(r->description));
+                TxtPodrobno->setText(displayText(r->description));
                 txtBuy->setText(r->price);
             }
         }
