@@ -2,6 +2,7 @@
 #include "core/city/interior.h"
 #include "core/game.h"
 #include "core/shell/days.h"
+#include "core/shell/menu.h"
 #include "core/text.h"
 #include "fakeplatform.h"
 
@@ -552,6 +553,23 @@ private slots:
         h.game.session().loading = false;
         h.shop().things(7);
         QCOMPARE(h.shop().shownNumber(), 9);   // outside a load the index stands
+    }
+
+    // The hostel's 30 free metres filled with furniture: the house entry of the main menu
+    // opens at the next hourly check.
+    void fillingTheHostelUnlocksTheHouse()
+    {
+        Home h;
+        h.game.shell().clock.enabled = true;
+        h.game.shell().menuEnabled[7] = false;
+        h.shop().activate();
+        while (h.f().metr >= 5 && h.f().m2 < 30)
+            h.shop().buy();
+        h.game.menu().updateAccess();
+        QCOMPARE(h.f().m2, 30);   // armchair, sofa, armchair, sofa
+        QCOMPARE(h.f().metr, 0);
+        QVERIFY(h.game.shell().menuEnabled[7]);
+        QVERIFY(h.fake.boxes.isEmpty());
     }
 
     void closingPlaysTheCar()

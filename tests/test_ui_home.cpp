@@ -150,7 +150,10 @@ private slots:
             }
         };
         QString shopNames;
+        bool focusForward = false;
         QTimer::singleShot(0, this, [&] {
+            // Nothing before the first item: the focus waits on the next one.
+            focusForward = w->focusWidget() == button(w, "CmdForward");
             shopNames = text(w, "lblShope");
             page(InteriorShop::Furniture);
             auto *combo = find<QComboBox>(w, QStringLiteral("CmbShopes"));
@@ -166,6 +169,7 @@ private slots:
         QCOMPARE(fake->boxes[0].title, QStringLiteral("Информация"));
         QCOMPARE(shopNames, QStringLiteral("Мебельный магазин|Бытовой магазин"));
         QVERIFY(backFirst);
+        QVERIFY(focusForward);
         QStringList expected;
         for (int k = 1; k <= 19; ++k)
             expected << QStringLiteral("Furniture%1").arg(k);

@@ -12,12 +12,15 @@
 #include "city/work.h"
 #include "text.h"
 #include "shell/careers.h"
+#include "shell/cheats.h"
 #include "shell/clock.h"
 #include "shell/days.h"
 #include "shell/desktop.h"
 #include "shell/events.h"
 #include "shell/menu.h"
 #include "shell/offers.h"
+#include "shell/startmenu.h"
+#include "shell/tutorial.h"
 
 #include <QDir>
 #include <QHash>
@@ -48,6 +51,8 @@ Game::Game(Platform &platform, QObject *parent)
       m_events(std::make_unique<Events>(*this)), m_offers(std::make_unique<Offers>(*this)),
       m_desktop(std::make_unique<Desktop>(*this)), m_shops(std::make_unique<Shops>(*this)),
       m_computers(std::make_unique<Computers>(*this)),
+      m_tutorial(std::make_unique<Tutorial>(*this)), m_startMenu(std::make_unique<StartMenu>(*this)),
+      m_cheats(std::make_unique<Cheats>(*this)),
       m_work(std::make_unique<Work>(*this)), m_study(std::make_unique<Study>(*this)),
       m_house(std::make_unique<House>(*this)), m_interior(std::make_unique<Interior>(*this)),
       m_bank(std::make_unique<Banking>(*this)),
@@ -72,8 +77,6 @@ void Game::closeCityWindow(std::optional<Sound> sound)
         this->sound(*sound);
     m_desktop->clearTaskButton(0);
 }
-
-void Game::tutorialStep() {}
 
 // --- Figures -------------------------------------------------------------------------------
 
@@ -357,6 +360,11 @@ void Game::openPlaylist()
 void Game::openHelp()
 {
     sound(Sound::Command);
+    openHelpFile();
+}
+
+void Game::openHelpFile()
+{
     m_platform.openFile(QDir(m_platform.dataFolder()).filePath(QStringLiteral("Help.html")));
 }
 
@@ -446,6 +454,8 @@ void Game::clickDesktop()
     if (shell().startMenuOpen) {
         m_desktop->releaseStart();
         shell().startMenuOpen = false;
+        m_session.startMenuBar = -1;
+        m_session.startMenuLit = -1;
     }
     shell().openPanel = -1;
     m_session.panelsFolded = true;

@@ -31,6 +31,9 @@ class Offers;
 class Desktop;
 class Shops;
 class Computers;
+class Tutorial;
+class StartMenu;
+class Cheats;
 class Work;
 class Study;
 class House;
@@ -55,6 +58,9 @@ public:
     Desktop &desktop() { return *m_desktop; }
     Shops &shops() { return *m_shops; }
     Computers &computers() { return *m_computers; }
+    Tutorial &tutorial() { return *m_tutorial; }
+    StartMenu &startMenu() { return *m_startMenu; }
+    Cheats &cheats() { return *m_cheats; }
     Work &work() { return *m_work; }
     Study &study() { return *m_study; }
     House &house() { return *m_house; }
@@ -91,9 +97,6 @@ public:
     // button 1 hidden and its title cleared.
     void closeCityWindow(std::optional<Sound> sound = Sound::Command);
 
-    // The training level's step in place of the hourly work.
-    void tutorialStep();
-
     // --- Figures as the panels show them ---------------------------------------------
     // Text of a figure, clock or balance label by its name ("lblMoneyD", "lblDay", "lbl3d").
     QString figureText(const QString &label) const;
@@ -115,9 +118,12 @@ public:
     bool newGame(const NewGameChoice &choice);
     void openPlaylist();
     void openHelp();
+    void openHelpFile();   // the help without the click
     void exitProgram();
     // Starts a fresh copy of the program and ends this one; when no copy could be
 
+    // The hardware cheat: the best computer with every program and disc (home computer).
+    void bestComputer();
     // --- Rules of higher subsystems that lower ones run ------------------------------------
     // The parts catalogue's prices of a desktop part's name, summed (computer).
     qint64 desktopPartPrice(const QString &part) const;
@@ -181,6 +187,9 @@ private:
     std::unique_ptr<Desktop> m_desktop;
     std::unique_ptr<Shops> m_shops;
     std::unique_ptr<Computers> m_computers;
+    std::unique_ptr<Tutorial> m_tutorial;
+    std::unique_ptr<StartMenu> m_startMenu;
+    std::unique_ptr<Cheats> m_cheats;
     std::unique_ptr<Work> m_work;
     std::unique_ptr<Study> m_study;
     std::unique_ptr<House> m_house;

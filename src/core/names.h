@@ -10,6 +10,18 @@ inline QString freeMailSite() { return QStringLiteral("Pochtyrka.ru"); }
 // The administration page of the player's own web site.
 inline QString ownSiteAdmin() { return QStringLiteral("www.hostinok.ru/admin"); }
 
+// The adult gallery of the browser, as its address list holds it.
+inline QString adultSite() { return QStringLiteral("www.nochnaya-klubnichka.ru"); }
+
+// The about box's lines on the game's status, its makers and where new versions appear.
+inline QString aboutStatus() { return QStringLiteral("Статус: бесплатная игра, распространяется свободно"); }
+inline QString aboutAuthor() { return QStringLiteral("Автор: студия «Полуночный модем»"); }
+inline QString aboutContact()
+{
+    return QStringLiteral("Пожелания и сообщения об ошибках: modem@polunochny-modem.example");
+}
+inline QString aboutSite() { return QStringLiteral("Новые версии игры: www.polunochny-modem.example"); }
+
 // The politician who tells the joke about his party (a random event).
 inline QString politicianSurname() { return QStringLiteral("Балаболкин"); }
 inline QString politicianJoke()

@@ -27,6 +27,10 @@ struct Session {
     bool panelsFolded = false;                       // the desktop has folded the panels once
     int carIndex = 0;                                // car shown by the car shop, 0..6
     ComputerView computerView;                       // the computer window
+    // The Start menu: row of its highlight bar and its white caption, -1 for none.
+    int startMenuBar = -1;
+    int startMenuLit = -1;
+    bool saveDialogSaves = false;   // the saved-games dialog saves (true) or loads
     bool loading = false;                            // a saved game is being put back
     HouseView house;
     InteriorView interior;

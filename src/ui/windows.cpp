@@ -1,11 +1,15 @@
 #include "windows.h"
 
 #include "city/frmbank.h"
+#include "city/frmhobby.h"
+#include "city/frmjob.h"
 #include "city/frmhouse.h"
 #include "city/frmshopes.h"
+#include "computer/frmcomputers.h"
 #include "city/frmthings.h"
 #include "city/frmhobby.h"
 #include "city/frmsnow.h"
+#include "city/frmteech.h"
 #include "core/game.h"
 #include "shell/frmexit.h"
 #include "shell/frmgame.h"
@@ -23,11 +27,14 @@ Windows::Windows(core::Game &game, QObject *parent) : QObject(parent), m_game(ga
     reportVisibility(frmStart, game, core::WindowId::Start);
     reportVisibility(frmExit, game, core::WindowId::Exit);
     frmShopes = new FrmShopes(game, frmGame);
+    frmComputers = new FrmComputers(game, frmGame);
     frmBank = new FrmBank(game, frmGame);
     frmHouse = new FrmHouse(game, frmGame);
     frmThings = new FrmThings(game, frmGame);
     frmHobby = new FrmHobby(game, frmGame);
     frmSnow = new FrmSnow(game, frmHobby);
+    frmJob = new FrmJob(game, frmGame);
+    frmTeech = new FrmTeech(game, frmGame);
     connect(&game, &core::Game::windowRequested, this,
             [this](core::WindowId id, bool *handled) { *handled = show(id); });
     connect(&game, &core::Game::mainWindowShowRequested, frmGame, [this] { frmGame->show(); });
@@ -46,6 +53,9 @@ bool Windows::show(core::WindowId id)
     case core::WindowId::Exit:
         frmExit->exec();
         return true;
+    case core::WindowId::Computers:
+        frmComputers->exec();
+        return true;
     case core::WindowId::Shopes:
         frmShopes->exec();
         return true;
@@ -63,6 +73,12 @@ bool Windows::show(core::WindowId id)
         return true;
     case core::WindowId::Snow:
         frmSnow->exec();
+        return true;
+    case core::WindowId::Job:
+        frmJob->exec();
+        return true;
+    case core::WindowId::Teech:
+        frmTeech->exec();
         return true;
     default:
         return false;

@@ -16,9 +16,12 @@ class FrmGame;
 class FrmHouse;
 class FrmThings;
 class FrmHobby;
+class FrmJob;
 class FrmSnow;
 class FrmShopes;
+class FrmComputers;
 class FrmStart;
+class FrmTeech;
 
 class Windows : public QObject {
     Q_OBJECT
@@ -33,11 +36,14 @@ public:
     FrmStart *frmStart;
     FrmExit *frmExit;
     FrmShopes *frmShopes;
+    FrmComputers *frmComputers;
     FrmBank *frmBank;
     FrmHouse *frmHouse;
     FrmThings *frmThings;
     FrmHobby *frmHobby;
     FrmSnow *frmSnow;
+    FrmJob *frmJob;
+    FrmTeech *frmTeech;
 
 private:
     // Shows a window the game asks for; false when the program has no such window.

@@ -9,8 +9,6 @@ namespace {
 
 const QString Dormitory = QStringLiteral("Общежитие");
 
-QString priceText(qint64 price) { return QStringLiteral("Цена: ") + num(price) + QStringLiteral(" рублей"); }
-
 QString described(const QString &text) { return QStringLiteral("Описание объекта:\r\n") + text; }
 
 } // namespace
@@ -22,15 +20,20 @@ const QList<HouseType> &House::types()
     // The descriptions of pages 3 and 4 name the other page's material: they are texts only.
     static const QList<HouseType> table = {
         {QStringLiteral("Деревянный"), 15000, 4,
-         QStringLiteral("Старенький деревянный домишко. Пристроить можно до 4 комнат")},
+         QStringLiteral("Старенький деревянный домишко. Пристроить можно до 4 комнат"),
+         QStringLiteral("Цена: 15000 рублей")},
         {QStringLiteral("Кирпичный"), 30000, 6,
-         QStringLiteral("Кирпичный тёплый дом. Пристроить можно до 6 комнат")},
+         QStringLiteral("Кирпичный тёплый дом. Пристроить можно до 6 комнат"),
+         QStringLiteral("Цена: 30000 рублей")},
         {QStringLiteral("Бетонный"), 45000, 7,
-         QStringLiteral("Хороший коттедж из стали. Пристроить можно до 7 комнат")},
+         QStringLiteral("Хороший коттедж из стали. Пристроить можно до 7 комнат"),
+         QStringLiteral("Цена: 45000 рублей")},
         {QStringLiteral("Стальной"), 60000, 8,
-         QStringLiteral("Большое бетонное здание. Пристроить можно до 8 комнат")},
+         QStringLiteral("Большое бетонное здание. Пристроить можно до 8 комнат"),
+         QStringLiteral("Цена: 60000 рублей")},
         {QStringLiteral("Монолитный"), 150000, 10,
-         QStringLiteral("Огромная монолитная вилла. Пристроить можно до 10 комнат")},
+         QStringLiteral("Огромная монолитная вилла. Пристроить можно до 10 комнат"),
+         QStringLiteral("Цена: 150000 рублей")},
     };
     return table;
 }
@@ -40,13 +43,17 @@ const QList<GradeStep> &House::gradeSteps()
     // The areas the descriptions name are not the areas taken: they are texts only.
     static const QList<GradeStep> table = {
         {3000, 5, QStringLiteral("Купить маленькую кухонку со шпоновой стенкой. Площадь: 20 метров"),
-         QStringLiteral("Купить обычную ванную комнату с туалетом, раковиной и ванной. Площадь: 20 метров.")},
+         QStringLiteral("Купить обычную ванную комнату с туалетом, раковиной и ванной. Площадь: 20 метров."),
+         QStringLiteral("Цена: 3000 рублей")},
         {5000, 10, QStringLiteral("Купить хорошую оборудованную кухню с красивым интерьером. Площадь: 30 метров"),
-         QStringLiteral("Купить комфортную ванную комнату с украшениями и улучшенным водопроводом. Площадь: 30 метров")},
+         QStringLiteral("Купить комфортную ванную комнату с украшениями и улучшенным водопроводом. Площадь: 30 метров"),
+         QStringLiteral("Цена: 5000 рублей")},
         {10000, 15, QStringLiteral("Купить достаточно большую ламинированую кухню. Площадь: 40 метров"),
-         QStringLiteral("Купить большую красивую ванную комнату с подогревом. Площадь: 40 метров")},
+         QStringLiteral("Купить большую красивую ванную комнату с подогревом. Площадь: 40 метров"),
+         QStringLiteral("Цена: 10000 рублей")},
         {15000, 28, QStringLiteral("Купить огромную кухню с пластиковой стенкой. Площадь: 58 метров"),
-         QStringLiteral("Купить просто огроменную роскошную ванную комнату! Площадь: 58 метров")},
+         QStringLiteral("Купить просто огроменную роскошную ванную комнату! Площадь: 58 метров"),
+         QStringLiteral("Цена: 15000 рублей")},
     };
     return table;
 }
@@ -127,12 +134,12 @@ std::optional<HouseReadout> House::readout(HouseControl control) const
     switch (control) {
     case HouseControl::BuyHouse: {
         const HouseType &t = types()[page() - 1];
-        return HouseReadout{described(t.description), priceText(t.price)};
+        return HouseReadout{described(t.description), t.priceText};
     }
     case HouseControl::Room:
         return HouseReadout{
             described(QStringLiteral("Пристроить допонительную комнату к вашему дому. Площадь: 30 метров.")),
-            priceText(RoomPrice)};
+            QStringLiteral("Цена: 3000 рублей")};
     case HouseControl::Cooking:
     case HouseControl::WC: {
         const bool kitchen = control == HouseControl::Cooking;
@@ -140,10 +147,10 @@ std::optional<HouseReadout> House::readout(HouseControl control) const
         if (from < 0 || from >= gradeSteps().size())
             return std::nullopt;
         const GradeStep &s = gradeSteps()[from];
-        return HouseReadout{described(kitchen ? s.kitchenDescription : s.bathDescription), priceText(s.price)};
+        return HouseReadout{described(kitchen ? s.kitchenDescription : s.bathDescription), s.priceText};
     }
     case HouseControl::Picture:
-        return HouseReadout{QStringLiteral("Описание объекта:"), priceText(0)};
+        return HouseReadout{QStringLiteral("Описание объекта:"), QStringLiteral("Цена: 0 рублей")};
     }
     return std::nullopt;
 }

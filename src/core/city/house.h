@@ -16,6 +16,7 @@ struct HouseType {
     qint64 price;
     int roomLimit;
     QString description;   // shown under the pointer over the buy button
+    QString priceText;     // and its price
 };
 
 // One step up the kitchen and the bathroom ladders, bought from grade `from` (0..3).
@@ -24,6 +25,7 @@ struct GradeStep {
     int area;              // free area needed and taken
     QString kitchenDescription;
     QString bathDescription;
+    QString priceText;
 };
 
 // What the pointer over a control writes into TxtPodrobno and txtBuy.

@@ -118,14 +118,13 @@ QString Interior::picture(InteriorShop shop, int number)
 
 QString Interior::advice(CatalogueItem::Need need, int grade)
 {
-    static const char *const kitchen[4] = {"шпоновую кухню", "оборудованную кухню",
-                                           "ламинированную кухню", "пластиковую кухню"};
-    static const char *const bath[4] = {"обычную ванную", "улучшенную ванную", "комфортную ванную",
-                                        "роскошную ванную"};
+    static const char *const kitchen[4] = {"Купите шпоновую кухню!", "Купите оборудованную кухню!",
+                                           "Купите ламинированную кухню!", "Купите пластиковую кухню!"};
+    static const char *const bath[4] = {"Купите обычную ванную!", "Купите улучшенную ванную!",
+                                        "Купите комфортную ванную!", "Купите роскошную ванную!"};
     if (need == CatalogueItem::None || grade < 1 || grade > 4)
         return QString();
-    return QStringLiteral("Купите ") + QString::fromUtf8((need == CatalogueItem::Kitchen ? kitchen : bath)[grade - 1])
-           + QLatin1Char('!');
+    return QString::fromUtf8((need == CatalogueItem::Kitchen ? kitchen : bath)[grade - 1]);
 }
 
 bool Interior::bought(InteriorShop shop, int number) const

@@ -162,7 +162,8 @@ QString Shops::clothesText() const
 
 bool Shops::clothesBuyable() const
 {
-    return m_game.state().city.clothesLevel < clothesLadder().size();
+    const City &city = m_game.state().city;
+    return city.clothesEnabled && city.clothesLevel < clothesLadder().size();
 }
 
 bool Shops::carBuyable() const { return m_game.state().city.carBuyable; }
@@ -233,6 +234,8 @@ void Shops::previousCar()
 
 void Shops::buyBlanks()
 {
+    if (!m_game.state().city.blanksEnabled)
+        return;
     Figures &f = m_game.figures();
     const qint64 price = blanksPrice();
     if (f.blanks >= 1000) {
@@ -253,6 +256,8 @@ void Shops::buyBlanks()
 
 void Shops::buyHours(int i)
 {
+    if (!m_game.state().city.hoursEnabled)
+        return;
     Figures &f = m_game.figures();
     const int hours = packageHours(i);
     const qint64 price = packagePrice(i);
@@ -431,7 +436,7 @@ bool Shops::buyDisc(const QString &title)
 {
     QStringList &onSale = m_game.state().city.discsOnSale;
     const DiscTitle *d = disc(title);
-    if (!d || !onSale.contains(title))
+    if (!d || !onSale.contains(title) || !m_game.state().city.discBuyEnabled)
         return false;
     Figures &f = m_game.figures();
     if (f.money < d->price) {

@@ -97,6 +97,11 @@ struct City {
     int raceScore = 0;
     std::array<bool, 51> boughtItems{};
     bool carBuyable = true;    // CmdCar; off once the best car is bought
+    // Shop buttons the training level locks: CmdI(0..2), cmdBol, cmdBuy, CmdLookLike.
+    bool hoursEnabled = true;
+    bool blanksEnabled = true;
+    bool discBuyEnabled = true;
+    bool clothesEnabled = true;
     Garage garage;
 };
 

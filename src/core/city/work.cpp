@@ -1,6 +1,7 @@
 #include "work.h"
 
 #include "../game.h"
+#include "../shell/tutorial.h"
 #include "../shell/careers.h"
 #include "../shell/offers.h"
 #include "../text.h"
@@ -135,11 +136,7 @@ QString Work::salaryReadout(qint64 pay) { return num(pay) + QStringLiteral(" Ñ€Ñ
 
 QString Work::pointRung(int rung)
 {
-    QString &step = m_game.shell().tutorialTag;
-    if (rung == 1 && step == QLatin1String("6")) {
-        step = QStringLiteral("7");
-        m_game.notifyChanged();
-    }
+    m_game.tutorial().rungPointed(rung);
     return requirements(rung);
 }
 

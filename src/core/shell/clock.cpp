@@ -6,6 +6,7 @@
 #include "../game.h"
 #include "menu.h"
 #include "offers.h"
+#include "tutorial.h"
 
 namespace core {
 
@@ -37,7 +38,7 @@ void GameClock::runTick()
 {
     Shell &sh = m_game.shell();
     if (sh.settings.difficulty == 0) {
-        m_game.tutorialStep();
+        m_game.tutorial().step();
         m_game.refreshMoney();
     } else if (sh.clock.hour >= 24) {
         if (!m_game.days().dayChange())

@@ -254,6 +254,10 @@ void Desktop::pointerOverDesktop()
         setStartFace(Face::Normal);
     m_game.menu().clearHighlight();
     bool changed = false;
+    if (s.startMenuLit >= 0) {
+        s.startMenuLit = -1;
+        changed = true;
+    }
     for (size_t i = 0; i < s.quickTag.size(); ++i) {
         if (s.quickTag[i]) {
             s.quickTag[i] = false;

@@ -93,6 +93,38 @@ QFrame *CityWindow::makePanel(QWidget *parent, const QString &name, QRect geomet
     return f;
 }
 
+QLabel *CityWindow::makeHeader(QFrame *panel, const QString &name, const QString &text, int height)
+{
+    QLabel *h = plainLabel(panel, name, text);
+    h->setProperty("header", true);
+    h->setGeometry(1, 1, panel->width() - 2, height - 2);
+    h->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    return h;
+}
+
+QLabel *CityWindow::makeCaption(QWidget *parent, const QString &name, const QString &text, QRect geometry)
+{
+    QLabel *l = plainLabel(parent, name, text);
+    l->setGeometry(geometry);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    return l;
+}
+
+QLabel *CityWindow::makeReadout(QWidget *parent, const QString &name, QRect geometry)
+{
+    QLabel *l = makeCaption(parent, name, QString(), geometry);
+    l->setProperty("readout", true);
+    return l;
+}
+
+QPushButton *CityWindow::makeButton(QWidget *parent, const QString &name, const QString &text, QRect geometry)
+{
+    QPushButton *b = make<QPushButton>(parent, name, text);
+    b->setGeometry(geometry);
+    b->setAutoDefault(false);
+    return b;
+}
+
 void CityWindow::setUpControls()
 {
     setGameCursor(this, QStringLiteral("Pointer"));

@@ -254,7 +254,10 @@ void FrmShopes::refresh()
     for (int i = 0; i < 3; ++i) {
         cmdSex[size_t(i)]->setText(s.sexCaption(i));
         CmdI[size_t(i)]->setProperty("Tag", s.hoursTag(i));
+        CmdI[size_t(i)]->setEnabled(m_game.state().city.hoursEnabled);
     }
+    cmdBol->setEnabled(m_game.state().city.blanksEnabled);
+    cmdBuy->setEnabled(m_game.state().city.discBuyEnabled);
     for (int i = 0; i < 2; ++i)
         cmdMon[size_t(i)]->setText(s.partnerCaption(i));
 
