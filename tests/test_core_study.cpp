@@ -3,6 +3,7 @@
 #include "core/shell/days.h"
 #include "core/shell/offers.h"
 #include "fakeplatform.h"
+#include "testgame.h"
 
 #include <QTest>
 
@@ -241,7 +242,6 @@ private slots:
         sh.settings.difficulty = 2;
         sh.figures.jobRung = 0;
         sh.jobSalary = 0;
-        fake.blocked = true;
         const int length = english ? 8 : 5;
         const qint64 fee = english ? 4000 : 2000;
         english ? s.enrolEnglish() : s.enrolSchool();
@@ -256,12 +256,7 @@ private slots:
         sh.figures.money = fee;
         for (int day = 1; day <= length; ++day) {
             estimates << tuition();
-            sh.figures.eat = sh.figures.ok = sh.figures.sex = 100;
-            sh.clock.hour = 24;
-            fake.draws({0.5, 0.5, 0.5});
-            fake.expectBoxes(10);
-            QVERIFY(game.days().dayChange());
-            fake.answers.clear();
+            QVERIFY(quietDayChange(game, fake));
             captions << caption();
         }
         QStringList expected;

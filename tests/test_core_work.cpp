@@ -214,14 +214,8 @@ private slots:
         QCOMPARE(game.figures().webMoney, qint64(-5000));
         QCOMPARE(sh.cardOverdrawn, 1);
 
-        fake.blocked = true;
         for (int day = 1; day <= 6; ++day) {
-            sh.figures.eat = sh.figures.ok = sh.figures.sex = 100;
-            sh.clock.hour = 24;
-            fake.draws({0.5, 0.5, 0.5});
-            fake.expectBoxes(10);
-            QVERIFY(game.days().dayChange());
-            fake.answers.clear();
+            QVERIFY(quietDayChange(game, fake));
             if (day < 6)
                 QCOMPARE(game.figures().webMoney, qint64(-5000));
         }

@@ -4,6 +4,7 @@
 #include "core/shell/menu.h"
 #include "core/shell/offers.h"
 #include "fakeplatform.h"
+#include "testgame.h"
 #include "uitest.h"
 #include "ui/art.h"
 #include "ui/city/frmjob.h"
@@ -11,7 +12,6 @@
 #include "ui/widgets.h"
 #include "ui/windows.h"
 
-#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -33,25 +33,8 @@ class TestJobWindow : public QObject {
     }
     QString text(const QString &name) { return find<QLabel>(name)->text(); }
     void click(const QString &name) { QTest::mouseClick(find(name), Qt::LeftButton); }
-    void hover(const QString &name)
-    {
-        QEnterEvent e(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
-        QApplication::sendEvent(find<QWidget>(name), &e);
-    }
-    void startGame(int level, int career)
-    {
-        core::NewGameChoice c;
-        c.name = QStringLiteral("neo");
-        c.level = level;
-        c.career = career;
-        fake->expectBoxes(level == 0 ? 0 : 1);
-        QVERIFY(game->newGame(c));
-        if (level == 0)
-            game->closeStrip();
-        VERIFY_NO_SURPRISES(*fake);
-        fake->sounds.clear();
-        fake->boxes.clear();
-    }
+    void hover(const QString &name) { ::hover(find<QWidget>(name)); }
+    void startGame(int level, int career) { startNewGame(*game, *fake, choiceFor(level, career)); }
 
 private slots:
     void init()

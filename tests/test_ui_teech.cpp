@@ -2,13 +2,13 @@
 #include "core/game.h"
 #include "core/shell/menu.h"
 #include "fakeplatform.h"
+#include "testgame.h"
 #include "uitest.h"
 #include "ui/art.h"
 #include "ui/city/frmteech.h"
 #include "ui/shell/frmgame.h"
 #include "ui/windows.h"
 
-#include <QApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -32,11 +32,7 @@ class TestTeechWindow : public QObject {
     QString text(const char *name) { return find<QLabel>(name)->text(); }
     void click(const char *name) { QTest::mouseClick(find(name), Qt::LeftButton); }
     bool enabled(const char *name) { return find(name)->isEnabled(); }
-    void hover(const char *name)
-    {
-        QEnterEvent e(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
-        QApplication::sendEvent(find<QWidget>(name), &e);
-    }
+    void hover(const char *name) { ::hover(find<QWidget>(name)); }
     QListWidget *list() { return find<QListWidget>("LstBooks"); }
     void pick(const QString &title)
     {
@@ -44,17 +40,7 @@ class TestTeechWindow : public QObject {
         QVERIFY(!found.isEmpty());
         QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, list()->visualItemRect(found.first()).center());
     }
-    void startGame(int level)
-    {
-        core::NewGameChoice c;
-        c.name = QStringLiteral("neo");
-        c.level = level;
-        fake->expectBoxes(level == 0 ? 0 : 1);
-        QVERIFY(game->newGame(c));
-        VERIFY_NO_SURPRISES(*fake);
-        fake->sounds.clear();
-        fake->boxes.clear();
-    }
+    void startGame(int level) { startNewGame(*game, *fake, choiceFor(level)); }
 
 private slots:
     void init()

@@ -1,6 +1,7 @@
 #pragma once
 // A game for tests, started at a level with its introduction answered.
 #include "core/game.h"
+#include "core/shell/days.h"
 #include "fakeplatform.h"
 
 inline core::NewGameChoice choiceFor(int level, int career = 0, const QString &name = QStringLiteral("n"))
@@ -26,6 +27,34 @@ inline void scriptQuietDay(FakePlatform &fake)
     fake.draws({0.9, 0.9, 0.9});
 }
 
+// Starts a new game at a level and career with its introduction answered; the strip of
+// the training level closed, the boxes and sounds so far forgotten.
+inline void startNewGame(core::Game &game, FakePlatform &fake, const core::NewGameChoice &c)
+{
+    if (c.level != 0)
+        fake.expectBoxes(1);
+    game.newGame(c);
+    if (c.level == 0)
+        game.closeStrip();
+    fake.boxes.clear();
+    fake.sounds.clear();
+}
+
+// One day change of a running game with the needs topped up first and the draws of a quiet
+// day; the main window counts as blocked, so its notices come as boxes, all answered.
+inline bool quietDayChange(core::Game &game, FakePlatform &fake)
+{
+    core::Figures &f = game.figures();
+    f.eat = f.ok = f.sex = 100;
+    game.shell().clock.hour = 24;
+    fake.blocked = true;
+    scriptQuietDay(fake);
+    fake.expectBoxes(10);
+    const bool on = game.days().dayChange();
+    fake.answers.clear();
+    return on;
+}
+
 struct StartedGame {
     FakePlatform fake;
     core::Game game{fake};
@@ -35,12 +64,6 @@ struct StartedGame {
         core::NewGameChoice c = choiceFor(level, career);
         c.autosaveMode = autosaveMode;
         c.twoFiles = twoFiles;
-        if (level != 0)
-            fake.expectBoxes(1);
-        game.newGame(c);
-        if (level == 0)
-            game.closeStrip();
-        fake.boxes.clear();
-        fake.sounds.clear();
+        startNewGame(game, fake, c);
     }
 };

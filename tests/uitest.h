@@ -1,5 +1,7 @@
 #pragma once
-// Finding a window's control by its name in window tests.
+// Finding a window's control by its name in window tests, and pointing at it.
+#include <QApplication>
+#include <QEnterEvent>
 #include <QLabel>
 #include <QWidget>
 
@@ -11,4 +13,11 @@ W *find(QWidget *root, const QString &name)
     if (!w)
         qFatal("no control %s", qPrintable(name));
     return w;
+}
+
+// The pointer comes over a control.
+inline void hover(QWidget *w)
+{
+    QEnterEvent e(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
+    QApplication::sendEvent(w, &e);
 }

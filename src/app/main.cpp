@@ -11,8 +11,9 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("shpyndrik"));
     ui::QtPlatform platform;
     core::Game game(platform);
-    ui::Windows windows(game);
-    platform.setMainWindow(windows.frmGame);
+    // The start window comes on screen first; the others are made right after.
+    ui::Windows windows(game, ui::Windows::Making::StartFirst);
+    QObject::connect(&windows, &ui::Windows::made, [&] { platform.setMainWindow(windows.frmGame); });
     windows.start();
     return app.exec();
 }

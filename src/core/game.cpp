@@ -10,6 +10,7 @@
 #include "computer/programs.h"
 #include "city/study.h"
 #include "city/work.h"
+#include "online/browser.h"
 #include "text.h"
 #include "shell/careers.h"
 #include "shell/cheats.h"
@@ -57,7 +58,8 @@ Game::Game(Platform &platform, QObject *parent)
       m_house(std::make_unique<House>(*this)), m_interior(std::make_unique<Interior>(*this)),
       m_bank(std::make_unique<Banking>(*this)),
       m_hobby(std::make_unique<Hobby>(*this)), m_race(std::make_unique<Race>(*this)),
-      m_programs(std::make_unique<Programs>(*this))
+      m_programs(std::make_unique<Programs>(*this)),
+      m_browser(std::make_unique<Browser>(*this))
 {
 }
 

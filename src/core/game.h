@@ -42,6 +42,7 @@ class Banking;
 class Hobby;
 class Race;
 class Programs;
+class Browser;
 
 class Game : public QObject {
     Q_OBJECT
@@ -69,6 +70,7 @@ public:
     Hobby &hobby() { return *m_hobby; }
     Race &race() { return *m_race; }
     Programs &programs() { return *m_programs; }   // discs, the disc browser, install jobs
+    Browser &browser() { return *m_browser; }   // dial-up, the browser, the online clock
 
     GameState &state() { return m_state; }
     const GameState &state() const { return m_state; }
@@ -127,6 +129,10 @@ public:
     // --- Rules of higher subsystems that lower ones run ------------------------------------
     // The parts catalogue's prices of a desktop part's name, summed (computer).
     qint64 desktopPartPrice(const QString &part) const;
+    // Dial-up (online): the internet entry starts dialling; hanging up closes every
+    // online window and starts the game clock again unless the console keeps its time.
+    void startDialling();
+    void dropConnection();
 
     // --- Saved games ---------------------------------------------------------------------
     // Names of the six slots as the load list shows them.
@@ -198,6 +204,7 @@ private:
     std::unique_ptr<Hobby> m_hobby;
     std::unique_ptr<Race> m_race;
     std::unique_ptr<Programs> m_programs;
+    std::unique_ptr<Browser> m_browser;
 };
 
 } // namespace core

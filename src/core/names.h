@@ -5,10 +5,31 @@
 
 namespace core::names {
 
-// The free-mail site, as its name appears in links and banners.
-inline QString freeMailSite() { return QStringLiteral("Pochtyrka.ru"); }
+// The sites of the game's internet. An address is written without a scheme, everywhere
+// the same; the browser opens a page only for the exact address.
+inline QString searchAddress() { return QStringLiteral("www.iskalka.ru"); }
+inline QString freeMailAddress() { return QStringLiteral("www.pochtyrka.ru"); }
+inline QString hardwareAddress() { return QStringLiteral("www.razgon-zheleza.ru"); }
+inline QString hostingAddress() { return QStringLiteral("www.hostinok.ru"); }
+inline QString shopAddress() { return QStringLiteral("www.drebeden-shop.ru"); }
+inline QString warezAddress() { return QStringLiteral("www.warezyaka.ru"); }
+inline QString jobsAddress() { return QStringLiteral("www.udalenka-rabota.ru"); }
+inline QString galleryAddress() { return QStringLiteral("www.klubnichka18.ru"); }
+inline QString hackToolsAddress() { return QStringLiteral("www.xakerskiy-arsenal.ru"); }
+inline QString chatAddress() { return QStringLiteral("www.boltalka-chat.ru"); }
+inline QString friendsAddress() { return QStringLiteral("www.poznakomka.ru"); }
 // The administration page of the player's own web site.
 inline QString ownSiteAdmin() { return QStringLiteral("www.hostinok.ru/admin"); }
+// The player's own web site, as its statistics page names it.
+inline QString ownSite() { return QStringLiteral("www.hostinok.ru/moy-sait"); }
+
+// Site names as the pages and banners write them.
+inline QString searchSite() { return QStringLiteral("Iskalka"); }
+// The free-mail site, as its name appears in links and banners.
+inline QString freeMailSite() { return QStringLiteral("Pochtyrka.ru"); }
+// The mail domain of the free-mail site, without the at sign.
+inline QString mailDomain() { return QStringLiteral("pochtyrka.ru"); }
+inline QString warezSite() { return QStringLiteral("Warezyaka"); }
 
 // The adult gallery of the browser, as its address list holds it.
 inline QString adultSite() { return QStringLiteral("www.nochnaya-klubnichka.ru"); }

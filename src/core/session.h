@@ -3,6 +3,7 @@
 // window, the desktop's look. Rebuilt after a load, never saved.
 #include "city/state.h"
 #include "computer/state.h"
+#include "online/state.h"
 #include "shell/state.h"
 #include "windowid.h"
 
@@ -17,7 +18,6 @@ struct Session {
     InstallWindow install;                           // the progress window
     ProgramsView programs;                           // the disc browser
     DiscDialog disc;                                 // the insert-disc dialog
-    bool browserClockOn = false;                     // the browser's online clock runs
     DesktopLook look;
     Tray tray;
     std::array<bool, 4> quickTag{};       // quick-launch icons passed over since the desktop
@@ -34,6 +34,8 @@ struct Session {
     bool loading = false;                            // a saved game is being put back
     HouseView house;
     InteriorView interior;
+    BrowserView browser;
+    DialupView dialup;
 };
 
 } // namespace core

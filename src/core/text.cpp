@@ -38,6 +38,35 @@ double val(const QString &text)
     return negative ? -whole : whole;
 }
 
+QString drawText(double r)
+{
+    if (r == 0)
+        return QStringLiteral("0");
+    QString s = QString::number(r, 'g', 7).toUpper();
+    if (std::fabs(r) < 0.0001 && !s.contains(QLatin1Char('E')))
+        s = QString::number(r, 'E', 6).toUpper();
+    if (s.contains(QLatin1Char('E'))) {
+        // Mantissa without trailing zeros, exponent with two digits at least: "1,5E-05".
+        const qsizetype e = s.indexOf(QLatin1Char('E'));
+        QString mantissa = s.left(e);
+        if (mantissa.contains(QLatin1Char('.'))) {
+            while (mantissa.endsWith(QLatin1Char('0')))
+                mantissa.chop(1);
+            if (mantissa.endsWith(QLatin1Char('.')))
+                mantissa.chop(1);
+        }
+        QString exponent = s.mid(e + 1);
+        const QChar sign = exponent.startsWith(QLatin1Char('-')) ? QLatin1Char('-') : QLatin1Char('+');
+        if (exponent.startsWith(QLatin1Char('-')) || exponent.startsWith(QLatin1Char('+')))
+            exponent.remove(0, 1);
+        while (exponent.size() > 2 && exponent.startsWith(QLatin1Char('0')))
+            exponent.remove(0, 1);
+        s = mantissa + QLatin1Char('E') + sign + exponent.rightJustified(2, QLatin1Char('0'));
+    }
+    s.replace(QLatin1Char('.'), QLatin1Char(','));
+    return s;
+}
+
 QString halvesText(qint64 halves)
 {
     const bool negative = halves < 0;

@@ -25,6 +25,15 @@ qint64 satMul(qint64 a, qint64 b);
 // Two-digit text of a clock or date field ("01".."24").
 inline QString twoDigits(int v) { return QString::number(v).rightJustified(2, QLatin1Char('0')); }
 
+// A random draw written as the game compares it by text: at most seven significant digits,
+// a decimal comma, exponent form below 0,0001 ("1E-05").
+QString drawText(double r);
+// Whether such a text lies between two bound texts (both included), in text order.
+inline bool inTextBand(const QString &text, const QString &low, const QString &high)
+{
+    return QString::compare(text, low) >= 0 && QString::compare(text, high) <= 0;
+}
+
 // Whether a text may go into a saved game: no "^" (the record's separator) and no
 // control characters.
 bool savableText(const QString &text);

@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QHash>
 #include <QImage>
+#include <QImageReader>
 #include <QLabel>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -134,13 +135,20 @@ void setFilePicture(QLabel *label, const QString &file)
     if (label->property("picture").toString() == file && label->property("picture").isValid())
         return;
     QPixmap pm;
-    QImage image;
-    if (!file.isEmpty() && image.load(file)) {
+    if (!file.isEmpty()) {
+        // Decoded by its own format, without asking every image plugin, and scaled while
+        // small, with no copy in a wider pixel format.
+        QImageReader reader(file, QFileInfo(file).suffix().toLatin1());
         const qreal ratio = label->devicePixelRatioF();
-        image = image.convertToFormat(QImage::Format_ARGB32)
-                    .scaled(label->size() * ratio, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        pm = QPixmap::fromImage(image);
-        pm.setDevicePixelRatio(ratio);
+        QImage image;
+        if (reader.read(&image)) {
+            if (image.hasAlphaChannel() || image.format() == QImage::Format_Indexed8)
+                image = image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                                      : QImage::Format_RGB32);
+            image = image.scaled(label->size() * ratio, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            pm = QPixmap::fromImage(std::move(image));
+            pm.setDevicePixelRatio(ratio);
+        }
     }
     label->setPixmap(pm);
     label->setProperty("picture", file);

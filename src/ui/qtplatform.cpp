@@ -10,7 +10,7 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
-#include <QSoundEffect>
+#include <QLibrary>
 #include <QUrl>
 
 namespace ui {
@@ -79,19 +79,25 @@ std::optional<QString> QtPlatform::inputBox(const QString &prompt, const QString
 
 void QtPlatform::playSound(core::Sound s)
 {
-    QSoundEffect *&effect = m_sounds[int(s)];
-    if (!effect) {
-        const QString file = Art::path(ArtKind::Sound, core::soundName(s));
-        if (file.isEmpty())
-            return;
-        effect = new QSoundEffect(qApp);
-        effect->setSource(QUrl(QStringLiteral("qrc") + file));
+    const QString file = Art::path(ArtKind::Sound, core::soundName(s));
+    if (file.isEmpty())
+        return;
+    if (!m_player && !m_playerMissing) {
+        // The player module lies beside the program, or in its library folder once installed.
+        const QString here = QCoreApplication::applicationDirPath();
+        for (const QString &at : {here + QStringLiteral("/shsound"),
+                                  here + QStringLiteral("/../lib/shpyndrik/shsound")}) {
+            QLibrary lib(at);
+            if (lib.load()) {
+                m_player = reinterpret_cast<PlaySound>(lib.resolve("shpyndrik_play_sound"));
+                if (m_player)
+                    break;
+            }
+        }
+        m_playerMissing = !m_player;
     }
-    if (m_playing && m_playing != effect)
-        m_playing->stop();
-    effect->stop();
-    effect->play();
-    m_playing = effect;
+    if (m_player)
+        m_player(file);
 }
 
 void QtPlatform::openFile(const QString &absolutePath)

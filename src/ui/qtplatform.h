@@ -5,7 +5,6 @@
 #include <QHash>
 #include <QRandomGenerator>
 
-class QSoundEffect;
 class QWidget;
 
 namespace ui {
@@ -31,8 +30,9 @@ public:
     void setMainWindow(QWidget *w) { m_main = w; }
 
 private:
-    QHash<int, QSoundEffect *> m_sounds;
-    QSoundEffect *m_playing = nullptr;
+    using PlaySound = void (*)(const QString &resource);
+    PlaySound m_player = nullptr;      // from the sound module, loaded at the first sound
+    bool m_playerMissing = false;
     QWidget *m_main = nullptr;
     QRandomGenerator m_random;
 };

@@ -4,6 +4,7 @@
 #include "core/text.h"
 
 #include <QEvent>
+#include <QSignalBlocker>
 #include <QValidator>
 
 namespace ui {
@@ -29,6 +30,19 @@ QLabel *plainLabel(QWidget *parent, const QString &name, const QString &text)
     QLabel *l = make<QLabel>(parent, name, text);
     l->setTextFormat(Qt::PlainText);
     return l;
+}
+
+void syncItems(QListWidget *list, const QStringList &texts)
+{
+    QStringList listed;
+    for (int i = 0; i < list->count(); ++i)
+        listed << list->item(i)->text();
+    if (listed == texts)
+        return;
+    const QSignalBlocker quiet(list);
+    list->clear();
+    list->addItems(texts);
+    list->setCurrentRow(-1);
 }
 
 QItemSelectionModel::SelectionFlags ListBox::selectionCommand(const QModelIndex &index,

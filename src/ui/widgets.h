@@ -51,6 +51,10 @@ protected:
                                                          const QEvent *event = nullptr) const override;
 };
 
+// Fills a list with these texts, nothing selected, when it does not hold them already
+// (a list that holds them keeps its selection). Tells no one.
+void syncItems(QListWidget *list, const QStringList &texts);
+
 // Refuses, as they are typed or pasted, the characters a saved text cannot hold ("^" and
 // control characters). For every box whose text goes into a saved game.
 void refuseUnsavable(QLineEdit *box);

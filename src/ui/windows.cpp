@@ -18,13 +18,31 @@
 
 namespace ui {
 
-Windows::Windows(core::Game &game, QObject *parent) : QObject(parent), m_game(game)
+Windows::Windows(core::Game &game, Making making, QObject *parent) : QObject(parent), m_game(game)
 {
-    frmGame = new FrmGame(game);
     frmStart = new FrmStart(game);
+    reportVisibility(frmStart, game, core::WindowId::Start);
+    connect(&game, &core::Game::windowRequested, this, [this](core::WindowId id, bool *handled) {
+        makeTheRest();
+        *handled = show(id);
+    });
+    connect(&game, &core::Game::mainWindowShowRequested, this, [this] {
+        makeTheRest();
+        frmGame->show();
+    });
+    connect(&game, &core::Game::startWindowHideRequested, frmStart, [this] { frmStart->hide(); });
+    if (making == Making::AllAtOnce)
+        makeTheRest();
+}
+
+void Windows::makeTheRest()
+{
+    if (frmGame)
+        return;
+    core::Game &game = m_game;
+    frmGame = new FrmGame(game);
     frmExit = new FrmExit(game, frmGame);
     reportVisibility(frmGame, game, core::WindowId::Game);
-    reportVisibility(frmStart, game, core::WindowId::Start);
     reportVisibility(frmExit, game, core::WindowId::Exit);
     frmShopes = new FrmShopes(game, frmGame);
     frmComputers = new FrmComputers(game, frmGame);
@@ -35,10 +53,7 @@ Windows::Windows(core::Game &game, QObject *parent) : QObject(parent), m_game(ga
     frmSnow = new FrmSnow(game, frmHobby);
     frmJob = new FrmJob(game, frmGame);
     frmTeech = new FrmTeech(game, frmGame);
-    connect(&game, &core::Game::windowRequested, this,
-            [this](core::WindowId id, bool *handled) { *handled = show(id); });
-    connect(&game, &core::Game::mainWindowShowRequested, frmGame, [this] { frmGame->show(); });
-    connect(&game, &core::Game::startWindowHideRequested, frmStart, [this] { frmStart->hide(); });
+    emit made();
 }
 
 Windows::~Windows()

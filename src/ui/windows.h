@@ -26,24 +26,34 @@ class FrmTeech;
 class Windows : public QObject {
     Q_OBJECT
 public:
-    explicit Windows(core::Game &game, QObject *parent = nullptr);
+    // The program makes the start window first and the others when the game first asks
+    // for one of them (StartFirst), so that it starts fast and small; tests have every
+    // window at once.
+    enum class Making { AllAtOnce, StartFirst };
+    explicit Windows(core::Game &game, Making making = Making::AllAtOnce, QObject *parent = nullptr);
     ~Windows() override;
 
-    // Loads the start window (which loads the main window) and shows it.
+    // Loads the start window (which loads the main window in the game) and shows it.
     void start();
+    // Makes every window but the start window, once.
+    void makeTheRest();
 
-    FrmGame *frmGame;
-    FrmStart *frmStart;
-    FrmExit *frmExit;
-    FrmShopes *frmShopes;
-    FrmComputers *frmComputers;
-    FrmBank *frmBank;
-    FrmHouse *frmHouse;
-    FrmThings *frmThings;
-    FrmHobby *frmHobby;
-    FrmSnow *frmSnow;
-    FrmJob *frmJob;
-    FrmTeech *frmTeech;
+    FrmStart *frmStart = nullptr;
+    FrmGame *frmGame = nullptr;
+    FrmExit *frmExit = nullptr;
+    FrmShopes *frmShopes = nullptr;
+    FrmComputers *frmComputers = nullptr;
+    FrmBank *frmBank = nullptr;
+    FrmHouse *frmHouse = nullptr;
+    FrmThings *frmThings = nullptr;
+    FrmHobby *frmHobby = nullptr;
+    FrmSnow *frmSnow = nullptr;
+    FrmJob *frmJob = nullptr;
+    FrmTeech *frmTeech = nullptr;
+
+signals:
+    // Every window is made.
+    void made();
 
 private:
     // Shows a window the game asks for; false when the program has no such window.

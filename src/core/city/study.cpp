@@ -142,40 +142,18 @@ bool Study::buyBook(const QString &title)
 
 // --- Courses ---------------------------------------------------------------------------------
 
-void Study::enrolSchool()
+void Study::attend(int &counter, bool allowed, int value)
 {
-    if (!schoolEnrolEnabled())
+    if (!allowed)
         return;
     m_game.clickSound();
-    m_game.shell().attendSchool = 1;
+    counter = value;
     m_game.notifyChanged();
 }
 
-void Study::leaveSchool()
-{
-    if (!schoolLeaveEnabled())
-        return;
-    m_game.clickSound();
-    m_game.shell().attendSchool = 0;
-    m_game.notifyChanged();
-}
-
-void Study::enrolEnglish()
-{
-    if (!englishEnrolEnabled())
-        return;
-    m_game.clickSound();
-    m_game.shell().attendEnglish = 1;
-    m_game.notifyChanged();
-}
-
-void Study::leaveEnglish()
-{
-    if (!englishLeaveEnabled())
-        return;
-    m_game.clickSound();
-    m_game.shell().attendEnglish = 0;
-    m_game.notifyChanged();
-}
+void Study::enrolSchool() { attend(m_game.shell().attendSchool, schoolEnrolEnabled(), 1); }
+void Study::leaveSchool() { attend(m_game.shell().attendSchool, schoolLeaveEnabled(), 0); }
+void Study::enrolEnglish() { attend(m_game.shell().attendEnglish, englishEnrolEnabled(), 1); }
+void Study::leaveEnglish() { attend(m_game.shell().attendEnglish, englishLeaveEnabled(), 0); }
 
 } // namespace core

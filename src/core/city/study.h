@@ -59,6 +59,8 @@ public:
 private:
     bool schoolDone() const;    // "Высшее" reached
     bool englishDone() const;   // the eighth course reached
+    // A course button: the click, then the course's day counter set (1 enrolled, 0 left).
+    void attend(int &counter, bool allowed, int value);
     Game &m_game;
 };
 

@@ -471,7 +471,7 @@ void Programs::installTick()
     if (m_game.isVisible(WindowId::Programs))
         m_game.clock().resume();
     if (m_game.isVisible(WindowId::Internet))
-        m_game.session().browserClockOn = true;
+        m_game.session().browser.clockTimer = true;
     w.barWidth = 15;
     m_game.shell().installJob = 0;
     m_game.notifyChanged();

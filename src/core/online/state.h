@@ -1,5 +1,7 @@
 #pragma once
 // The online world's part of the game state, as far as the rest of the game reads it.
+#include "../names.h"
+
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -16,7 +18,7 @@ struct Online {
     bool bannerImageVisible = false;   // imgB
     QString bannerImage;        // icon shown by imgB
     std::array<bool, 3> bannerBuyEnabled{true, true, true};   // cmdBan(0..2)
-    QStringList addresses;      // the browser's address list
+    QStringList addresses{names::searchAddress()};   // the browser's address list (CmbAdress)
     std::array<bool, 6> programBought{};   // programs of the online shop; 4 audio, 5 video player
     QString icqFind;            // the messenger's number-search box
     std::array<QString, 3> siteTotals;   // lblObs: profit, visitors and risk of the site
@@ -29,10 +31,64 @@ struct Online {
     QString victimPassword;
     std::array<QString, 3> proxyAddress;
 
+    // The browser: its intrusions so far (0..3), the firmware files bought on the hardware
+    // site (cmdModem tags) and the story marks its pages read: shpTak ("", "1" talked,
+    // "2" married), ShpSuper ("1" the group asked for the number), lbl1 ("1" member of the
+    // group), cmdZn1 ("1" contact found, "2" handed to the messenger).
+    int intrusionCount = 0;
+    std::array<bool, 3> firmwareBought{};
+    QString datingTag;
+    QString groupTag;
+    QString memberTag;
+    QString friendTag;
+
+    // Adds an address to the browser's list unless it is there already.
+    void addAddress(const QString &address)
+    {
+        if (!addresses.contains(address))
+            addresses << address;
+    }
+
     bool siteRunning() const
     {
         return !siteRegEnabled[0] && !siteRegEnabled[1] && !siteRegEnabled[2];
     }
+};
+
+// The browser's pages, in the order an address is tested against them.
+enum class Page { None, Search, Mail, Hardware, Hosting, Shop, Warez, Jobs, Gallery, HackTools,
+                  Chat, Friends, Admin };
+constexpr int PageCount = 13;
+
+// The browser (frmInternet) as the rules leave it between ticks; not saved.
+struct BrowserView {
+    bool open = false;            // on screen (shown by the dial-up, hidden by the hang-up)
+    Page page = Page::None;       // the page on screen
+    QString address;              // CmbAdress's text
+    bool addressEnabled = true;   // CmbAdress
+    bool findEnabled = true;      // cmdFind
+    int barWidth = 15;            // shp1: 15 at rest, 6855 full
+    bool progressTimer = false;   // TmrProgress: a page request
+    bool mailTimer = false;       // TmrMail: a mail log-in
+    bool chatTimer = false;       // TmrChat: a site action
+    bool botTimer = false;        // tmrBot: the chat room's bots
+    bool clockTimer = false;      // TmrOclock: the online clock
+    bool clockBusy = false;       // a tick of the online clock is running
+    QString pendingAction;        // the site action TmrChat runs when its delay is over
+    int galleryPage = 0;          // 0..4
+    int findIndex = 0;            // cmbFind's entry
+    int friendIndex = 0;          // cmbZn1's entry
+    QString chatNick;             // TxtNick
+    bool chatJustEntered = false;
+    bool botTurnDue = false;
+    bool bannerShown = false;     // lblB(2) on the admin page
+};
+
+// The dial-up window (frmDialup).
+struct DialupView {
+    bool open = false;
+    bool timer = false;           // tmrDialup
+    QString status = QStringLiteral("набор номера...");   // lblStatusD
 };
 
 } // namespace core

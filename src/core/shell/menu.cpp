@@ -171,6 +171,7 @@ void MainMenu::open(int index)
         bar[1].visible = true;
         setTaskButton(1, QStringLiteral("Набор номера"), QStringLiteral("Dial"));
         setTaskButton(0, QStringLiteral("Браузер Opera"), QStringLiteral("X"));
+        g.startDialling();
         break;
     }
     g.notifyChanged();

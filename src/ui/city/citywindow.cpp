@@ -102,29 +102,6 @@ QLabel *CityWindow::makeHeader(QFrame *panel, const QString &name, const QString
     return h;
 }
 
-QLabel *CityWindow::makeCaption(QWidget *parent, const QString &name, const QString &text, QRect geometry)
-{
-    QLabel *l = plainLabel(parent, name, text);
-    l->setGeometry(geometry);
-    l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    return l;
-}
-
-QLabel *CityWindow::makeReadout(QWidget *parent, const QString &name, QRect geometry)
-{
-    QLabel *l = makeCaption(parent, name, QString(), geometry);
-    l->setProperty("readout", true);
-    return l;
-}
-
-QPushButton *CityWindow::makeButton(QWidget *parent, const QString &name, const QString &text, QRect geometry)
-{
-    QPushButton *b = make<QPushButton>(parent, name, text);
-    b->setGeometry(geometry);
-    b->setAutoDefault(false);
-    return b;
-}
-
 void CityWindow::setUpControls()
 {
     setGameCursor(this, QStringLiteral("Pointer"));

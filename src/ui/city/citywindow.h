@@ -49,10 +49,6 @@ protected:
     static QFrame *makePanel(QWidget *parent, const QString &name, QRect geometry);
     // Its header band across the top, "height" pixels high.
     static QLabel *makeHeader(QFrame *panel, const QString &name, const QString &text, int height);
-    // A fixed caption, and a readout (a caption of the common readout look).
-    static QLabel *makeCaption(QWidget *parent, const QString &name, const QString &text, QRect geometry);
-    static QLabel *makeReadout(QWidget *parent, const QString &name, QRect geometry);
-    static QPushButton *makeButton(QWidget *parent, const QString &name, const QString &text, QRect geometry);
     // A control whose mouse pointer is an icon (the carousel arrows); Back's is "Arrow4".
     void setIconCursor(QWidget *w, const QString &icon) { m_iconCursors.append({w, icon}); }
 

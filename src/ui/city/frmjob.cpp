@@ -1,6 +1,7 @@
 #include "frmjob.h"
 
 #include "../art.h"
+#include "../qtplatform.h"
 #include "../widgets.h"
 #include "core/city/work.h"
 #include "core/shell/careers.h"
@@ -22,12 +23,6 @@ constexpr int HeaderHeight = 26;
 constexpr int RowHeight = 26;
 constexpr int FontPx = 11;
 const QSize PictureSize(200, 128);
-
-QString shown(QString text)
-{
-    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    return text;
-}
 
 } // namespace
 
@@ -65,24 +60,24 @@ FrmJob::FrmJob(core::Game &game, QWidget *parent) : CityWindow(game, core::Windo
     imgJob->setGeometry(220, HeaderHeight + 4, PictureSize.width(), PictureSize.height());
     imgJob->setPixmap(Art::pixmap(ArtKind::Picture, QStringLiteral("Job"), PictureSize));
     imgJob->installEventFilter(this);
-    makeCaption(FmeWork, QStringLiteral("lblRequred"), QStringLiteral("Требования:"),
+    caption(FmeWork, QStringLiteral("lblRequred"), QStringLiteral("Требования:"),
                 {220, HeaderHeight + 136, 200, 18});
     TxtRequred = plainLabel(FmeWork, QStringLiteral("TxtRequred"));
     TxtRequred->setGeometry(220, HeaderHeight + 154, 208, 104);
     TxtRequred->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     TxtRequred->setWordWrap(true);
-    makeCaption(FmeWork, QStringLiteral("LblBuy"), QStringLiteral("Прибыль:"), {220, HeaderHeight + 262, 70, 20});
-    txtBuy = makeReadout(FmeWork, QStringLiteral("txtBuy"), {290, HeaderHeight + 262, 138, 20});
+    caption(FmeWork, QStringLiteral("LblBuy"), QStringLiteral("Прибыль:"), {220, HeaderHeight + 262, 70, 20});
+    txtBuy = readout(FmeWork, QStringLiteral("txtBuy"), {290, HeaderHeight + 262, 138, 20});
     txtBuy->setText(QStringLiteral("0 руб."));
 
     // The job held now.
     QFrame *mine = makePanel(this, QStringLiteral("fmeMyJob"), {8, 356, 436, 58});
-    lblMyJobD = makeCaption(mine, QStringLiteral("lblMyJobD"), QStringLiteral("Сейчас вы             Ваша зарплата"),
+    lblMyJobD = caption(mine, QStringLiteral("lblMyJobD"), QStringLiteral("Сейчас вы             Ваша зарплата"),
                             {8, 4, 420, 20});
     // The salary stands under "Ваша зарплата": the header's letters spread until every job
     // title fits before it.
-    lblMyJob = makeReadout(mine, QStringLiteral("lblMyJob"), {8, 28, 0, 22});
-    LblMoney = makeReadout(mine, QStringLiteral("LblMoney"), {0, 28, 0, 22});
+    lblMyJob = readout(mine, QStringLiteral("lblMyJob"), {8, 28, 0, 22});
+    LblMoney = readout(mine, QStringLiteral("LblMoney"), {0, 28, 0, 22});
     int widest = 0;
     for (int career = 0; career < core::CareerCount; ++career)
         for (int r = 0; r <= core::RungCount; ++r)
@@ -104,7 +99,7 @@ FrmJob::FrmJob(core::Game &game, QWidget *parent) : CityWindow(game, core::Windo
     lblHal->setGeometry(8, HeaderHeight + 6, 204, 240 - HeaderHeight - RowHeight - 22);
     lblHal->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblHal->setWordWrap(true);
-    CmdHaltura = makeButton(FmeHWork, QStringLiteral("CmdHaltura"), QString(), {8, 240 - RowHeight - 8, 204, RowHeight});
+    CmdHaltura = button(FmeHWork, QStringLiteral("CmdHaltura"), QString(), {8, 240 - RowHeight - 8, 204, RowHeight});
 
     // Piracy.
     fmePirat = makePanel(this, QStringLiteral("fmePirat"), {452, 284, 220, 228});
@@ -118,13 +113,13 @@ FrmJob::FrmJob(core::Game &game, QWidget *parent) : CityWindow(game, core::Windo
     lblInfo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblInfo->setWordWrap(true);
     lblInfo->setStyleSheet(QStringLiteral("font-size: 10px;"));
-    makeCaption(fmePirat, QStringLiteral("lblPusto"), QStringLiteral("Пустых болванок:"), {8, HeaderHeight + 108, 130, 18});
-    lblPD = makeReadout(fmePirat, QStringLiteral("lblPD"), {140, HeaderHeight + 108, 72, 18});
-    makeCaption(fmePirat, QStringLiteral("lblZapis"), QStringLiteral("Записанных:"), {8, HeaderHeight + 128, 130, 18});
-    lblZD = makeReadout(fmePirat, QStringLiteral("lblZD"), {140, HeaderHeight + 128, 72, 18});
-    cmdVp = makeButton(fmePirat, QStringLiteral("cmdVp"), QString(), {8, 228 - RowHeight - 8, 204, RowHeight});
+    caption(fmePirat, QStringLiteral("lblPusto"), QStringLiteral("Пустых болванок:"), {8, HeaderHeight + 108, 130, 18});
+    lblPD = readout(fmePirat, QStringLiteral("lblPD"), {140, HeaderHeight + 108, 72, 18});
+    caption(fmePirat, QStringLiteral("lblZapis"), QStringLiteral("Записанных:"), {8, HeaderHeight + 128, 130, 18});
+    lblZD = readout(fmePirat, QStringLiteral("lblZD"), {140, HeaderHeight + 128, 72, 18});
+    cmdVp = button(fmePirat, QStringLiteral("cmdVp"), QString(), {8, 228 - RowHeight - 8, 204, RowHeight});
 
-    cmdBack = makeButton(this, QStringLiteral("cmdBack"), QString(), {8, 422, 64, 44});
+    cmdBack = button(this, QStringLiteral("cmdBack"), QString(), {8, 422, 64, 44});
     cmdBack->setIcon(Art::icon(QStringLiteral("Arrow4")));
     cmdBack->setIconSize(QSize(32, 32));
 
@@ -153,7 +148,7 @@ bool FrmJob::eventFilter(QObject *watched, QEvent *event)
 void FrmJob::pointRung(int rung)
 {
     core::Work &w = m_game.work();
-    TxtRequred->setText(shown(w.pointRung(rung)));
+    TxtRequred->setText(displayText(w.pointRung(rung)));
     txtBuy->setText(core::Work::salaryReadout(w.rungPay(rung)));
 }
 

@@ -293,16 +293,7 @@ void FrmShopes::closing()
 
 void FrmShopes::syncDiscList()
 {
-    const QStringList &onSale = m_game.state().city.discsOnSale;
-    QStringList listed;
-    for (int i = 0; i < LstCd->count(); ++i)
-        listed << LstCd->item(i)->text();
-    if (listed == onSale)
-        return;
-    const QSignalBlocker quiet(LstCd);
-    LstCd->clear();
-    LstCd->addItems(onSale);
-    LstCd->setCurrentRow(-1);
+    syncItems(LstCd, m_game.state().city.discsOnSale);
 }
 
 void FrmShopes::hideDiscList()

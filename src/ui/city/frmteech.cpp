@@ -42,12 +42,12 @@ FrmTeech::FrmTeech(core::Game &game, QWidget *parent) : CityWindow(game, core::W
     // Books.
     fmeBooks = makePanel(this, QStringLiteral("fmeBooks"), {8, 36, 292, 300});
     makeHeader(fmeBooks, QStringLiteral("fmeBooksCaption"), QStringLiteral("Книги"), HeaderHeight);
-    lblDeviz2 = makeCaption(fmeBooks, QStringLiteral("lblDeviz2"), QStringLiteral("Грамотно истратить деньги - здесь!"),
+    lblDeviz2 = caption(fmeBooks, QStringLiteral("lblDeviz2"), QStringLiteral("Грамотно истратить деньги - здесь!"),
                             {8, HeaderHeight + 4, 276, 18});
     LstBooks = make<ListBox>(fmeBooks, QStringLiteral("LstBooks"));
     LstBooks->setGeometry(8, HeaderHeight + 26, 276, 206);
     LstBooks->setSelectionMode(QAbstractItemView::SingleSelection);
-    cmdBooks = makeButton(fmeBooks, QStringLiteral("cmdBooks"), QStringLiteral("Купить"),
+    cmdBooks = button(fmeBooks, QStringLiteral("cmdBooks"), QStringLiteral("Купить"),
                           {8, 300 - RowHeight - 8, 276, RowHeight});
 
     // What studying costs and how far it got.
@@ -55,12 +55,12 @@ FrmTeech::FrmTeech(core::Game &game, QWidget *parent) : CityWindow(game, core::W
     makeHeader(pod, QStringLiteral("lblPod"), QStringLiteral("Общие данные об обучении:"), HeaderHeight);
     int y = HeaderHeight + 6;
     auto row = [&](const char *capName, const QString &text, const char *valueName) {
-        makeCaption(pod, QString::fromLatin1(capName), text, {8, y, 140, 20});
-        QLabel *v = makeReadout(pod, QString::fromLatin1(valueName), {150, y, 134, 20});
+        caption(pod, QString::fromLatin1(capName), text, {8, y, 140, 20});
+        QLabel *v = readout(pod, QString::fromLatin1(valueName), {150, y, 134, 20});
         y += 23;
         return v;
     };
-    LblMoney = makeReadout(pod, QStringLiteral("LblMoney"), {8, y, 276, 20});
+    LblMoney = readout(pod, QStringLiteral("LblMoney"), {8, y, 276, 20});
     y += 23;
     lblPK = row("lblBooks", QStringLiteral("Знание ПК (%):"), "lblPK");
     lblBookD = row("lblBook", QStringLiteral("Прочли (%):"), "lblBookD");
@@ -74,7 +74,7 @@ FrmTeech::FrmTeech(core::Game &game, QWidget *parent) : CityWindow(game, core::W
     Img1->setGeometry(308, 36, PictureSize.width(), PictureSize.height());
     Img1->setPixmap(Art::pixmap(ArtKind::Picture, QStringLiteral("Teech"), PictureSize));
     Img1->installEventFilter(this);
-    lblLekar = makeCaption(this, QStringLiteral("lblLekar"), QStringLiteral("Лечиться, лечиться и ещё раз лечиться!"),
+    lblLekar = caption(this, QStringLiteral("lblLekar"), QStringLiteral("Лечиться, лечиться и ещё раз лечиться!"),
                            {308, 190, 324, 20});
     lblLekar->setAlignment(Qt::AlignCenter);
 
@@ -86,9 +86,9 @@ FrmTeech::FrmTeech(core::Game &game, QWidget *parent) : CityWindow(game, core::W
         (*status)->setGeometry(8, HeaderHeight + 6, 308, 40);
         (*status)->setWordWrap(true);
         (*status)->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        *enrolButton = makeButton(f, QString::fromLatin1(enrol), QStringLiteral("Ходить"),
+        *enrolButton = button(f, QString::fromLatin1(enrol), QStringLiteral("Ходить"),
                                   {8, 112 - RowHeight - 8, 150, RowHeight});
-        *leaveButton = makeButton(f, QString::fromLatin1(leave), QStringLiteral("Не ходить"),
+        *leaveButton = button(f, QString::fromLatin1(leave), QStringLiteral("Не ходить"),
                                   {166, 112 - RowHeight - 8, 150, RowHeight});
         f->installEventFilter(this);
         return f;
@@ -96,7 +96,7 @@ FrmTeech::FrmTeech(core::Game &game, QWidget *parent) : CityWindow(game, core::W
     Fme1 = course("Fme1", QStringLiteral("Вечерняя школа"), 216, "lbl1", &lbl1, "CmdHi1", &CmdHi1, "Cmdby1", &Cmdby1);
     Fme2 = course("Fme2", QStringLiteral("Английский язык"), 336, "lbl2", &lbl2, "CmdHi2", &CmdHi2, "Cmdby2", &Cmdby2);
 
-    cmdBack = makeButton(this, QStringLiteral("cmdBack"), QString(), {568, 456, 64, 44});
+    cmdBack = button(this, QStringLiteral("cmdBack"), QString(), {568, 456, 64, 44});
     cmdBack->setIcon(Art::icon(QStringLiteral("Arrow4")));
     cmdBack->setIconSize(QSize(32, 32));
 
@@ -163,24 +163,10 @@ void FrmTeech::buyBook()
     m_game.study().buyBook(selected.isEmpty() ? QString() : selected.first()->text());
 }
 
-void FrmTeech::syncBookList()
-{
-    const QStringList &onSale = m_game.study().booksOnSale();
-    QStringList listed;
-    for (int i = 0; i < LstBooks->count(); ++i)
-        listed << LstBooks->item(i)->text();
-    if (listed == onSale)
-        return;
-    const QSignalBlocker quiet(LstBooks);
-    LstBooks->clear();
-    LstBooks->addItems(onSale);
-    LstBooks->setCurrentRow(-1);
-}
-
 void FrmTeech::refresh()
 {
     const core::Study &s = m_game.study();
-    syncBookList();
+    syncItems(LstBooks, s.booksOnSale());
     cmdBooks->setEnabled(s.buyEnabled());
     LblMoney->setText(s.moneyText());
     lblPK->setText(QString::number(s.knowledge()));

@@ -41,7 +41,6 @@ private:
     void buyBook();
     // The pointer over a course: the list's selection goes, the course's price shows.
     void pointCourse(const QString &price, const QString &term);
-    void syncBookList();
 };
 
 } // namespace ui

@@ -50,7 +50,7 @@ FrmThings::FrmThings(core::Game &game, QWidget *parent) : CityWindow(game, core:
     txtMetr = row("LblMetr", QStringLiteral("Свободные кв. метры:"), "txtMetr");
     txtM2 = row("lblM2", QStringLiteral("Занятые кв. метры:"), "txtM2");
     txtMoney = row("LblMoney", QStringLiteral("Деньги:"), "txtMoney", 50);
-    caption(figures, QStringLiteral("lblRub"), QStringLiteral("рублей"), {212, y - 22, 44, 22});
+    caption(figures, QStringLiteral("lblRub"), QStringLiteral("рублей"), {212, y - 22, 46, 22});
 
     // Which shop.
     const int swichTop = figures->geometry().bottom() + 9;

@@ -213,18 +213,33 @@ void FrmGame::buildPanels()
 
         const std::vector<Row> &rows = PanelRows[i];
         const int inner = open.width();
-        const int rowHeight = (open.height() - HeaderHeight - 8) / int(rows.size());
+        // The relationship caption is set by the player's sex: room for the longer one.
+        const QFontMetrics fm(font());
+        auto captionText = [](const Row &row) {
+            return qstrcmp(row.caption, "lblWife") == 0 ? QStringLiteral("Отношения с мужем (в %)")
+                                                        : QString::fromUtf8(row.text);
+        };
         // Captions take the width of the longest one, wrapping only past 140 pixels.
         int captionWidth = 0;
-        const QFontMetrics fm(font());
         for (const Row &row : rows)
-            captionWidth = std::max(captionWidth, fm.horizontalAdvance(QString::fromUtf8(row.text)) + 4);
+            captionWidth = std::max(captionWidth, fm.horizontalAdvance(captionText(row)) + 4);
         captionWidth = std::min(captionWidth, 140);
+        // A wrapped caption's row takes two lines; the others share the rest.
+        const int space = open.height() - HeaderHeight - 8;
+        const int twoLines = 2 * fm.lineSpacing() + 2;
+        int wrapped = 0;
+        for (const Row &row : rows)
+            wrapped += fm.horizontalAdvance(captionText(row)) > captionWidth - 4;
+        int plain = space / int(rows.size());
+        if (wrapped > 0 && plain < twoLines)
+            plain = (space - wrapped * twoLines) / (int(rows.size()) - wrapped);
         int y = HeaderHeight + 4;
         for (const Row &row : rows) {
+            const bool wraps = fm.horizontalAdvance(captionText(row)) > captionWidth - 4;
+            const int rowHeight = wraps ? std::max(plain, twoLines) : plain;
             QLabel *cap = plainLabel(p, QString::fromLatin1(row.caption), QString::fromUtf8(row.text));
             cap->setGeometry(6, y, captionWidth, rowHeight);
-            cap->setWordWrap(fm.horizontalAdvance(cap->text()) > captionWidth - 4);
+            cap->setWordWrap(wraps);
             cap->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
             const int valueLeft = 8 + captionWidth;
             const int valueWidth = inner - valueLeft - (row.percent ? 20 : 6);
