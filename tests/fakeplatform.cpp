@@ -53,7 +53,8 @@ StylesFolder::StylesFolder(const QStringList &missing)
         0x00, 0x02, 0x02, 0x44, 0x01, 0x00, 0x3b,
     };
     QDir(dir.path()).mkdir(QStringLiteral("styles"));
-    for (const char *name : {"title1.gif", "title2.gif", "title3.gif", "w95.gif"}) {
+    for (const char *name : {"title1.gif", "title2.gif", "title3.gif", "w95.gif", "w98.jpg", "wNT.jpg", "wXP.jpg",
+                             "wLonghorn.jpg", "Linux.jpg", "OpenBSD.jpg"}) {
         const QString file = QString::fromLatin1(name);
         if (missing.contains(file))
             continue;

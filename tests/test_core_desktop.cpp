@@ -163,6 +163,85 @@ private slots:
         VERIFY_NO_SURPRISES(*fake);
     }
 
+    // Each system's look: name, wallpaper, style and the colours that tell them apart.
+    void systemLooks_data()
+    {
+        QTest::addColumn<int>("os");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("wallpaper");
+        QTest::addColumn<QString>("startMenuIcon");
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("titleButtons");
+        QTest::addColumn<QString>("speed");
+        QTest::addColumn<QString>("menuText");
+        QTest::addColumn<QString>("menuBack");
+        QTest::addColumn<bool>("line6");
+        QTest::addColumn<int>("startTop");
+        QTest::newRow("95") << 0 << "Win 95" << "w95.gif" << "Spr" << "#D4D0C8" << "#404040" << "#D7D7D7"
+                            << "#C04000" << "#0000C0" << "#FFFFFF" << false << 520;
+        QTest::newRow("98") << 1 << "Win 98" << "w98.jpg" << "Spr" << "#D4D0C8" << "#404040" << "#D7D7D7"
+                            << "#404040" << "#404040" << "#FFFFFF" << false << 520;
+        QTest::newRow("NT") << 2 << "Win NT" << "wNT.jpg" << "Spr" << "#D4D0C8" << "#404040" << "#D7D7D7"
+                            << "#404040" << "#404040" << "#FFFFFF" << false << 520;
+        QTest::newRow("XP") << 3 << "Win XP" << "wXP.jpg" << "BooksXP" << "#4993E6" << "#000080" << "#C0C0FF"
+                            << "#000080" << "#C0C0FF" << "#000040" << true << 520;
+        QTest::newRow("Longhorn") << 4 << "Win Longhorn" << "wLonghorn.jpg" << "BooksXP" << "#4993E6"
+                                  << "#000080" << "#C0C0FF" << "#000080" << "#000040" << "#4993E6" << true << 520;
+        QTest::newRow("RedHat") << 5 << "Linux RedHat" << "Linux.jpg" << "A" << "#EEEEE6" << "#404040"
+                                << "#D7D7D7" << "" << "" << "#FFFFFF" << false << 515;
+        QTest::newRow("OpenBSD") << 6 << "OpenBSD" << "OpenBSD.jpg" << "A" << "#EEEEE6" << "#003435"
+                                 << "#E0E0E0" << "#003435" << "#003435" << "#FFFFFF" << false << 515;
+    }
+    void systemLooks()
+    {
+        QFETCH(int, os);
+        QFETCH(QString, name);
+        QFETCH(QString, wallpaper);
+        QFETCH(QString, startMenuIcon);
+        QFETCH(QString, form);
+        QFETCH(QString, title);
+        QFETCH(QString, titleButtons);
+        QFETCH(QString, speed);
+        QFETCH(QString, menuText);
+        QFETCH(QString, menuBack);
+        QFETCH(bool, line6);
+        QFETCH(int, startTop);
+        desk().osLook(os);
+        VERIFY_NO_SURPRISES(*fake);
+        const core::DesktopLook &look = session().look;
+        QCOMPARE(game->figures().windows, name);
+        QCOMPARE(look.wallpaper, styles->path() + "/styles/" + wallpaper);
+        QCOMPARE(look.startMenuIcons[0], startMenuIcon);
+        QCOMPARE(look.formBack, form);
+        QCOMPARE(look.titleText, title);
+        QCOMPARE(look.titleButtons, titleButtons);
+        QCOMPARE(look.speedText, speed);
+        QCOMPARE(look.menuText, menuText);
+        QCOMPARE(look.menuBack, menuBack);
+        QCOMPARE(look.topLine6, line6);
+        QCOMPARE(look.startTop, startTop);
+    }
+
+    // A missing wallpaper is told once with the rest of the look, and the old one stays.
+    void missingWallpaperKeepsThePreviousOne()
+    {
+        desk().osLook(0);
+        const QString before = session().look.wallpaper;
+        StylesFolder partial({"wXP.jpg", "title2.gif"});
+        fake->folder = partial.path();
+        fake->expectBoxes(1);
+        desk().osLook(3);
+        VERIFY_NO_SURPRISES(*fake);
+        QCOMPARE(fake->boxes.size(), 1);
+        QCOMPARE(fake->boxes[0].title, QStringLiteral("ОШИБКА!"));
+        const core::DesktopLook &look = session().look;
+        QCOMPARE(look.wallpaper, before);
+        QCOMPARE(game->figures().windows, QStringLiteral("Win XP"));
+        QCOMPARE(look.formBack, QStringLiteral("#4993E6"));
+        QCOMPARE(look.startButton, QStringLiteral("Puskoffxp"));
+    }
+
     // --- Start button --------------------------------------------------------------------
 
     void startButtonFacesFollowTheSystem_data()

@@ -11,6 +11,7 @@
 #include "city/study.h"
 #include "city/work.h"
 #include "online/browser.h"
+#include "savegames/saves.h"
 #include "text.h"
 #include "shell/careers.h"
 #include "shell/cheats.h"
@@ -59,7 +60,8 @@ Game::Game(Platform &platform, QObject *parent)
       m_bank(std::make_unique<Banking>(*this)),
       m_hobby(std::make_unique<Hobby>(*this)), m_race(std::make_unique<Race>(*this)),
       m_programs(std::make_unique<Programs>(*this)),
-      m_browser(std::make_unique<Browser>(*this))
+      m_browser(std::make_unique<Browser>(*this)),
+      m_saves(std::make_unique<SaveGames>(*this))
 {
 }
 

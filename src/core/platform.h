@@ -48,6 +48,8 @@ public:
     virtual bool mainWindowBlocked() = 0;
     // Folder of the data that lies beside the program (styles, help, music).
     virtual QString dataFolder() = 0;
+    // Folder of the saved games; it may not exist yet. Empty: the program keeps none.
+    virtual QString savesFolder() = 0;
     // Starts a fresh copy of the program; false when it could not be started.
     virtual bool startNewCopy() = 0;
     // Ends the program at once.

@@ -11,6 +11,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QLibrary>
+#include <QStandardPaths>
 #include <QUrl>
 
 namespace ui {
@@ -126,6 +127,16 @@ QString QtPlatform::dataFolder()
     if (QDir(installed).exists())
         return QDir(installed).canonicalPath();
     return here;
+}
+
+QString QtPlatform::savesFolder()
+{
+    // Beside the program when that folder is writable, else in the user's data folder.
+    const QString here = QCoreApplication::applicationDirPath();
+    if (QFileInfo(here).isWritable())
+        return QDir(here).filePath(QStringLiteral("saves"));
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
+        .filePath(QStringLiteral("saves"));
 }
 
 bool QtPlatform::startNewCopy()

@@ -12,6 +12,7 @@ namespace ui {
 
 class FrmBank;
 class FrmExit;
+class FrmSO;
 class FrmGame;
 class FrmHouse;
 class FrmThings;
@@ -41,6 +42,7 @@ public:
     FrmStart *frmStart = nullptr;
     FrmGame *frmGame = nullptr;
     FrmExit *frmExit = nullptr;
+    FrmSO *frmSO = nullptr;
     FrmShopes *frmShopes = nullptr;
     FrmComputers *frmComputers = nullptr;
     FrmBank *frmBank = nullptr;

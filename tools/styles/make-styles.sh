@@ -36,3 +36,37 @@ convert -size 1318x978 radial-gradient:'#1c9c9c'-'#006c6c' \
            roundrectangle 569,579 749,603 8,8" \
     -draw "fill #0e8a8a rectangle 639,539 679,579 polygon 557,377 761,377 557,467" \
     +dither -colors 256 "$out/w95.gif"
+
+# The other looks' title bands, 665 x 27: XP, a blue band with a lighter top edge
+# (title2.gif); Unix, a pale band with a dark thin rule below (title1.gif).
+convert -size 1330x54 gradient:'#3a8cf0'-'#0a52c8' \
+    -draw "fill #8cc0ff rectangle 0,0 1329,3 fill #063c96 rectangle 0,50 1329,53" \
+    -draw "stroke #082a70 stroke-width 2 fill #c8d8f0 rectangle 17,7 51,33
+           fill #2a6ad0 rectangle 23,12 45,28 fill #c8d8f0 rectangle 15,39 53,47" \
+    +dither -colors 64 "$out/title2.gif"
+convert -size 1330x54 gradient:'#f6f6f0'-'#dcdcd2' \
+    -draw "fill #003435 rectangle 0,50 1329,53" \
+    -draw "stroke #003435 stroke-width 2 fill #eeeee6 rectangle 17,7 51,33
+           fill #2e5e5f rectangle 23,12 45,28 fill #eeeee6 rectangle 15,39 53,47" \
+    +dither -colors 64 "$out/title1.gif"
+
+# The other systems' wallpapers, 659 x 489 drawn at twice the size: abstract colour
+# fields of our own, each with a few soft shapes.
+wall() {   # name, gradient, shapes
+    convert -size 1318x978 "$2" -draw "$3" -blur 0x6 -quality 88 "$out/$1"
+}
+wall w98.jpg gradient:'#2a8a8a'-'#0c5a6a' \
+    "fill #3aa0a0 ellipse 960,700 360,200 0,360 fill #1c7a80 ellipse 300,260 260,160 0,360"
+wall wNT.jpg gradient:'#1a2a5a'-'#050a20' \
+    "fill #24407a rectangle 200,200 540,540 fill #2c4c8a rectangle 640,360 1100,760"
+wall wXP.jpg gradient:'#5aa0ff'-'#3c8a2c' \
+    "fill #6cbc48 ellipse 660,1060 1100,420 0,360 fill #e8f0ff ellipse 300,220 160,60 0,360
+     fill #e8f0ff ellipse 900,300 200,70 0,360"
+wall wLonghorn.jpg gradient:'#0e2a58'-'#2a7ad0' \
+    "fill #3c90e8 ellipse 659,1100 900,500 0,360 fill #60b0ff ellipse 659,1180 700,360 0,360"
+wall Linux.jpg gradient:'#3a3a3a'-'#101010' \
+    "fill #c01818 ellipse 659,489 220,220 0,360 fill #101010 ellipse 659,489 150,150 0,360
+     fill #c01818 rectangle 480,470 838,508"
+wall OpenBSD.jpg gradient:'#e8d060'-'#806010' \
+    "fill #f8e888 ellipse 659,489 260,200 0,360 fill #302000 ellipse 600,440 24,24 0,360
+     fill #302000 ellipse 718,440 24,24 0,360"

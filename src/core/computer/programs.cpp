@@ -76,9 +76,6 @@ const QString NoDiscs = QStringLiteral("У вас нет дисков");
 const QString NoDrive = QStringLiteral("Привод (нет)");
 
 // Names of the installed systems on the computer panel.
-const char *const OsNames[7] = {"Win 95", "Win 98", "Win NT", "Win XP", "Win Longhorn", "Linux RedHat",
-                                "OpenBSD"};
-
 bool &flagOf(Computer &pc, int flag)
 {
     switch (flag) {
@@ -521,8 +518,7 @@ void Programs::quickIcon(int job)
 
 void Programs::osLook(int osCode)
 {
-    m_game.figures().windows = QString::fromUtf8(OsNames[osCode]);
-    m_game.desktop().buttons(lookOfOs(osCode));
+    m_game.desktop().osLook(osCode);
 }
 
 void Programs::completeJob(int job)

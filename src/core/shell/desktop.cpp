@@ -178,7 +178,7 @@ void Desktop::applyMenuLook(const QString &style)
         return;
     const MenuLook &l = Looks[index];
     DesktopLook &look = m_game.session().look;
-    if (!m_loading)
+    if (!m_loading && !m_inOsLook)
         m_told = false;
     look.startMenuBack = QString::fromLatin1(l.back);
     look.startMenuBanner = l.banner;
@@ -197,6 +197,67 @@ void Desktop::applyMenuLook(const QString &style)
     look.taskbarText = QString::fromLatin1(l.taskbarText);
     look.lineColour = QString::fromLatin1(l.line);
     m_game.notifyChanged();
+}
+
+void Desktop::osLook(int osCode)
+{
+    struct OsLook {
+        const char *name;
+        const char *wallpaper;
+        const char *style;
+        const char *form, *shape, *edge, *line1, *line4, *line5;
+        bool line6;
+        const char *title, *titleButtons, *speed;
+        int startTop;
+        const char *menuText, *menuBack, *panelBack, *panelText;
+    };
+    // An empty colour stands for the button text.
+    static const OsLook Looks[7] = {
+        {"Win 95", "w95.gif", "", "#D4D0C8", "#E0E0E0", "#808080", "#FFFFFF", "#C5C4C0", "#C0C0C0", false,
+         "#404040", "#D7D7D7", "#C04000", 520, "#0000C0", "#FFFFFF", "#E0E0E0", "#C04000"},
+        {"Win 98", "w98.jpg", "", "#D4D0C8", "#E0E0E0", "#808080", "#FFFFFF", "#C5C4C0", "#C0C0C0", false,
+         "#404040", "#D7D7D7", "#404040", 520, "#404040", "#FFFFFF", "#E0E0E0", "#404040"},
+        {"Win NT", "wNT.jpg", "", "#D4D0C8", "#E0E0E0", "#808080", "#FFFFFF", "#C5C4C0", "#C0C0C0", false,
+         "#404040", "#D7D7D7", "#404040", 520, "#404040", "#FFFFFF", "#E0E0E0", "#404040"},
+        {"Win XP", "wXP.jpg", "XP", "#4993E6", "#C0C0FF", "#000080", "#3B71BE", "#3280E7", "#286ADD", true,
+         "#000080", "#C0C0FF", "#000080", 520, "#C0C0FF", "#000040", "#C0C0FF", "#000080"},
+        {"Win Longhorn", "wLonghorn.jpg", "XP", "#4993E6", "#C0C0FF", "#000080", "#3B71BE", "#3280E7",
+         "#286ADD", true, "#000080", "#C0C0FF", "#000080", 520, "#000040", "#4993E6", "#C0C0FF", "#000080"},
+        {"Linux RedHat", "Linux.jpg", "Unix", "#EEEEE6", "#EEEEE6", "#808080", "#FFFFFF", "#C5C4C0",
+         "#C0C0C0", false, "#404040", "#D7D7D7", "", 515, "", "#FFFFFF", "#EEEEE6", ""},
+        {"OpenBSD", "OpenBSD.jpg", "Unix", "#EEEEE6", "#EEEEE6", "#808080", "#FFFFFF", "#C5C4C0", "#C0C0C0",
+         false, "#003435", "#E0E0E0", "#003435", 515, "#003435", "#FFFFFF", "#EEEEE6", "#003435"},
+    };
+    if (osCode < 0 || osCode > 6)
+        return;
+    const OsLook &l = Looks[osCode];
+    DesktopLook &look = m_game.session().look;
+    m_game.figures().windows = QString::fromUtf8(l.name);
+    // One message at most for the whole look.
+    m_told = false;
+    m_inOsLook = true;
+    const QString wallpaper = styleFileChecked(QString::fromLatin1(l.wallpaper));
+    if (!wallpaper.isEmpty())
+        look.wallpaper = wallpaper;
+    look.formBack = QString::fromLatin1(l.form);
+    look.shapeBack = QString::fromLatin1(l.shape);
+    look.edgeLine = QString::fromLatin1(l.edge);
+    look.topLine1 = QString::fromLatin1(l.line1);
+    look.topLine4 = QString::fromLatin1(l.line4);
+    look.bottomLine = QString::fromLatin1(l.line5);
+    look.topLine6 = l.line6;
+    look.titleText = QString::fromLatin1(l.title);
+    look.titleButtons = QString::fromLatin1(l.titleButtons);
+    look.speedText = QString::fromLatin1(l.speed);
+    look.startTop = l.startTop;
+    look.menuText = QString::fromLatin1(l.menuText);
+    look.menuBack = QString::fromLatin1(l.menuBack);
+    look.panelBack = QString::fromLatin1(l.panelBack);
+    look.panelText = QString::fromLatin1(l.panelText);
+    // A caption's hover highlight does not outlive the look.
+    m_game.menu().clearHighlight();
+    buttons(QString::fromLatin1(l.style));
+    m_inOsLook = false;
 }
 
 // --- Start button ----------------------------------------------------------------------------

@@ -24,6 +24,10 @@ public:
     void buttons(const QString &style);
     // The Start menu, exit dialog, taskbar, title and tray part of a look.
     void applyMenuLook(const QString &style);
+    // The whole look of an installed system (0 Win 95 .. 6 OpenBSD): its name on the
+    // computer panel, wallpaper, colours and the look of its style. A wallpaper missing
+    // from the styles folder is reported and the previous one stays.
+    void osLook(int osCode);
     // Full path of a file in the styles folder beside the program.
     QString stylesFile(const QString &name) const;
 
@@ -83,6 +87,7 @@ private:
     Game &m_game;
     bool m_loading = false;
     bool m_told = false;   // the missing-picture message has been shown
+    bool m_inOsLook = false;
 };
 
 } // namespace core

@@ -111,6 +111,22 @@ struct DesktopLook {
     int startMenuBarWidth = 2800;
     int startMenuIconLeft = 480;
     int startMenuCaptionLeft = 1200;
+    // The main window's colours of the installed system (#RRGGBB; empty: the button text).
+    QString formBack = QStringLiteral("#D4D0C8");
+    QString shapeBack = QStringLiteral("#E0E0E0");       // Shape1, ShpSpeed
+    QString edgeLine = QStringLiteral("#808080");        // LneB2, LneB3
+    QString topLine1 = QStringLiteral("#FFFFFF");        // LneB1
+    QString topLine4 = QStringLiteral("#C5C4C0");        // LneB4
+    QString bottomLine = QStringLiteral("#C0C0C0");      // lneB5
+    bool topLine6 = false;                               // LneB6
+    QString titleText = QStringLiteral("#404040");       // lblG
+    QString titleButtons = QStringLiteral("#D7D7D7");    // cmdClose, cmdResize
+    QString speedText = QStringLiteral("#C04000");       // lblSpeed
+    int startTop = 520;                                  // ptrStart
+    QString menuText = QStringLiteral("#0000C0");        // lbl(0..10)
+    QString menuBack = QStringLiteral("#FFFFFF");        // lbl(0..10) when lit
+    QString panelBack = QStringLiteral("#E0E0E0");       // fme(0..3)
+    QString panelText = QStringLiteral("#C04000");
 };
 
 // The tray: time or date, and where its box and icons stand.

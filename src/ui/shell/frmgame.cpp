@@ -419,6 +419,8 @@ void FrmGame::refreshDesktop()
     setFilePicture(imgTitle, look.titlePicture);
     setFilePicture(ImgWallpapers, look.wallpaper);
     setPicture(ptrStart, look.startButton);
+    ptrStart->move(ptrStart->x(), look.startTop);
+    refreshLookColours();
 
     QLabel *const backs[2] = {cmdWin1, cmdWin2};
     QLabel *const icons[2] = {PtrW1, PtrW2};
@@ -464,6 +466,31 @@ void FrmGame::refreshDesktop()
     setSheet(cmdOK, QStringLiteral("background: %1;").arg(look.stripBack));
 }
 
+void FrmGame::refreshLookColours()
+{
+    const core::DesktopLook &look = m_game.session().look;
+    const auto colour = [](const QString &c) { return c.isEmpty() ? QStringLiteral("palette(button-text)") : c; };
+    const QString key = look.formBack + look.shapeBack + look.edgeLine + look.topLine1 + look.topLine4
+                        + look.bottomLine + QString::number(look.topLine6) + look.titleText + look.titleButtons
+                        + look.speedText + look.panelBack + look.panelText;
+    if (key == m_lookKey)
+        return;
+    m_lookKey = key;
+    setSheet(lblG, QStringLiteral("color: %1;").arg(colour(look.titleText)));
+    for (QPushButton *b : {cmdClose, cmdResize})
+        setSheet(b, QStringLiteral("background: %1;").arg(look.titleButtons));
+    setSheet(lblSpeed, QStringLiteral("color: %1;").arg(colour(look.speedText)));
+    if (QWidget *shp = findChild<QWidget *>(QStringLiteral("ShpSpeed")))
+        setSheet(shp, QStringLiteral("background: %1;").arg(look.shapeBack));
+    for (FigurePanel *p : fme)
+        setSheet(p, QStringLiteral("ui--FigurePanel { background: %1; }"
+                                   "QLabel { color: %2; }"
+                                   "QLabel[figureValue=\"true\"] { color: #000080; }"
+                                   "QLabel[panelHeader=\"true\"] { color: white; }")
+                        .arg(look.panelBack, colour(look.panelText)));
+    update();
+}
+
 void FrmGame::refreshClockTimer()
 {
     core::GameClock &clock = m_game.clock();
@@ -502,14 +529,17 @@ void FrmGame::refreshStrip()
 void FrmGame::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    p.fillRect(rect(), QColor(0xD4, 0xD0, 0xC8));
+    const core::DesktopLook &look = m_game.session().look;
+    p.fillRect(rect(), QColor(look.formBack));
     // Edges of the desktop area.
-    p.fillRect(1, TitleHeight, 1, TaskbarTop - TitleHeight, QColor(0x80, 0x80, 0x80));
-    p.fillRect(661, TitleHeight, 1, TaskbarTop - TitleHeight, QColor(0x80, 0x80, 0x80));
+    p.fillRect(1, TitleHeight, 1, TaskbarTop - TitleHeight, QColor(look.edgeLine));
+    p.fillRect(661, TitleHeight, 1, TaskbarTop - TitleHeight, QColor(look.edgeLine));
     // Top and bottom of the taskbar.
-    p.fillRect(0, TaskbarTop, Width, 1, QColor(0xC5, 0xC4, 0xC0));
-    p.fillRect(0, TaskbarTop + 1, Width, 1, Qt::white);
-    p.fillRect(0, Height - 1, Width, 1, QColor(0xC0, 0xC0, 0xC0));
+    p.fillRect(0, TaskbarTop, Width, 1, QColor(look.topLine4));
+    p.fillRect(0, TaskbarTop + 1, Width, 1, QColor(look.topLine1));
+    if (look.topLine6)
+        p.fillRect(0, TaskbarTop + 2, Width, 1, QColor(look.topLine4));
+    p.fillRect(0, Height - 1, Width, 1, QColor(look.bottomLine));
 }
 
 void FrmGame::closeEvent(QCloseEvent *e)

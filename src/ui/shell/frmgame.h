@@ -100,9 +100,12 @@ private:
     void refreshStrip();
     void refreshDesktop();
     void refreshClockTimer();
+    // The installed system's colours of the frame, title, speed box and panels.
+    void refreshLookColours();
 
     core::Game &m_game;
     QHash<QString, QLabel *> m_values;
+    QString m_lookKey;   // colours last applied
     QPoint m_dragFrom;
     bool m_dragging = false;
 };

@@ -84,10 +84,17 @@ void MainMenuView::refresh()
         img[size_t(i)]->setEnabled(on);
         lbl[size_t(i)]->setEnabled(on);
         const bool lit = on && sh.menuHighlight[size_t(i)];
-        if (lbl[size_t(i)]->property("lit").toBool() != lit) {
-            lbl[size_t(i)]->setProperty("lit", lit);
-            lbl[size_t(i)]->setStyleSheet(lit ? QStringLiteral("background: #FFFFFF;") : QString());
-        }
+        const core::DesktopLook &look = m_game.session().look;
+        // The look's caption colour; a disabled caption stays grey.
+        QString sheet = on ? QStringLiteral("color: %1;").arg(look.menuText.isEmpty()
+                                                                  ? QStringLiteral("palette(button-text)")
+                                                                  : look.menuText)
+                           : QString();
+        if (lit)
+            sheet += QStringLiteral("background: %1;").arg(look.menuBack);
+        lbl[size_t(i)]->setProperty("lit", lit);
+        if (lbl[size_t(i)]->styleSheet() != sheet)
+            lbl[size_t(i)]->setStyleSheet(sheet);
         if (i == 10) {
             img[10]->setVisible(internet);
             lbl[10]->setVisible(internet);
