@@ -5,6 +5,7 @@
 #include "city/frmjob.h"
 #include "city/frmhouse.h"
 #include "city/frmshopes.h"
+#include "computer/frmcomputers.h"
 #include "city/frmthings.h"
 #include "city/frmhobby.h"
 #include "city/frmsnow.h"
@@ -13,6 +14,8 @@
 #include "computer/frmprograms.h"
 #include "city/frmteech.h"
 #include "core/game.h"
+#include "core/savegames/saves.h"
+#include "savegames/frmso.h"
 #include "shell/frmexit.h"
 #include "shell/frmgame.h"
 #include "shell/frmstart.h"
@@ -46,7 +49,10 @@ void Windows::makeTheRest()
     frmExit = new FrmExit(game, frmGame);
     reportVisibility(frmGame, game, core::WindowId::Game);
     reportVisibility(frmExit, game, core::WindowId::Exit);
+    frmSO = new FrmSO(game, frmGame);
+    reportVisibility(frmSO, game, core::WindowId::SaveOpen);
     frmShopes = new FrmShopes(game, frmGame);
+    frmComputers = new FrmComputers(game, frmGame);
     frmBank = new FrmBank(game, frmGame);
     frmHouse = new FrmHouse(game, frmGame);
     frmThings = new FrmThings(game, frmGame);
@@ -73,8 +79,21 @@ Windows::~Windows()
 bool Windows::show(core::WindowId id)
 {
     switch (id) {
+    case core::WindowId::SaveOpen:
+        // Asked for straight by the Start menu: the rules read the slots and show it.
+        if (!m_game.saves().dialog().open) {
+            m_game.openSaveDialog(m_game.session().saveDialogSaves ? core::SaveMode::Save
+                                                                   : core::SaveMode::Load);
+            return true;
+        }
+        if (!frmSO->isVisible())
+            frmSO->exec();
+        return true;
     case core::WindowId::Exit:
         frmExit->exec();
+        return true;
+    case core::WindowId::Computers:
+        frmComputers->exec();
         return true;
     case core::WindowId::Shopes:
         frmShopes->exec();

@@ -15,6 +15,7 @@ class FrmDisc;
 class FrmInstall;
 class FrmPrograms;
 class FrmExit;
+class FrmSO;
 class FrmGame;
 class FrmHouse;
 class FrmThings;
@@ -22,6 +23,7 @@ class FrmHobby;
 class FrmJob;
 class FrmSnow;
 class FrmShopes;
+class FrmComputers;
 class FrmStart;
 class FrmTeech;
 
@@ -43,7 +45,9 @@ public:
     FrmStart *frmStart = nullptr;
     FrmGame *frmGame = nullptr;
     FrmExit *frmExit = nullptr;
+    FrmSO *frmSO = nullptr;
     FrmShopes *frmShopes = nullptr;
+    FrmComputers *frmComputers = nullptr;
     FrmBank *frmBank = nullptr;
     FrmHouse *frmHouse = nullptr;
     FrmThings *frmThings = nullptr;
