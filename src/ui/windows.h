@@ -13,7 +13,11 @@ namespace ui {
 class FrmBank;
 class FrmDialup;
 class FrmInternet;
+class FrmDisc;
+class FrmInstall;
+class FrmPrograms;
 class FrmExit;
+class FrmSO;
 class FrmGame;
 class FrmHouse;
 class FrmThings;
@@ -21,6 +25,7 @@ class FrmHobby;
 class FrmJob;
 class FrmSnow;
 class FrmShopes;
+class FrmComputers;
 class FrmStart;
 class FrmTeech;
 
@@ -42,7 +47,9 @@ public:
     FrmStart *frmStart = nullptr;
     FrmGame *frmGame = nullptr;
     FrmExit *frmExit = nullptr;
+    FrmSO *frmSO = nullptr;
     FrmShopes *frmShopes = nullptr;
+    FrmComputers *frmComputers = nullptr;
     FrmBank *frmBank = nullptr;
     FrmHouse *frmHouse = nullptr;
     FrmThings *frmThings = nullptr;
@@ -52,6 +59,9 @@ public:
     FrmTeech *frmTeech = nullptr;
     FrmDialup *frmDialup = nullptr;
     FrmInternet *frmInternet = nullptr;
+    FrmPrograms *frmPrograms = nullptr;
+    FrmDisc *frmDisc = nullptr;
+    FrmInstall *frmInstall = nullptr;
 
 signals:
     // Every window is made.
@@ -60,6 +70,8 @@ signals:
 private:
     // Shows a window the game asks for; false when the program has no such window.
     bool show(core::WindowId id);
+    // A window the rules close; nullptr for one the program does not have.
+    QWidget *window(core::WindowId id) const;
 
     core::Game &m_game;
 };
