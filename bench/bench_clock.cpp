@@ -26,6 +26,7 @@ public:
     QDateTime now() override { return {}; }
     bool mainWindowBlocked() override { return false; }
     QString dataFolder() override { return {}; }
+    QString savesFolder() override { return {}; }
     bool startNewCopy() override { return false; }
     void quit() override {}
 

@@ -26,6 +26,7 @@ public:
     QDateTime now() override { return clock; }
     bool mainWindowBlocked() override { return blocked; }
     QString dataFolder() override { return folder; }
+    QString savesFolder() override { return saves; }
     bool startNewCopy() override
     {
         ++startAttempts;
@@ -60,6 +61,9 @@ public:
     QDateTime clock = QDateTime(QDate(2005, 1, 1), QTime(12, 0));
     bool blocked = false;
     QString folder = QStringLiteral("/nonexistent-game-folder");
+    // The saves folder, not made yet, in a folder of this test's own.
+    QTemporaryDir savesParent;
+    QString saves = savesParent.path() + QStringLiteral("/saves");
     bool startSucceeds = true;
     int startAttempts = 0;
     int quits = 0;

@@ -3,6 +3,10 @@
 #include "core/shell/menu.h"
 #include "testgame.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QTest>
 
 using core::Game;
@@ -235,11 +239,7 @@ private slots:
     void autosaveAlternatesSlotsAndTellsOfSuccess()
     {
         Started s(1, 0, 1, true);   // every 120 hours, into two slots
-        QStringList saved;
-        s.game.setAutosaver([&] {
-            saved << QString::number(s.game.shell().settings.autosaveSlot);
-            return QString();
-        });
+        const QDir saves(s.fake.saves);
         // Hourly ticks only: the hour is held below midnight.
         auto hours = [&](int n) {
             for (int i = 0; i < n; ++i) {
@@ -248,15 +248,16 @@ private slots:
             }
         };
         hours(119);
-        QVERIFY(saved.isEmpty());
+        QVERIFY(!saves.exists());
         hours(1);
-        QCOMPARE(saved, QStringList{"1"});
+        QVERIFY(saves.exists(QStringLiteral("Автосохр. 1.svh")));
+        QVERIFY(!saves.exists(QStringLiteral("Автосохр. 2.svh")));
         QCOMPARE(s.game.shell().strip.text, QStringLiteral("Автосохранение прошло успешно"));
         QCOMPARE(s.game.shell().settings.autosaveSlot, 2);
         QVERIFY(!s.game.shell().autosaveDue);
         s.game.closeStrip();
         hours(120);
-        QCOMPARE(saved, (QStringList{"1", "2"}));
+        QVERIFY(saves.exists(QStringLiteral("Автосохр. 2.svh")));
         QCOMPARE(s.game.shell().settings.autosaveSlot, 1);
         VERIFY_NO_SURPRISES(s.fake);
     }
@@ -272,25 +273,31 @@ private slots:
     void failedAutosaveIsReportedOnceAndTriedAgain()
     {
         Started s(2, 0, 1);   // 600 hours
+        // The saves folder cannot be made: a file stands where its parent should be.
+        QTemporaryDir dir;
+        QFile blocker(dir.filePath(QStringLiteral("blocker")));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        s.fake.saves = blocker.fileName() + QStringLiteral("/saves");
         s.game.shell().autosaveTicks = 599;
-        int tries = 0;
-        s.game.setAutosaver([&] {
-            ++tries;
-            return QStringLiteral("диск полон");
-        });
         s.game.shell().clock.hour = 5;
+        s.fake.expectBoxes(1);
         s.hour();
-        QCOMPARE(tries, 1);
+        QCOMPARE(s.fake.boxes.size(), 1);
+        QCOMPARE(s.fake.boxes[0].text, QStringLiteral("Возникла ошибка! Обратитесь к автору игры"));
+        QCOMPARE(s.fake.boxes[0].title, QStringLiteral("Ошибка"));
         QVERIFY(!s.game.shell().autosaveDue);
         QCOMPARE(s.game.shell().autosaveTicks, 0);
-        QCOMPARE(s.game.shell().strip.text, QStringLiteral("Автосохранение не удалось: диск полон"));
+        QVERIFY(!s.game.shell().strip.visible);
         QCOMPARE(s.game.shell().settings.autosaveSlot, 0);
         s.hour();
-        QCOMPARE(tries, 1);
+        QCOMPARE(s.fake.boxes.size(), 1);
+        // Once the folder can be made, the next threshold saves.
+        s.fake.saves = dir.filePath(QStringLiteral("saves"));
         s.game.shell().autosaveTicks = 599;
-        s.game.closeStrip();
         s.hour();
-        QCOMPARE(tries, 2);
+        QVERIFY(QFileInfo::exists(dir.filePath(QStringLiteral("saves/Автосохр. 1.svh"))));
+        QCOMPARE(s.game.shell().strip.text, QStringLiteral("Автосохранение прошло успешно"));
         VERIFY_NO_SURPRISES(s.fake);
     }
 };

@@ -30,6 +30,7 @@ class Events;
 class Offers;
 class Desktop;
 class Shops;
+class Computers;
 class Tutorial;
 class StartMenu;
 class Cheats;
@@ -43,6 +44,8 @@ class Race;
 class Programs;
 class Browser;
 class Documents;
+class SaveGames;
+enum class SaveMode;
 
 class Game : public QObject {
     Q_OBJECT
@@ -58,6 +61,7 @@ public:
     Offers &offers() { return *m_offers; }
     Desktop &desktop() { return *m_desktop; }
     Shops &shops() { return *m_shops; }
+    Computers &computers() { return *m_computers; }
     Tutorial &tutorial() { return *m_tutorial; }
     StartMenu &startMenu() { return *m_startMenu; }
     Cheats &cheats() { return *m_cheats; }
@@ -71,6 +75,7 @@ public:
     Programs &programs() { return *m_programs; }   // discs, the disc browser, install jobs
     Browser &browser() { return *m_browser; }   // dial-up, the browser, the online clock
     Documents &documents() { return *m_documents; }   // the documents reader
+    SaveGames &saves() { return *m_saves; }
 
     GameState &state() { return m_state; }
     const GameState &state() const { return m_state; }
@@ -135,14 +140,14 @@ public:
     void dropConnection();
 
     // --- Saved games ---------------------------------------------------------------------
-    // Names of the six slots as the load list shows them.
-    QStringList saveSlotNames() const;
+    // The Start menu's Save and Load entries: the save and load dialog in that mode.
+    void openSaveDialog(SaveMode mode);
+    // Names of the six slots as the start window's load list shows them.
+    QStringList saveSlotNames();
     // Loads a slot chosen on the start window; refuses an empty one.
     bool loadSlot(int slot);
-    // Saves into the autosave slot; empty on success, else what went wrong.
-    QString autosave();
-    // Where autosaves go; the saved-games part sets it.
-    void setAutosaver(std::function<QString()> saver) { m_autosaver = std::move(saver); }
+    // Saves into the autosave slot; false when it failed (the player was told).
+    bool autosave();
 
     // --- Notification strip --------------------------------------------------------------
     void writeNews(const QString &text, int height, int icon);
@@ -184,7 +189,6 @@ private:
     ScreenFirst m_platform;   // every box redraws the windows first
     GameState m_state;
     Session m_session;
-    std::function<QString()> m_autosaver;
     std::unique_ptr<GameClock> m_clock;
     std::unique_ptr<MainMenu> m_menu;
     std::unique_ptr<Days> m_days;
@@ -192,6 +196,7 @@ private:
     std::unique_ptr<Offers> m_offers;
     std::unique_ptr<Desktop> m_desktop;
     std::unique_ptr<Shops> m_shops;
+    std::unique_ptr<Computers> m_computers;
     std::unique_ptr<Tutorial> m_tutorial;
     std::unique_ptr<StartMenu> m_startMenu;
     std::unique_ptr<Cheats> m_cheats;
@@ -205,6 +210,7 @@ private:
     std::unique_ptr<Programs> m_programs;
     std::unique_ptr<Browser> m_browser;
     std::unique_ptr<Documents> m_documents;
+    std::unique_ptr<SaveGames> m_saves;
 };
 
 } // namespace core

@@ -32,6 +32,7 @@ public:
     QDateTime now() override { return m_outside.now(); }
     bool mainWindowBlocked() override { return m_outside.mainWindowBlocked(); }
     QString dataFolder() override { return m_outside.dataFolder(); }
+    QString savesFolder() override { return m_outside.savesFolder(); }
     bool startNewCopy() override { return m_outside.startNewCopy(); }
     void quit() override { m_outside.quit(); }
 

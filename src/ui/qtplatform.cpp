@@ -11,6 +11,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QLibrary>
+#include <QStandardPaths>
 #include <QUrl>
 
 namespace ui {
@@ -47,6 +48,14 @@ int QtPlatform::messageBox(const QString &text, int style, const QString &title)
         box.setEscapeButton(no);
         box.exec();
         return box.clickedButton() == yes ? core::mb::AnswerYes : core::mb::AnswerNo;
+    }
+    if ((style & 0x0F) == core::mb::OkCancel) {
+        QPushButton *ok = box.addButton(QStringLiteral("ОК"), QMessageBox::AcceptRole);
+        QPushButton *cancel = box.addButton(QStringLiteral("Отмена"), QMessageBox::RejectRole);
+        box.setDefaultButton((style & core::mb::DefaultNo) ? cancel : ok);
+        box.setEscapeButton(cancel);
+        box.exec();
+        return box.clickedButton() == ok ? core::mb::AnswerOk : core::mb::AnswerCancel;
     }
     QPushButton *ok = box.addButton(QStringLiteral("ОК"), QMessageBox::AcceptRole);
     box.setDefaultButton(ok);
@@ -118,6 +127,16 @@ QString QtPlatform::dataFolder()
     if (QDir(installed).exists())
         return QDir(installed).canonicalPath();
     return here;
+}
+
+QString QtPlatform::savesFolder()
+{
+    // Beside the program when that folder is writable, else in the user's data folder.
+    const QString here = QCoreApplication::applicationDirPath();
+    if (QFileInfo(here).isWritable())
+        return QDir(here).filePath(QStringLiteral("saves"));
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
+        .filePath(QStringLiteral("saves"));
 }
 
 bool QtPlatform::startNewCopy()

@@ -23,6 +23,7 @@ public:
     QDateTime now() override;
     bool mainWindowBlocked() override;
     QString dataFolder() override;
+    QString savesFolder() override;
     bool startNewCopy() override;
     void quit() override;
 

@@ -11,8 +11,14 @@ class Game;
 namespace ui {
 
 class FrmBank;
+class FrmDialup;
+class FrmInternet;
+class FrmDisc;
+class FrmInstall;
+class FrmPrograms;
 class FrmExit;
 class FrmDoc;
+class FrmSO;
 class FrmGame;
 class FrmHouse;
 class FrmThings;
@@ -20,6 +26,7 @@ class FrmHobby;
 class FrmJob;
 class FrmSnow;
 class FrmShopes;
+class FrmComputers;
 class FrmStart;
 class FrmTeech;
 
@@ -42,7 +49,9 @@ public:
     FrmGame *frmGame = nullptr;
     FrmExit *frmExit = nullptr;
     FrmDoc *frmDoc = nullptr;
+    FrmSO *frmSO = nullptr;
     FrmShopes *frmShopes = nullptr;
+    FrmComputers *frmComputers = nullptr;
     FrmBank *frmBank = nullptr;
     FrmHouse *frmHouse = nullptr;
     FrmThings *frmThings = nullptr;
@@ -50,6 +59,11 @@ public:
     FrmSnow *frmSnow = nullptr;
     FrmJob *frmJob = nullptr;
     FrmTeech *frmTeech = nullptr;
+    FrmDialup *frmDialup = nullptr;
+    FrmInternet *frmInternet = nullptr;
+    FrmPrograms *frmPrograms = nullptr;
+    FrmDisc *frmDisc = nullptr;
+    FrmInstall *frmInstall = nullptr;
 
 signals:
     // Every window is made.
@@ -58,6 +72,8 @@ signals:
 private:
     // Shows a window the game asks for; false when the program has no such window.
     bool show(core::WindowId id);
+    // A window the rules close; nullptr for one the program does not have.
+    QWidget *window(core::WindowId id) const;
 
     core::Game &m_game;
 };

@@ -1,33 +1,15 @@
-// Saved-game slots. Saving and loading are not there yet: every slot reads as empty.
+// The game's calls into the saved games.
 #include "../game.h"
+#include "saves.h"
 
 namespace core {
 
-namespace {
-const QString EmptySlot = QStringLiteral("Пусто");
-}
+void Game::openSaveDialog(SaveMode mode) { m_saves->openDialog(mode); }
 
-QStringList Game::saveSlotNames() const
-{
-    return QStringList(6, EmptySlot);
-}
+QStringList Game::saveSlotNames() { return m_saves->startNames(); }
 
-bool Game::loadSlot(int slot)
-{
-    if (saveSlotNames().value(slot, EmptySlot) == EmptySlot) {
-        m_platform.messageBox(QStringLiteral("В этом слоту у вас нет сохранения!"), mb::Critical,
-                              EmptySlot);
-        return false;
-    }
-    return false;
-}
+bool Game::loadSlot(int slot) { return m_saves->action(slot); }
 
-QString Game::autosave()
-{
-    const QString failure = m_autosaver ? m_autosaver()
-                                        : QStringLiteral("сохранение игр пока недоступно");
-    shell().autosaveDue = false;
-    return failure;
-}
+bool Game::autosave() { return m_saves->autosave(); }
 
 } // namespace core

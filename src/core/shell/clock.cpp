@@ -98,13 +98,11 @@ void GameClock::autosave()
     if (!sh.autosaveDue)
         return;
     sh.autosaveTicks = 0;
-    const QString failure = m_game.autosave();
+    const bool saved = m_game.autosave();
     sh.autosaveDue = false;
-    if (!failure.isEmpty()) {
-        // The same slot is tried again at the next threshold.
-        m_game.writeNews(QStringLiteral("Автосохранение не удалось: ") + failure, 25, mb::Exclamation);
+    // A failure was told by the save itself; the same slot is tried at the next threshold.
+    if (!saved)
         return;
-    }
     int &slot = sh.settings.autosaveSlot;
     if (slot == 1)
         slot = 2;

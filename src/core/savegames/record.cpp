@@ -1,0 +1,364 @@
+#include "record.h"
+
+#include "../game.h"
+#include "../shell/careers.h"
+#include "../text.h"
+#include "slotfile.h"
+
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <vector>
+
+namespace core::saves {
+
+namespace {
+
+// One fixed field: how the running game writes it and how a state takes it back.
+struct Field {
+    int index;
+    std::function<QString(const Game &)> write;
+    std::function<bool(GameState &, const QString &)> read;
+};
+
+constexpr qint64 Min = std::numeric_limits<qint64>::min();
+constexpr qint64 Max = std::numeric_limits<qint64>::max();
+
+QString boolWord(bool v) { return v ? QStringLiteral("Истина") : QStringLiteral("Ложь"); }
+
+std::optional<qint64> wholeNumber(const QString &text)
+{
+    bool ok = false;
+    const qint64 v = text.toLongLong(&ok);
+    if (!ok || text.startsWith(QLatin1Char('+')) || text.trimmed() != text)
+        return std::nullopt;
+    return v;
+}
+
+std::optional<double> decimalNumber(QString text)
+{
+    text.replace(QLatin1Char(','), QLatin1Char('.'));
+    bool ok = false;
+    const double v = text.toDouble(&ok);
+    if (!ok || text.trimmed() != text || !std::isfinite(v))
+        return std::nullopt;
+    return v;
+}
+
+std::optional<bool> boolean(const QString &text)
+{
+    if (text == QLatin1String("True") || text == QStringLiteral("Истина"))
+        return true;
+    if (text == QLatin1String("False") || text == QStringLiteral("Ложь"))
+        return false;
+    if (const auto d = decimalNumber(text))
+        return *d != 0;
+    return std::nullopt;
+}
+
+QString decimalText(double v)
+{
+    return QString::number(v, 'g', 15).replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
+// Row makers. An accessor is a generic lambda giving the member of a (const) state.
+template <class Acc>
+Field text(int i, Acc acc)
+{
+    return {i, [acc](const Game &g) { return QString(acc(g.state())); },
+            [acc](GameState &s, const QString &v) {
+                acc(s) = v;
+                return true;
+            }};
+}
+
+template <class Acc>
+Field number(int i, Acc acc, qint64 lo = Min, qint64 hi = Max)
+{
+    return {i, [acc](const Game &g) { return num(qint64(acc(g.state()))); },
+            [acc, lo, hi](GameState &s, const QString &v) {
+                const auto n = wholeNumber(v);
+                if (!n || *n < lo || *n > hi)
+                    return false;
+                using T = std::remove_reference_t<decltype(acc(s))>;
+                if (*n < qint64(std::numeric_limits<T>::min()) || *n > qint64(std::numeric_limits<T>::max()))
+                    return false;
+                acc(s) = T(*n);
+                return true;
+            }};
+}
+
+template <class Acc>
+Field decimal(int i, Acc acc)
+{
+    return {i, [acc](const Game &g) { return decimalText(acc(g.state())); },
+            [acc](GameState &s, const QString &v) {
+                const auto d = decimalNumber(v);
+                if (d)
+                    acc(s) = *d;
+                return d.has_value();
+            }};
+}
+
+// A value held in halves, shown with a decimal comma ("11,5").
+template <class Acc>
+Field halves(int i, Acc acc)
+{
+    return {i, [acc](const Game &g) { return halvesText(acc(g.state())); },
+            [acc](GameState &s, const QString &v) {
+                const auto d = decimalNumber(v);
+                if (!d || std::abs(*d) > 1e15)
+                    return false;
+                acc(s) = qint64(std::llround(*d * 2));
+                return true;
+            }};
+}
+
+template <class Acc>
+Field flag(int i, Acc acc)
+{
+    return {i, [acc](const Game &g) { return boolWord(acc(g.state())); },
+            [acc](GameState &s, const QString &v) {
+                const auto b = boolean(v);
+                if (b)
+                    acc(s) = *b;
+                return b.has_value();
+            }};
+}
+
+// A first-visit mark of a window: its Tag, "" until the first visit and "1" after.
+template <class Acc>
+Field visitMark(int i, Acc acc)
+{
+    return {i, [acc](const Game &g) { return acc(g.state()) ? QStringLiteral("1") : QString(); },
+            [acc](GameState &s, const QString &v) {
+                acc(s) = !v.isEmpty();
+                return true;
+            }};
+}
+
+// Two-digit clock and date captions.
+template <class Acc>
+Field twoDigit(int i, Acc acc, int lo, int hi)
+{
+    return {i, [acc](const Game &g) { return twoDigits(acc(g.state())); },
+            [acc, lo, hi](GameState &s, const QString &v) {
+                const auto n = wholeNumber(v);
+                if (!n || *n < lo || *n > hi)
+                    return false;
+                acc(s) = int(*n);
+                return true;
+            }};
+}
+
+// A list of at most nine entries stored from its last entry backwards; it comes back
+// in field order, empty fields skipped.
+template <class Acc>
+void reversedList(std::vector<Field> &rows, int first, Acc acc)
+{
+    for (int k = 0; k < 9; ++k)
+        rows.push_back({first + k,
+                        [acc, k](const Game &g) {
+                            const QStringList &l = acc(g.state());
+                            const qsizetype at = l.size() - 1 - k;
+                            return at >= 0 ? l[at] : QString();
+                        },
+                        [acc, k](GameState &s, const QString &v) {
+                            if (k == 0)
+                                acc(s).clear();
+                            if (!v.isEmpty())
+                                acc(s).append(v);
+                            return true;
+                        }});
+}
+
+// The lists after the fixed fields, in record order, with the field of their count.
+// A list the game does not have yet has no accessors: it writes no entries.
+struct ListSection {
+    int countField;
+    const QStringList *(*get)(const GameState &);
+    QStringList *(*set)(GameState &);
+};
+
+template <class Acc>
+ListSection list(int countField, Acc)
+{
+    return {countField, [](const GameState &s) { return &Acc()(s); },
+            [](GameState &s) { return &Acc()(s); }};
+}
+
+const auto Addresses = [](auto &s) -> auto & { return s.online.addresses; };
+const auto Categories = [](auto &s) -> auto & { return s.online.searchCategories; };
+
+const ListSection Lists[] = {
+    {276, nullptr, nullptr},   // frmComputers.lstUnUsed
+    {278, nullptr, nullptr},   // frmInternet.LstT
+    list(277, Addresses),      // frmInternet.CmbAdress
+    list(279, Categories),     // frmInternet.cmbFind
+};
+
+const std::vector<Field> &fixedFields()
+{
+    static const std::vector<Field> rows = [] {
+        std::vector<Field> r;
+        r.push_back(number(0, [](auto &s) -> auto & { return s.city.bank.deposit; }));
+        r.push_back(number(1, [](auto &s) -> auto & { return s.city.bank.debt; }));
+        r.push_back(number(16, [](auto &s) -> auto & { return s.computer.cpuFsb; }));
+        r.push_back(number(17, [](auto &s) -> auto & { return s.computer.cpuFsbBase; }));
+        r.push_back(number(18, [](auto &s) -> auto & { return s.computer.cpuClock; }));
+        r.push_back(decimal(19, [](auto &s) -> auto & { return s.computer.cpuVoltage; }));
+        for (int i = 0; i < 4; ++i)
+            r.push_back(number(20 + i, [i](auto &s) -> auto & { return s.computer.ramTiming[size_t(i)]; }, 0, 255));
+        r.push_back(number(26, [](auto &s) -> auto & { return s.shell.shopCreditInstalment; }));
+        r.push_back(number(27, [](auto &s) -> auto & { return s.shell.shopCreditDays; }, 0, 255));
+        reversedList(r, 28, [](auto &s) -> auto & { return s.city.discsOnSale; });
+        reversedList(r, 37, [](auto &s) -> auto & { return s.computer.ownedDiscs; });
+        r.push_back(flag(55, [](auto &s) -> auto & { return s.shell.soundOff; }));
+        for (int i = 0; i < 15; ++i)
+            r.push_back(flag(56 + i, [i](auto &s) -> auto & { return s.shell.eventDone[size_t(i)]; }));
+        r.push_back(number(71, [](auto &s) -> auto & { return s.shell.settings.difficulty; }, 0, 3));
+        r.push_back(number(72, [](auto &s) -> auto & { return s.shell.settings.autosaveMode; }, 0, 255));
+        r.push_back(number(73, [](auto &s) -> auto & { return s.shell.settings.autosaveSlot; }, 0, 255));
+        r.push_back(flag(74, [](auto &s) -> auto & { return s.shell.settings.playerSex; }));
+        r.push_back(number(75, [](auto &s) -> auto & { return s.shell.settings.career; }, 0, CareerCount - 1));
+        r.push_back(text(76, [](auto &s) -> auto & { return s.shell.settings.playerName; }));
+        r.push_back(number(77, [](auto &s) -> auto & { return s.shell.figures.sex; }));
+        r.push_back(text(78, [](auto &s) -> auto & { return s.shell.figures.wife; }));
+        r.push_back(number(79, [](auto &s) -> auto & { return s.shell.clock.speed; }, 1, 5));
+        r.push_back(number(80, [](auto &s) -> auto & { return s.shell.eventCooldown; }, 0, 255));
+        r.push_back(number(81, [](auto &s) -> auto & { return s.shell.demotionCounter; }, 0, 255));
+        r.push_back(number(82, [](auto &s) -> auto & { return s.shell.figures.blanks; }));
+        r.push_back(text(83, [](auto &s) -> auto & { return s.shell.figures.house; }));
+        r.push_back(text(84, [](auto &s) -> auto & { return s.shell.figures.rooms; }));
+        r.push_back(text(85, [](auto &s) -> auto & { return s.shell.figures.cooking; }));
+        r.push_back(text(86, [](auto &s) -> auto & { return s.shell.figures.wc; }));
+        r.push_back(number(87, [](auto &s) -> auto & { return s.shell.figures.metr; }));
+        r.push_back(number(88, [](auto &s) -> auto & { return s.shell.figures.m2; }));
+        r.push_back(text(89, [](auto &s) -> auto & { return s.shell.figures.car; }));
+        r.push_back(number(90, [](auto &s) -> auto & { return s.shell.figures.money; }));
+        r.push_back(number(91, [](auto &s) -> auto & { return s.shell.figures.webMoney; }));
+        r.push_back(number(92, [](auto &s) -> auto & { return s.shell.figures.eat; }));
+        r.push_back(number(93, [](auto &s) -> auto & { return s.shell.figures.ok; }));
+        r.push_back({94, [](const Game &g) { return g.jobTitle(); },
+                     [](GameState &s, const QString &v) {
+                         const int rung = v.isEmpty() ? -1 : rungOfTitle(v);
+                         s.shell.figures.jobRung = rung;
+                         return v.isEmpty() || rung >= 0;
+                     }});
+        r.push_back(text(95, [](auto &s) -> auto & { return s.shell.figures.job2; }));
+        r.push_back(halves(96, [](auto &s) -> auto & { return s.shell.figures.discHalves; }));
+        r.push_back(number(97, [](auto &s) -> auto & { return s.shell.figures.other; }));
+        r.push_back(text(98, [](auto &s) -> auto & { return s.shell.figures.windows; }));
+        r.push_back(text(99, [](auto &s) -> auto & { return s.shell.figures.grafica; }));
+        r.push_back(text(100, [](auto &s) -> auto & { return s.shell.figures.programs; }));
+        r.push_back(text(101, [](auto &s) -> auto & { return s.shell.figures.inet; }));
+        r.push_back(number(102, [](auto &s) -> auto & { return s.shell.figures.oclock; }));
+        r.push_back(twoDigit(103, [](auto &s) -> auto & { return s.shell.clock.hour; }, 1, 24));
+        r.push_back(twoDigit(104, [](auto &s) -> auto & { return s.shell.clock.minutes; }, 0, 59));
+        r.push_back(twoDigit(105, [](auto &s) -> auto & { return s.shell.clock.year; }, 0, 99));
+        r.push_back(twoDigit(106, [](auto &s) -> auto & { return s.shell.clock.month; }, 1, 12));
+        r.push_back(twoDigit(107, [](auto &s) -> auto & { return s.shell.clock.day; }, 1, 30));
+        r.push_back(halves(108, [](auto &s) -> auto & { return s.shell.figures.intellectHalves; }));
+        r.push_back(number(117, [](auto &s) -> auto & { return s.computer.pornFilesLeft; }, 0, 255));
+        r.push_back(number(122, [](auto &s) -> auto & { return s.computer.gamesLeft; }, 0, 255));
+        r.push_back(flag(125, [](auto &s) -> auto & { return s.computer.hasRetinaLog; }));
+        r.push_back(number(126, [](auto &s) -> auto & { return s.city.clothesLevel; }, 0, 255));
+        r.push_back(number(127, [](auto &s) -> auto & { return s.shell.autosaveTicks; }));
+        r.push_back(number(128, [](auto &s) -> auto & { return s.city.raceScore; }, 0, 255));
+        r.push_back(number(132, [](auto &s) -> auto & { return s.shell.attendEnglish; }, 0, 255));
+        r.push_back(number(133, [](auto &s) -> auto & { return s.shell.attendSchool; }, 0, 255));
+        r.push_back(number(134, [](auto &s) -> auto & { return s.shell.bookKnowledgeTarget; }, 0, 255));
+        r.push_back(number(135, [](auto &s) -> auto & { return s.shell.figures.status; }));
+        r.push_back(text(136, [](auto &s) -> auto & { return s.shell.figures.teech; }));
+        r.push_back(text(137, [](auto &s) -> auto & { return s.shell.figures.english; }));
+        r.push_back(number(138, [](auto &s) -> auto & { return s.city.studies.bookProgress; }));
+        r.push_back(number(139, [](auto &s) -> auto & { return s.shell.hackerHintState; }, 0, 255));
+        r.push_back(flag(145, [](auto &s) -> auto & { return s.shell.newMonth; }));
+        r.push_back(text(150, [](auto &s) -> auto & { return s.online.icqFind; }));
+        r.push_back(visitMark(151, [](auto &s) -> auto & { return s.city.visitedComputers; }));
+        r.push_back(number(152, [](auto &s) -> auto & { return s.shell.jobSalary; }));
+        r.push_back(number(153, [](auto &s) -> auto & { return s.online.netJobSalary; }));
+        for (int i = 0; i < 5; ++i)
+            r.push_back(flag(154 + i, [i](auto &s) -> auto & { return s.shell.sideJobFlags[size_t(i)]; }));
+        r.push_back(text(160, [](auto &s) -> auto & { return s.city.job.halturaCaption; }));
+        r.push_back(flag(161, [](auto &s) -> auto & { return s.city.job.halturaEnabled; }));
+        r.push_back(text(162, [](auto &s) -> auto & { return s.city.job.hal; }));
+        r.push_back(number(163, [](auto &s) -> auto & { return s.city.job.recordedDiscs; }));
+        r.push_back(visitMark(165, [](auto &s) -> auto & { return s.city.visitedJob; }));
+        for (int i = 0; i < 3; ++i)
+            r.push_back(text(166 + i, [i](auto &s) -> auto & { return s.online.proxyAddress[size_t(i)]; }));
+        r.push_back(text(169, [](auto &s) -> auto & { return s.online.victimLogin; }));
+        r.push_back(text(170, [](auto &s) -> auto & { return s.online.victimPassword; }));
+        r.push_back(text(172, [](auto &s) -> auto & { return s.online.mailLetter; }));
+        r.push_back(number(177, [](auto &s) -> auto & { return s.online.siteVisitors; }));
+        r.push_back(text(178, [](auto &s) -> auto & { return s.shell.orderItem; }));
+        r.push_back(flag(179, [](auto &s) -> auto & { return s.shell.orderNextDay; }));
+        r.push_back(number(180, [](auto &s) -> auto & { return s.online.siteProgress; }, 0, 255));
+        r.push_back(number(181, [](auto &s) -> auto & { return s.shell.cardOverdrawn; }, 0, 255));
+        for (int i = 0; i < 6; ++i)
+            r.push_back(visitMark(190 + i, [i](auto &s) -> auto & { return s.online.hackToolBought[size_t(i)]; }));
+        for (int i = 0; i < 6; ++i)
+            r.push_back(visitMark(196 + i, [i](auto &s) -> auto & { return s.online.programBought[size_t(i)]; }));
+        for (int i = 0; i < 3; ++i)
+            r.push_back(flag(202 + i, [i](auto &s) -> auto & { return s.online.siteRegEnabled[size_t(i)]; }));
+        r.push_back(text(205, [](auto &s) -> auto & { return s.online.bannerTag; }));
+        for (int i = 0; i < 51; ++i)
+            r.push_back({225 + i,
+                         [i](const Game &g) {
+                             return g.state().city.boughtItems[size_t(i)] ? QStringLiteral("True")
+                                                                           : QStringLiteral("False");
+                         },
+                         [i](GameState &s, const QString &v) {
+                             const auto b = boolean(v);
+                             if (b)
+                                 s.city.boughtItems[size_t(i)] = *b;
+                             return b.has_value();
+                         }});
+        r.push_back(visitMark(280, [](auto &s) -> auto & { return s.city.visitedThings; }));
+        r.push_back(number(282, [](auto &s) -> auto & { return s.shell.figures.eng; }));
+        r.push_back(number(285, [](auto &s) -> auto & { return s.city.garage.condition; }));
+        return r;
+    }();
+    return rows;
+}
+
+} // namespace
+
+QStringList recordFields(const Game &game)
+{
+    QStringList fields(FixedFieldCount);
+    for (const Field &f : fixedFields())
+        fields[f.index] = f.write(game);
+    for (const ListSection &l : Lists) {
+        const QStringList entries = l.get ? *l.get(game.state()) : QStringList();
+        fields[l.countField] = num(entries.size());
+        fields += entries;
+    }
+    return fields;
+}
+
+QString joinRecord(const QStringList &fields) { return fields.join(QLatin1Char('^')); }
+
+bool readRecord(const QStringList &fields, GameState &state)
+{
+    if (fields.size() < FixedFieldCount)
+        return false;
+    for (const Field &f : fixedFields())
+        if (!f.read(state, fields[f.index]))
+            return false;
+    qsizetype at = FixedFieldCount;
+    for (const ListSection &l : Lists) {
+        const auto count = decimalNumber(fields[l.countField]);
+        if (!count || *count < 0)
+            return false;
+        const qsizetype n = qsizetype(std::nearbyint(*count));
+        if (at + n > fields.size())
+            return false;
+        if (l.set)
+            *l.set(state) = fields.mid(at, n);
+        at += n;
+    }
+    return true;
+}
+
+} // namespace core::saves

@@ -1,0 +1,399 @@
+#include "saves.h"
+
+#include "../game.h"
+#include "../shell/clock.h"
+#include "../shell/menu.h"
+#include "record.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace core {
+
+using namespace saves;
+
+namespace {
+
+const QString Index = QStringLiteral("saves.sva");
+
+// Names a save may not take, beside those of the other manual slots.
+bool reservedName(const QString &name)
+{
+    return name == emptySlotName() || name == autosaveName(4) || name == autosaveName(5);
+}
+
+int osOfCaption(const QString &caption, int otherwise)
+{
+    static const QStringList names{QStringLiteral("Win 95"),       QStringLiteral("Win 98"),
+                                   QStringLiteral("Win NT"),       QStringLiteral("Win XP"),
+                                   QStringLiteral("Win Longhorn"), QStringLiteral("Linux RedHat"),
+                                   QStringLiteral("OpenBSD")};
+    const int i = int(names.indexOf(caption));
+    return i < 0 ? otherwise : i;
+}
+
+} // namespace
+
+QString SaveGames::actionCaption(SaveMode mode)
+{
+    return mode == SaveMode::Save ? QStringLiteral("Сохранить") : QStringLiteral("Открыть");
+}
+
+QString SaveGames::title(SaveMode mode)
+{
+    return mode == SaveMode::Save
+               ? QStringLiteral("::             < Сохранение игры >             ::")
+               : QStringLiteral("::               < Загрузка игры >               ::");
+}
+
+QString SaveGames::folder() const { return m_game.platform().savesFolder(); }
+
+QString SaveGames::slotPath(const QString &name) const
+{
+    return QDir(folder()).filePath(name + QStringLiteral(".svh"));
+}
+
+bool SaveGames::writeAtomically(const QString &path, const QByteArray &bytes)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    if (file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
+        file.commit();
+        return false;
+    }
+    return file.commit();
+}
+
+bool SaveGames::write(const QString &path, const QByteArray &bytes)
+{
+    return m_writer ? m_writer(path, bytes) : writeAtomically(path, bytes);
+}
+
+bool SaveGames::failed()
+{
+    m_game.platform().messageBox(QStringLiteral("Возникла ошибка! Обратитесь к автору игры"), mb::Critical,
+                                 QStringLiteral("Ошибка"));
+    return false;
+}
+
+std::optional<SlotNames> SaveGames::readNames()
+{
+    if (folder().isEmpty())
+        return std::nullopt;
+    QFile file(QDir(folder()).filePath(Index));
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return std::nullopt;
+    return readIndex(bytes);
+}
+
+// --- Opening -------------------------------------------------------------------------------
+
+void SaveGames::openDialog(SaveMode mode)
+{
+    m_dialog.mode = mode;
+    m_dialog.title = title(mode);
+    prepare();
+}
+
+bool SaveGames::prepare() { return prepare(m_game.isVisible(WindowId::Start)); }
+
+bool SaveGames::prepare(bool start)
+{
+    if (folder().isEmpty())
+        return failed();
+    const QDir dir(folder());
+    if (!dir.exists() && !QDir().mkpath(dir.path()))
+        return failed();
+    const QString index = dir.filePath(Index);
+    if (!QFileInfo::exists(index)) {
+        SlotNames fresh;
+        fresh.fill(emptySlotName());
+        if (!write(index, indexBytes(fresh)))
+            return failed();
+    }
+    const auto names = readNames();
+    if (!names)
+        return failed();
+    if (start) {
+        m_startNames = QStringList(names->begin(), names->end());
+    } else {
+        m_dialog.names = *names;
+        m_game.notifyChanged();
+    }
+    if (start || m_game.shell().autosaveDue)
+        return true;
+    // The boxes open for typing only through a click in save mode.
+    m_dialog.locked.fill(true);
+    m_dialog.open = true;
+    m_game.showWindow(WindowId::SaveOpen);
+    return true;
+}
+
+QStringList SaveGames::startNames()
+{
+    m_startNames.clear();
+    prepare(true);
+    return m_startNames;
+}
+
+void SaveGames::activated()
+{
+    m_dialog.slotIndex = 0;
+    m_dialog.oldSlotName = m_dialog.names[0];
+}
+
+// --- The action --------------------------------------------------------------------------------
+
+bool SaveGames::action(std::optional<int> startChoice)
+{
+    Shell &sh = m_game.shell();
+    const bool start = startChoice.has_value() || m_game.isVisible(WindowId::Start);
+    const bool dialogShown = m_game.isVisible(WindowId::SaveOpen);
+    const bool loading = ((m_dialog.mode == SaveMode::Load && dialogShown) || start) && !sh.autosaveDue;
+    if (!loading) {
+        if (!save())
+            return false;
+        sh.autosaveDue = false;
+        return true;
+    }
+    const int slot = start ? startChoice.value_or(-1) : m_dialog.selected;
+    if (slot < 0 || slot >= saves::SlotCount)
+        return false;
+    const QString name = start ? m_startNames.value(slot) : m_dialog.names[size_t(slot)];
+    if (name == emptySlotName()) {
+        m_game.platform().messageBox(QStringLiteral("В этом слоту у вас нет сохранения!"), mb::Critical,
+                                     emptySlotName());
+        return false;
+    }
+    return load(slot, name);
+}
+
+bool SaveGames::save()
+{
+    Shell &sh = m_game.shell();
+    SaveDialog &d = m_dialog;
+    const bool autosave = sh.autosaveDue;
+    if (!autosave && (d.selected == 4 || d.selected == 5)) {
+        m_game.platform().messageBox(QStringLiteral("Пятый и шестой слоты нужны для автосохранения!"),
+                                     mb::Critical, QStringLiteral("Извините"));
+        return false;
+    }
+    const QStringList fields = recordFields(m_game);
+
+    int target = -1;
+    if (autosave) {
+        d.oldSlotName = emptySlotName();
+        target = sh.settings.autosaveSlot == 2 ? 5 : 4;
+        d.names[size_t(target)] = autosaveName(target);
+    } else {
+        if (d.selected < 0 || d.selected > 3)
+            return false;
+        target = d.selected;
+        const QString name = d.names[size_t(target)];
+        bool taken = reservedName(name);
+        for (int i = 0; i < 4; ++i)
+            taken = taken || (i != target && d.names[size_t(i)] == name);
+        if (taken) {
+            m_game.platform().messageBox(
+                QStringLiteral("Такое название уже существует, либо оно - 'Пусто', 'Автосохр. 1' или 'Автосохр. 2'"),
+                mb::Critical, QStringLiteral("Переназовите"));
+            return false;
+        }
+        if (!isWritableName(name)) {
+            m_game.platform().messageBox(
+                QStringLiteral("Такое название не подходит для файла сохранения. В нём не должно быть знаков "
+                               "\\ / : * ? \" < > | ^, служебных символов и букв, которых нет в русской "
+                               "кодировке Windows, и оно не может быть \".\" или \"..\"."),
+                mb::Critical, QStringLiteral("Переназовите"));
+            return false;
+        }
+    }
+    const QString name = d.names[size_t(target)];
+
+    // Only a record that reads back whole is written.
+    const QString record = joinRecord(fields);
+    if (record.size() > MaxRecordLength || fields.size() > FieldCapacity
+        || record.count(QLatin1Char('^')) != fields.size() - 1)
+        return failed();
+    const auto before = readNames();
+    if (!before)
+        return failed();
+
+    // The new file first, then the index; the file of the slot's old name goes last.
+    if (!write(slotPath(name), encodeRecord(record)))
+        return failed();
+    SlotNames after = *before;
+    after[size_t(target)] = name;
+    if (after != *before && !write(QDir(folder()).filePath(Index), indexBytes(after))) {
+        // The slot keeps its old name and file; the new file names no slot.
+        if (std::find(before->begin(), before->end(), name) == before->end())
+            QFile::remove(slotPath(name));
+        return failed();
+    }
+    const QString old = (*before)[size_t(target)];
+    if (!autosave && old != name && old != emptySlotName() && isWritableName(old)
+        && std::find(after.begin(), after.end(), old) == after.end())
+        QFile::remove(slotPath(old));
+    if (m_game.isVisible(WindowId::SaveOpen) || d.open)
+        hide();
+    m_game.notifyChanged();
+    return true;
+}
+
+bool SaveGames::load(int, const QString &name)
+{
+    if (folder().isEmpty() || !isWritableName(name))
+        return failed();
+    QFile file(slotPath(name));
+    if (!file.open(QIODevice::ReadOnly))
+        return failed();
+    const QByteArray bytes = file.readAll();
+    const bool readWhole = file.error() == QFileDevice::NoError;
+    file.close();
+    if (!readWhole)
+        return failed();
+    const auto fields = decodeRecord(bytes);
+    if (!fields)
+        return failed();
+    // Everything is read into a copy; the running game changes only when all of it read.
+    GameState loaded = m_game.state();
+    if (!readRecord(*fields, loaded))
+        return failed();
+    m_game.shell().autosaveDue = false;
+    m_game.state() = loaded;
+    handBack();
+    return true;
+}
+
+// Puts the loaded game on screen with its clock running.
+void SaveGames::handBack()
+{
+    Game &g = m_game;
+    Shell &sh = g.shell();
+    g.state().computer.osCode = osOfCaption(sh.figures.windows, g.state().computer.osCode);
+    sh.autosaveDue = false;
+    sh.strip.visible = false;
+    sh.strip.counting = false;
+    sh.strip.countdown = 8;
+    sh.clock.paused = false;
+    sh.menuEnabled.fill(true);
+    g.clock().speedEnable();
+    g.menu().updateAccess();
+    sh.clock.enabled = true;
+    if (g.isVisible(WindowId::Start))
+        emit g.mainWindowShowRequested();
+    hide();
+    emit g.startWindowHideRequested();
+    g.notifyChanged();
+    emit g.stripChanged();
+}
+
+bool SaveGames::autosave()
+{
+    return prepare() && action();
+}
+
+// --- The slot controls ---------------------------------------------------------------------
+
+void SaveGames::highlight(int index)
+{
+    m_dialog.highlighted = index;
+}
+
+void SaveGames::hide()
+{
+    m_dialog.open = false;
+    m_game.notifyChanged();
+}
+
+void SaveGames::clickSlot(int index)
+{
+    if (index < 0 || index >= saves::SlotCount)
+        return;
+    m_game.sound(Sound::Type);
+    highlight(index);
+    focusSlot(index);
+}
+
+void SaveGames::focusSlot(int index)
+{
+    if (index < 0 || index >= saves::SlotCount)
+        return;
+    SaveDialog &d = m_dialog;
+    if (d.mode == SaveMode::Save) {
+        d.locked[size_t(d.slotIndex)] = true;
+        if (m_game.isVisible(WindowId::SaveOpen))
+            d.names[size_t(d.slotIndex)] = d.oldSlotName;
+        d.slotIndex = index;
+        d.oldSlotName = d.names[size_t(index)];
+        d.locked[size_t(index)] = false;
+    }
+    highlight(index);
+    d.selected = index;
+    m_game.notifyChanged();
+}
+
+bool SaveGames::editSlot(int index, const QString &text)
+{
+    if (index < 0 || index >= saves::SlotCount || m_dialog.locked[size_t(index)])
+        return false;
+    for (const QChar c : text)
+        if (c == QLatin1Char('^') || c.category() == QChar::Other_Control)
+            return false;
+    m_dialog.names[size_t(index)] = text.left(12);
+    highlight(index);
+    m_dialog.selected = index;
+    m_game.notifyChanged();
+    return true;
+}
+
+void SaveGames::kill()
+{
+    m_game.sound(Sound::Command);
+    SaveDialog &d = m_dialog;
+    const int i = d.selected;
+    if (i < 0 || i >= saves::SlotCount) {
+        d.oldSlotName = emptySlotName();
+        return;
+    }
+    d.slotIndex = i;
+    auto notFound = [this] {
+        m_game.platform().messageBox(QStringLiteral("Файл не найден!"), mb::Critical, QStringLiteral("Ошибка"));
+    };
+    // The file of the name the index holds for the slot, whatever its box shows.
+    const auto names = readNames();
+    if (!names)
+        return void(failed());
+    const QString stored = (*names)[size_t(i)];
+    if (stored == emptySlotName() || !isWritableName(stored) || !QFileInfo::exists(slotPath(stored)))
+        return notFound();
+    SlotNames after = *names;
+    after[size_t(i)] = emptySlotName();
+    if (!write(QDir(folder()).filePath(Index), indexBytes(after)))
+        return void(failed());
+    if (std::find(after.begin(), after.end(), stored) == after.end())
+        QFile::remove(slotPath(stored));
+    d.names[size_t(i)] = emptySlotName();
+    d.oldSlotName = emptySlotName();
+    m_game.notifyChanged();
+}
+
+void SaveGames::cancel()
+{
+    m_game.sound(Sound::Command);
+    m_game.shell().clock.enabled = true;
+    hide();
+    m_dialog.locked.fill(true);
+    m_dialog.selected = 0;
+    highlight(0);
+    m_game.notifyChanged();
+}
+
+} // namespace core

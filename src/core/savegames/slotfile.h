@@ -1,0 +1,47 @@
+#pragma once
+// The bytes on disk: the Windows-1251 code page, the slot index "saves.sva" and the
+// scrambled slot files "<name>.svh".
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <optional>
+
+namespace core::saves {
+
+constexpr int SlotCount = 6;
+constexpr int FirstAutosaveSlot = 4;   // slots 4 and 5 are the autosave's
+constexpr qint32 Key = 517306294;
+constexpr int MaxRecordLength = 32767;  // characters of a record
+constexpr int FieldCapacity = 501;      // fields a slot file can hold
+
+using SlotNames = std::array<QString, SlotCount>;
+
+QString emptySlotName();                // "Пусто"
+QString autosaveName(int slot);         // "Автосохр. 1" for slot 4, "Автосохр. 2" for 5
+
+// Windows-1251 code of a character, -1 when the code page has none.
+int cp1251Code(QChar c);
+QChar cp1251Char(int code);
+bool fitsCp1251(const QString &text);
+// Text in Windows-1251; "?" stands for what the code page cannot hold.
+QByteArray toCp1251(const QString &text);
+QString fromCp1251(const QByteArray &bytes);
+
+// The index line: six quoted names, commas between them, CR LF at the end.
+QByteArray indexBytes(const SlotNames &names);
+// The six names of an index; names missing at its end read as empty slots. Nothing when
+// the first line holds no name at all.
+std::optional<SlotNames> readIndex(const QByteArray &bytes);
+
+// A slot file: one line per character of the record, its code exclusive-or the key.
+QByteArray encodeRecord(const QString &record);
+// The fields of a slot file (always FieldCapacity entries, "Ложь"/"Истина" of a closed
+// field read as "False"/"True"); nothing when the file is damaged or holds too many fields.
+std::optional<QStringList> decodeRecord(const QByteArray &file);
+
+// Whether a name can be a slot's: a file name under the saves folder on every system,
+// in the code page, without the index's quote or the record's separator.
+bool isWritableName(const QString &name);
+
+} // namespace core::saves

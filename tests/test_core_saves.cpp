@@ -1,0 +1,514 @@
+#include "core/game.h"
+#include "core/savegames/record.h"
+#include "core/savegames/saves.h"
+#include "core/savegames/slotfile.h"
+#include "testgame.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+#include <QTest>
+
+using core::SaveMode;
+namespace saves = core::saves;
+
+namespace {
+
+QByteArray readFile(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+// A started game whose save dialog "shows" by reporting itself visible until the rules
+// hide it again.
+struct Saving : StartedGame {
+    Saving() : StartedGame(2)
+    {
+        QObject::connect(&game, &core::Game::windowRequested, &game, [this](core::WindowId id, bool *handled) {
+            if (id != core::WindowId::SaveOpen)
+                return;
+            game.setVisible(id, true);
+            game.saves().activated();
+            *handled = true;
+        });
+        QObject::connect(&game, &core::Game::changed, &game, [this] {
+            if (!game.saves().dialog().open)
+                game.setVisible(core::WindowId::SaveOpen, false);
+        });
+    }
+    core::SaveGames &sv() { return game.saves(); }
+    QString file(const QString &name) const { return QDir(fake.saves).filePath(name); }
+    QByteArray index() const { return readFile(file(QStringLiteral("saves.sva"))); }
+    // Saves through the dialog into a manual slot under a name.
+    bool saveAs(int slot, const QString &name)
+    {
+        game.openSaveDialog(SaveMode::Save);
+        sv().clickSlot(slot);
+        if (!sv().editSlot(slot, name))
+            return false;
+        return sv().action();
+    }
+    bool loadFrom(int slot)
+    {
+        game.openSaveDialog(SaveMode::Load);
+        sv().clickSlot(slot);
+        return sv().action();
+    }
+};
+
+QByteArray line(qint32 value) { return ' ' + QByteArray::number(value) + " \r\n"; }
+
+} // namespace
+
+class TestSaves : public QObject {
+    Q_OBJECT
+private slots:
+    // --- Bytes on disk ---------------------------------------------------------------------
+
+    void freshIndexIsFortyNineBytes()
+    {
+        Saving s;
+        QVERIFY(!QDir(s.fake.saves).exists());
+        s.game.openSaveDialog(SaveMode::Save);
+        const QByteArray quoted = "\"\xcf\xf3\xf1\xf2\xee\"";   // "Пусто" in Windows-1251
+        QByteArray expected;
+        for (int i = 0; i < 6; ++i)
+            expected += (i ? "," : "") + quoted;
+        expected += "\r\n";
+        QCOMPARE(expected.size(), 49);
+        QCOMPARE(s.index(), expected);
+        QCOMPARE(s.sv().dialog().names[5], QStringLiteral("Пусто"));
+        QVERIFY(s.game.isVisible(core::WindowId::SaveOpen));
+        // An existing index is never rewritten by opening the dialog.
+        writeFile(s.file(QStringLiteral("saves.sva")), "\"a\",\"b\"\r\n");
+        s.sv().cancel();
+        s.game.openSaveDialog(SaveMode::Load);
+        QCOMPARE(s.index(), QByteArray("\"a\",\"b\"\r\n"));
+        QCOMPARE(s.sv().dialog().names[1], QStringLiteral("b"));
+        QCOMPARE(s.sv().dialog().names[2], QStringLiteral("Пусто"));
+    }
+
+    void recordEncodesByCodePageAndKey()
+    {
+        // A, Ё, the separator, я, and a character the code page lacks.
+        const QByteArray file = saves::encodeRecord(QStringLiteral("AЁ^я") + QChar(0x263A));
+        QCOMPARE(file, QByteArray(" 517306359 \r\n 517306142 \r\n 517306344 \r\n 517306185 \r\n 517306249 \r\n"));
+        QCOMPARE(saves::encodeRecord(QStringLiteral("А")), QByteArray(" 517306230 \r\n"));   // Cyrillic A, 192
+        const auto fields = saves::decodeRecord(file);
+        QVERIFY(fields);
+        QCOMPARE(fields->size(), 501);
+        QCOMPARE(fields->at(0), QStringLiteral("AЁ"));
+        QCOMPARE(fields->at(1), QStringLiteral("я?"));
+        QCOMPARE(fields->at(2), QString());
+    }
+
+    void decodingTable_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<QStringList>("head");   // the first fields read
+        const qint32 K = saves::Key;
+        auto rec = [](const QString &r) { return saves::encodeRecord(r); };
+        QTest::newRow("empty file") << QByteArray() << true << QStringList{QString(), QString()};
+        QTest::newRow("two letters") << rec(QStringLiteral("a^b")) << true << QStringList{"a", "b", QString()};
+        QTest::newRow("closed words") << rec(QStringLiteral("Ложь^Истина^Ложь")) << true
+                                      << QStringList{"False", "True", QStringLiteral("Ложь")};
+        QTest::newRow("blanks and commas") << QByteArray("   " + QByteArray::number('a' ^ K) + "   ," + QByteArray::number('b' ^ K) + "\n")
+                                           << true << QStringList{"ab"};
+        QTest::newRow("empty line") << line('a' ^ K) + "\r\n" + line('b' ^ K) << false << QStringList();
+        QTest::newRow("not a number") << QByteArray(" 51730x359 \r\n") << false << QStringList();
+        QTest::newRow("other key") << line('a' ^ 12345) << false << QStringList();
+        QTest::newRow("negative") << QByteArray(" -517306359 \r\n") << false << QStringList();
+        QTest::newRow("too large") << QByteArray(" 99999999999 \r\n") << false << QStringList();
+        QTest::newRow("501 fields") << rec(QString(500, QLatin1Char('^'))) << true << QStringList{QString()};
+        QTest::newRow("501 separators") << rec(QString(501, QLatin1Char('^'))) << true << QStringList{QString()};
+        QTest::newRow("502 fields") << rec(QString(501, QLatin1Char('^')) + QLatin1Char('x')) << false << QStringList();
+        QTest::newRow("502 separators") << rec(QString(502, QLatin1Char('^'))) << false << QStringList();
+    }
+
+    void decodingTable()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(bool, ok);
+        QFETCH(QStringList, head);
+        const auto fields = saves::decodeRecord(file);
+        QCOMPARE(fields.has_value(), ok);
+        if (!ok)
+            return;
+        QCOMPARE(fields->size(), 501);
+        QCOMPARE(fields->mid(0, head.size()), head);
+    }
+
+    void namesRefusedTable_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("ok");
+        QTest::newRow("russian") << QStringLiteral("Моя игра №1") << true;
+        QTest::newRow("dot and blank") << QStringLiteral("Автосохр. 1") << true;
+        QTest::newRow("euro") << QStringLiteral("€") << true;
+        for (const char *bad : {"a/b", "a\\b", "c:", "x*", "why?", "\"q\"", "<", ">", "a|b", "a^b", ".", ".."})
+            QTest::newRow(bad) << QString::fromUtf8(bad) << false;
+        QTest::newRow("tab") << QStringLiteral("a\tb") << false;
+        QTest::newRow("line break") << QStringLiteral("a\nb") << false;
+        QTest::newRow("C1 control") << QString(QChar(0x98)) << false;
+        QTest::newRow("not in the code page") << QStringLiteral("日本") << false;
+        QTest::newRow("dots before") << QStringLiteral("..a") << true;
+    }
+
+    void namesRefusedTable()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, ok);
+        QCOMPARE(saves::isWritableName(name), ok);
+    }
+
+    // --- Saving and loading ------------------------------------------------------------------
+
+    void saveAndLoadRoundTrip()
+    {
+        Saving s;
+        auto &st = s.game.state();
+        st.shell.figures.money = 123456;
+        st.shell.figures.intellectHalves = 23;
+        st.shell.figures.discHalves = 5;
+        st.shell.settings.playerName = QStringLiteral("Вася");
+        st.shell.clock.day = 17;
+        st.shell.clock.speed = 4;
+        st.shell.eventDone[3] = true;
+        st.city.bank.debt = 5000;
+        st.city.boughtItems[50] = true;
+        st.city.discsOnSale = QStringList{"A", "B", "C"};
+        st.computer.cpuVoltage = 1.5;
+        st.online.addresses = QStringList{"one", "two"};
+        st.shell.figures.jobRung = 3;
+        QVERIFY(s.saveAs(1, QStringLiteral("Моя игра")));
+        QVERIFY(!s.game.isVisible(core::WindowId::SaveOpen));
+        QVERIFY(QFile::exists(s.file(QStringLiteral("Моя игра.svh"))));
+        QCOMPARE(s.index().left(13), QByteArray("\"\xcf\xf3\xf1\xf2\xee\",\"\xcc\xee\xff "));
+
+        // The file holds the record of the game, 13 bytes a character.
+        const QStringList fields = saves::recordFields(s.game);
+        QCOMPARE(fields.size(), 286 + 2 + 3);
+        QCOMPARE(fields[90], QStringLiteral("123456"));
+        QCOMPARE(fields[108], QStringLiteral("11,5"));
+        QCOMPARE(fields[19], QStringLiteral("1,5"));
+        QCOMPARE(fields[59], QStringLiteral("Истина"));
+        QCOMPARE(fields[275], QStringLiteral("True"));
+        QCOMPARE(fields.mid(28, 4), (QStringList{"C", "B", "A", QString()}));
+        QCOMPARE(fields.mid(276, 4), (QStringList{"0", "2", "0", "3"}));
+        QCOMPARE(fields.mid(286), (QStringList{"one", "two", QStringLiteral("Знакомства"), QStringLiteral("Работа"),
+                                               QStringLiteral("Файловые архивы!")}));
+        const QString record = saves::joinRecord(fields);
+        QCOMPARE(readFile(s.file(QStringLiteral("Моя игра.svh"))), saves::encodeRecord(record));
+
+        st.shell.figures.money = 1;
+        st.shell.settings.playerName = QStringLiteral("x");
+        st.shell.clock.enabled = false;
+        st.online.addresses.clear();
+        st.shell.autosaveDue = false;
+        QVERIFY(s.loadFrom(1));
+        QCOMPARE(st.shell.figures.money, 123456);
+        QCOMPARE(st.shell.figures.intellectHalves, 23);
+        QCOMPARE(st.shell.settings.playerName, QStringLiteral("Вася"));
+        QCOMPARE(st.shell.clock.day, 17);
+        QCOMPARE(st.shell.clock.intervalMs, 1000);
+        QVERIFY(st.shell.clock.enabled);
+        QVERIFY(st.shell.eventDone[3]);
+        QCOMPARE(st.city.bank.debt, 5000);
+        QVERIFY(st.city.boughtItems[50]);
+        QCOMPARE(st.computer.cpuVoltage, 1.5);
+        QCOMPARE(st.shell.figures.jobRung, 3);
+        QCOMPARE(st.online.addresses, (QStringList{"one", "two"}));
+        // The discs come back in record order.
+        QCOMPARE(st.city.discsOnSale, (QStringList{"C", "B", "A"}));
+        QVERIFY(!s.game.isVisible(core::WindowId::SaveOpen));
+        // Everything but the reversed disc list reads back as it was written.
+        const QStringList again = saves::recordFields(s.game);
+        QCOMPARE(again.mid(0, 28), fields.mid(0, 28));
+        QCOMPARE(again.mid(37), fields.mid(37));
+        VERIFY_NO_SURPRISES(s.fake);
+    }
+
+    void loadFromStartWindowUsesItsList()
+    {
+        Saving s;
+        s.game.shell().figures.money = 777;
+        QVERIFY(s.saveAs(0, QStringLiteral("Старт")));
+        s.game.shell().figures.money = 1;
+        s.game.setVisible(core::WindowId::Start, true);
+        int shown = 0, hidden = 0;
+        QObject::connect(&s.game, &core::Game::mainWindowShowRequested, [&] { ++shown; });
+        QObject::connect(&s.game, &core::Game::startWindowHideRequested, [&] { ++hidden; });
+        QCOMPARE(s.game.saveSlotNames(), (QStringList{QStringLiteral("Старт"), "Пусто", "Пусто", "Пусто", "Пусто", "Пусто"}));
+        s.fake.expectBoxes(1);
+        QVERIFY(!s.game.loadSlot(1));
+        QCOMPARE(s.fake.boxes.last().text, QStringLiteral("В этом слоту у вас нет сохранения!"));
+        QVERIFY(s.game.loadSlot(0));
+        QCOMPARE(s.game.shell().figures.money, 777);
+        QCOMPARE(shown, 1);
+        QCOMPARE(hidden, 1);
+        VERIFY_NO_SURPRISES(s.fake);
+    }
+
+    void renameWritesNewFileThenIndexThenDeletesOld()
+    {
+        Saving s;
+        QVERIFY(s.saveAs(1, QStringLiteral("Старое")));
+        QStringList order;
+        s.sv().setWriter([&](const QString &path, const QByteArray &bytes) {
+            order << QFileInfo(path).fileName() + (QFile::exists(s.file(QStringLiteral("Старое.svh"))) ? "+old" : "");
+            return core::SaveGames::writeAtomically(path, bytes);
+        });
+        QVERIFY(s.saveAs(1, QStringLiteral("Новое")));
+        QCOMPARE(order, (QStringList{QStringLiteral("Новое.svh+old"), QStringLiteral("saves.sva+old")}));
+        QVERIFY(!QFile::exists(s.file(QStringLiteral("Старое.svh"))));
+        QVERIFY(QFile::exists(s.file(QStringLiteral("Новое.svh"))));
+        QCOMPARE(saves::readIndex(s.index())->at(1), QStringLiteral("Новое"));
+        // Saving again under the same name replaces the file and deletes nothing.
+        QVERIFY(s.saveAs(1, QStringLiteral("Новое")));
+        QCOMPARE(QDir(s.fake.saves).entryList(QDir::Files).size(), 2);
+        VERIFY_NO_SURPRISES(s.fake);
+    }
+
+    void refusedSaves_data()
+    {
+        QTest::addColumn<int>("slot");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("fifth slot") << 4 << QStringLiteral("Моё") << QStringLiteral("Извините");
+        QTest::newRow("sixth slot") << 5 << QStringLiteral("Моё") << QStringLiteral("Извините");
+        QTest::newRow("empty name") << 2 << QStringLiteral("Пусто") << QStringLiteral("Переназовите");
+        QTest::newRow("autosave name") << 2 << QStringLiteral("Автосохр. 2") << QStringLiteral("Переназовите");
+        QTest::newRow("other slot's name") << 2 << QStringLiteral("Первая") << QStringLiteral("Переназовите");
+        QTest::newRow("path") << 2 << QStringLiteral("../Первая") << QStringLiteral("Переназовите");
+        QTest::newRow("dot dot") << 2 << QStringLiteral("..") << QStringLiteral("Переназовите");
+        QTest::newRow("outside the code page") << 2 << QStringLiteral("Ωmega") << QStringLiteral("Переназовите");
+    }
+
+    void refusedSaves()
+    {
+        QFETCH(int, slot);
+        QFETCH(QString, name);
+        QFETCH(QString, title);
+        Saving s;
+        QVERIFY(s.saveAs(0, QStringLiteral("Первая")));
+        const QByteArray index = s.index();
+        const QStringList files = QDir(s.fake.saves).entryList(QDir::Files);
+        s.fake.expectBoxes(1);
+        QVERIFY(!s.saveAs(slot, name));
+        QCOMPARE(s.fake.boxes.size(), 1);
+        QCOMPARE(s.fake.boxes[0].title, title);
+        QCOMPARE(s.fake.boxes[0].style, core::mb::Critical);
+        QCOMPARE(s.index(), index);
+        QCOMPARE(QDir(s.fake.saves).entryList(QDir::Files), files);
+        QVERIFY(s.game.isVisible(core::WindowId::SaveOpen));   // the dialog stays
+        VERIFY_NO_SURPRISES(s.fake);
+    }
+
+    void unreadableRecordIsNotWritten()
+    {
+        Saving s;
+        QVERIFY(s.saveAs(0, QStringLiteral("Первая")));
+        const QByteArray before = readFile(s.file(QStringLiteral("Первая.svh")));
+        for (const QString &name : {QString(40000, QLatin1Char('x')), QStringLiteral("a^b")}) {
+            s.game.shell().settings.playerName = name;
+            s.fake.expectBoxes(1);
+            s.game.openSaveDialog(SaveMode::Save);
+            s.sv().clickSlot(0);
+            QVERIFY(!s.sv().action());
+            QCOMPARE(s.fake.boxes.last().text, QStringLiteral("Возникла ошибка! Обратитесь к автору игры"));
+            QCOMPARE(readFile(s.file(QStringLiteral("Первая.svh"))), before);
+            s.sv().cancel();
+        }
+        VERIFY_NO_SURPRISES(s.fake);
+    }
+
+    void interruptedSaveLeavesEarlierSave()
+    {
+        Saving s;
+        s.game.shell().figures.money = 4242;
+        QVERIFY(s.saveAs(1, QStringLiteral("Первая")));
+        const QByteArray index = s.index();
+        const QByteArray slot = readFile(s.file(QStringLiteral("Первая.svh")));
+        s.game.shell().figures.money = 9;
+        // Each write in turn (slot file, index) is cut at a byte: the writer stops there
+        // as a full disk or a killed program would.
+        const int fileSize = int(slot.size());
+        for (int write = 0; write < 2; ++write) {
+            const QList<int> cuts = write == 0 ? QList<int>{0, 1, 12, 13, 14, fileSize / 2, fileSize - 1}
+                                               : QList<int>{0, 1, 7, 24, 47, 48};
+            for (const int cut : cuts) {
+                // The index is written only when a name changes.
+                const QStringList names = write == 0 ? QStringList{QStringLiteral("Первая"), QStringLiteral("Вторая")}
+                                                     : QStringList{QStringLiteral("Вторая")};
+                for (const QString &name : names) {
+                    int calls = 0;
+                    s.sv().setWriter([&](const QString &path, const QByteArray &bytes) {
+                        if (calls++ != write)
+                            return core::SaveGames::writeAtomically(path, bytes);
+                        QSaveFile f(path);
+                        if (!f.open(QIODevice::WriteOnly))
+                            return false;
+                        f.write(bytes.left(cut));
+                        return false;   // never committed
+                    });
+                    s.fake.expectBoxes(1);
+                    QVERIFY(!s.saveAs(1, name));
+                    s.sv().cancel();
+                    QCOMPARE(s.index(), index);
+                    QCOMPARE(readFile(s.file(QStringLiteral("Первая.svh"))), slot);
+                    QVERIFY(!QFile::exists(s.file(QStringLiteral("Вторая.svh"))));
+                }
+            }
+        }
+        s.sv().setWriter({});
+        QVERIFY(s.loadFrom(1));
+        QCOMPARE(s.game.shell().figures.money, 4242);
+        VERIFY_NO_SURPRISES(s.fake);
+    }
+
+    void damagedFilesChangeNothing_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        const QString fields = QString(285, QLatin1Char('^'));
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("letters") << QByteArray(" hello \r\n");
+        QTest::newRow("too many fields") << saves::encodeRecord(QString(600, QLatin1Char('^')));
+        QTest::newRow("empty fields") << saves::encodeRecord(fields);
+        QTest::newRow("cut record") << QByteArray();   // filled in the test
+    }
+
+    void damagedFilesChangeNothing()
+    {
+        QFETCH(QByteArray, file);
+        Saving s;
+        s.game.shell().figures.money = 55;
+        QVERIFY(s.saveAs(0, QStringLiteral("Игра")));
+        if (QByteArray(QTest::currentDataTag()) == "cut record")
+            file = readFile(s.file(QStringLiteral("Игра.svh"))).left(13 * 500);
+        writeFile(s.file(QStringLiteral("Игра.svh")), file);
+        s.game.shell().figures.money = 66;
+        s.game.shell().clock.enabled = false;
+        s.fake.expectBoxes(1);
+        QVERIFY(!s.loadFrom(0));
+        QCOMPARE(s.fake.boxes.last().text, QStringLiteral("Возникла ошибка! Обратитесь к автору игры"));
+        QCOMPARE(s.game.shell().figures.money, 66);
+        QVERIFY(!s.game.shell().clock.enabled);
+        QVERIFY(s.game.isVisible(core::WindowId::SaveOpen));
+        VERIFY_NO_SURPRISES(s.fake);
+    }
+
+    // --- Deleting ------------------------------------------------------------------------------
+
+    void killDeletesTheStoredNamesFile()
+    {
+        Saving s;
+        QVERIFY(s.saveAs(0, QStringLiteral("Первая")));
+        QVERIFY(s.saveAs(2, QStringLiteral("Третья")));
+        const QString tag = QStringLiteral("\"Первая\"");
+        std::vector<QString> order;
+        s.sv().setWriter([&](const QString &path, const QByteArray &bytes) {
+            order.push_back(QFileInfo(path).fileName()
+                            + (QFile::exists(s.file(QStringLiteral("Третья.svh"))) ? "+file" : ""));
+            return core::SaveGames::writeAtomically(path, bytes);
+        });
+        s.game.openSaveDialog(SaveMode::Save);
+        s.sv().clickSlot(2);
+        QVERIFY(s.sv().editSlot(2, QStringLiteral("Первая")));   // typed, not saved
+        s.sv().kill();
+        QCOMPARE(order, std::vector<QString>{QStringLiteral("saves.sva+file")});
+        QVERIFY(!QFile::exists(s.file(QStringLiteral("Третья.svh"))));
+        QVERIFY(QFile::exists(s.file(QStringLiteral("Первая.svh"))));
+        QCOMPARE(s.sv().dialog().names[2], QStringLiteral("Пусто"));
+        const auto names = saves::readIndex(s.index());
+        QCOMPARE(names->at(0), QStringLiteral("Первая"));
+        QCOMPARE(names->at(2), QStringLiteral("Пусто"));
+        QCOMPARE(s.sv().dialog().oldSlotName, QStringLiteral("Пусто"));
+
+        // An empty slot: "Файл не найден!", nothing changes.
+        const QByteArray index = s.index();
+        s.fake.expectBoxes(1);
+        s.sv().clickSlot(3);
+        s.sv().kill();
+        QCOMPARE(s.fake.boxes.last().text, QStringLiteral("Файл не найден!"));
+        QCOMPARE(s.fake.boxes.last().title, QStringLiteral("Ошибка"));
+        QCOMPARE(s.index(), index);
+        VERIFY_NO_SURPRISES(s.fake);
+    }
+
+    // --- The dialog's boxes --------------------------------------------------------------------
+
+    void boxesUnlockOnlyForSaving()
+    {
+        Saving s;
+        s.game.openSaveDialog(SaveMode::Load);
+        QCOMPARE(s.sv().dialog().title, QStringLiteral("::               < Загрузка игры >               ::"));
+        s.sv().clickSlot(1);
+        QVERIFY(s.sv().dialog().locked[1]);
+        QVERIFY(!s.sv().editSlot(1, QStringLiteral("x")));
+        QCOMPARE(s.sv().dialog().selected, 1);
+        s.sv().cancel();
+
+        s.game.openSaveDialog(SaveMode::Save);
+        QCOMPARE(s.sv().dialog().title, QStringLiteral("::             < Сохранение игры >             ::"));
+        s.sv().clickSlot(1);
+        QVERIFY(!s.sv().dialog().locked[1]);
+        QVERIFY(s.sv().editSlot(1, QStringLiteral("Черновик")));
+        QVERIFY(!s.sv().editSlot(1, QStringLiteral("a^b")));
+        QCOMPARE(s.sv().dialog().names[1], QStringLiteral("Черновик"));
+        // Leaving the slot puts its name back and locks it.
+        s.sv().clickSlot(2);
+        QCOMPARE(s.sv().dialog().names[1], QStringLiteral("Пусто"));
+        QVERIFY(s.sv().dialog().locked[1]);
+        QVERIFY(!s.sv().dialog().locked[2]);
+        QCOMPARE(s.sv().dialog().highlighted, 2);
+        // A save hides the dialog with a box open; the next showing locks them all.
+        QVERIFY(s.sv().editSlot(2, QStringLiteral("Игра")));
+        QVERIFY(s.sv().action());
+        s.game.openSaveDialog(SaveMode::Load);
+        for (bool l : s.sv().dialog().locked)
+            QVERIFY(l);
+        VERIFY_NO_SURPRISES(s.fake);
+    }
+
+    void cancelStartsTheClock()
+    {
+        Saving s;
+        s.game.shell().clock.enabled = false;
+        s.game.openSaveDialog(SaveMode::Save);
+        s.sv().clickSlot(3);
+        s.sv().cancel();
+        QVERIFY(s.game.shell().clock.enabled);
+        QVERIFY(!s.game.isVisible(core::WindowId::SaveOpen));
+        QCOMPARE(s.sv().dialog().selected, 0);
+        QCOMPARE(s.fake.sounds.last(), core::Sound::Command);
+    }
+
+    void autosaveWhileDialogIsOpen()
+    {
+        Saving s;
+        s.game.shell().settings.autosaveSlot = 2;
+        s.game.openSaveDialog(SaveMode::Save);
+        s.sv().clickSlot(1);
+        QVERIFY(s.sv().editSlot(1, QStringLiteral("Правка")));
+        s.game.shell().autosaveDue = true;
+        QVERIFY(s.game.autosave());
+        QVERIFY(!s.game.shell().autosaveDue);
+        QVERIFY(!s.game.isVisible(core::WindowId::SaveOpen));
+        QCOMPARE(s.sv().dialog().names[1], QStringLiteral("Пусто"));   // the edit is dropped
+        QCOMPARE(saves::readIndex(s.index())->at(5), QStringLiteral("Автосохр. 2"));
+        QVERIFY(QFile::exists(s.file(QStringLiteral("Автосохр. 2.svh"))));
+        VERIFY_NO_SURPRISES(s.fake);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSaves)
+#include "test_core_saves.moc"

@@ -1,0 +1,217 @@
+#include "core/game.h"
+#include "core/savegames/saves.h"
+#include "core/shell/startmenu.h"
+#include "fakeplatform.h"
+#include "testgame.h"
+#include "uitest.h"
+#include "ui/savegames/frmso.h"
+#include "ui/shell/frmgame.h"
+#include "ui/shell/frmstart.h"
+#include "ui/windows.h"
+
+#include <QAbstractButton>
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+using core::SaveMode;
+
+class TestSaveDialog : public QObject {
+    Q_OBJECT
+    FakePlatform *fake = nullptr;
+    StylesFolder *styles = nullptr;
+    core::Game *game = nullptr;
+    ui::Windows *windows = nullptr;
+
+    ui::FrmSO *dialog() { return windows->frmSO; }
+    QString file(const QString &name) { return QDir(fake->saves).filePath(name); }
+
+    // Opens the dialog from the Start menu's entry and runs the steps while it is up;
+    // whatever the steps leave open is cancelled.
+    void withDialog(SaveMode mode, const std::function<void(ui::FrmSO *)> &steps)
+    {
+        QTimer::singleShot(0, this, [this, steps] {
+            QVERIFY(dialog()->isVisible());
+            steps(dialog());
+            if (dialog()->isVisible())
+                QTest::mouseClick(find<QPushButton>(dialog(), "cmdCancel"), Qt::LeftButton);
+        });
+        game->openSaveDialog(mode);
+        QVERIFY(!dialog()->isVisible());
+    }
+    static QLineEdit *box(ui::FrmSO *d, int i) { return find<QLineEdit>(d, QStringLiteral("txtSlot(%1)").arg(i)); }
+    static void click(ui::FrmSO *d, const QString &name)
+    {
+        auto *w = d->findChild<QAbstractButton *>(name);
+        QVERIFY2(w, qPrintable(name));
+        w->click();
+    }
+    // A click on the slot's option, then its box emptied and the name typed.
+    static void name(ui::FrmSO *d, int i, const QString &text)
+    {
+        click(d, QStringLiteral("optSlot(%1)").arg(i));
+        QLineEdit *b = box(d, i);
+        b->selectAll();
+        QTest::keyClick(b, Qt::Key_Backspace);
+        b->insert(text);   // typed as one edit; the test keys are Latin only
+    }
+
+private slots:
+    void init()
+    {
+        fake = new FakePlatform;
+        styles = new StylesFolder;
+        fake->folder = styles->path();
+        fake->draws({0, 0, 0, 0, 0});
+        game = new core::Game(*fake);
+        windows = new ui::Windows(*game);
+        windows->start();
+    }
+    void cleanup()
+    {
+        delete windows;
+        delete game;
+        delete styles;
+        delete fake;
+    }
+
+    void saveRenameLoadDeleteThroughTheWindow()
+    {
+        fake->expectBoxes(1);
+        game->newGame(choiceFor(2));
+        game->figures().money = 31337;
+
+        withDialog(SaveMode::Save, [&](ui::FrmSO *d) {
+            QCOMPARE(find<QLabel>(d, "lblG")->text(), QStringLiteral("::             < Сохранение игры >             ::"));
+            QCOMPARE(find<QPushButton>(d, "cmdSO")->text(), QStringLiteral("Сохранить"));
+            for (int i = 0; i < 6; ++i) {
+                QCOMPARE(box(d, i)->text(), QStringLiteral("Пусто"));
+                QVERIFY(box(d, i)->isReadOnly());
+            }
+            name(d, 1, QStringLiteral("Игра"));
+            QTest::keyClicks(box(d, 1), QStringLiteral("^"));   // refused as it is typed
+            QCOMPARE(box(d, 1)->text(), QStringLiteral("Игра"));
+            QCOMPARE(box(d, 1)->palette().color(QPalette::Text), QColor(192, 0, 0));
+            QCOMPARE(box(d, 0)->palette().color(QPalette::Text), QColor(Qt::black));
+            // Enter in the box presses nothing.
+            QTest::keyClick(box(d, 1), Qt::Key_Return);
+            QVERIFY(d->isVisible());
+            QVERIFY(!QFile::exists(file(QStringLiteral("Игра.svh"))));
+            click(d, "cmdSO");
+            QVERIFY(!d->isVisible());
+        });
+        QVERIFY(QFile::exists(file(QStringLiteral("Игра.svh"))));
+
+        withDialog(SaveMode::Save, [&](ui::FrmSO *d) {
+            QCOMPARE(box(d, 1)->text(), QStringLiteral("Игра"));
+            name(d, 1, QStringLiteral("Игра два"));
+            click(d, "cmdSO");
+        });
+        QVERIFY(!QFile::exists(file(QStringLiteral("Игра.svh"))));
+        QVERIFY(QFile::exists(file(QStringLiteral("Игра два.svh"))));
+
+        game->figures().money = 5;
+        withDialog(SaveMode::Load, [&](ui::FrmSO *d) {
+            QCOMPARE(find<QLabel>(d, "lblG")->text(), QStringLiteral("::               < Загрузка игры >               ::"));
+            QCOMPARE(find<QPushButton>(d, "cmdSO")->text(), QStringLiteral("Открыть"));
+            click(d, "optSlot(1)");
+            QVERIFY(box(d, 1)->isReadOnly());
+            QTest::keyClicks(box(d, 1), QStringLiteral("x"));
+            QCOMPARE(box(d, 1)->text(), QStringLiteral("Игра два"));   // locked while loading
+            click(d, "cmdSO");
+            QVERIFY(!d->isVisible());
+        });
+        QCOMPARE(game->figures().money, 31337);
+
+        withDialog(SaveMode::Save, [&](ui::FrmSO *d) {
+            click(d, "optSlot(1)");
+            click(d, "cmdKill");
+            QCOMPARE(box(d, 1)->text(), QStringLiteral("Пусто"));
+            QVERIFY(d->isVisible());
+            // Escape does what "Отмена" does.
+            game->shell().clock.enabled = false;
+            QTest::keyClick(d, Qt::Key_Escape);
+            QVERIFY(!d->isVisible());
+            QVERIFY(game->shell().clock.enabled);
+        });
+        QVERIFY(!QFile::exists(file(QStringLiteral("Игра два.svh"))));
+        VERIFY_NO_SURPRISES(*fake);
+    }
+
+    void refusalsKeepTheDialog()
+    {
+        fake->expectBoxes(1);
+        game->newGame(choiceFor(2));
+        withDialog(SaveMode::Save, [&](ui::FrmSO *d) {
+            fake->expectBoxes(3);
+            name(d, 4, QStringLiteral("Моё"));
+            click(d, "cmdSO");
+            QCOMPARE(fake->boxes.last().title, QStringLiteral("Извините"));
+            name(d, 2, QStringLiteral("a/b"));
+            click(d, "cmdSO");
+            QCOMPARE(fake->boxes.last().title, QStringLiteral("Переназовите"));
+            name(d, 2, QStringLiteral("Пусто"));
+            click(d, "cmdSO");
+            QCOMPARE(fake->boxes.last().text,
+                     QStringLiteral("Такое название уже существует, либо оно - 'Пусто', 'Автосохр. 1' или 'Автосохр. 2'"));
+            QVERIFY(d->isVisible());
+            d->grab().save(QStringLiteral("/tmp/shot-20-dialog.png"));
+            // The close box too does what "Отмена" does.
+            d->close();
+            QVERIFY(!d->isVisible());
+        });
+        QCOMPARE(QDir(fake->saves).entryList(QDir::Files), QStringList{"saves.sva"});
+        VERIFY_NO_SURPRISES(*fake);
+    }
+
+    void startMenuEntriesOpenTheDialogInTheirMode()
+    {
+        fake->expectBoxes(1);
+        game->newGame(choiceFor(2));
+        for (const bool save : {true, false}) {
+            QString title;
+            QTimer::singleShot(0, this, [&] {
+                title = find<QLabel>(dialog(), "lblG")->text();
+                QCOMPARE(box(dialog(), 0)->text(), QStringLiteral("Пусто"));
+                click(dialog(), "cmdCancel");
+            });
+            game->startMenu().choose(save ? 2 : 3);
+            QCOMPARE(title, core::SaveGames::title(save ? SaveMode::Save : SaveMode::Load));
+            QVERIFY(!dialog()->isVisible());
+        }
+        VERIFY_NO_SURPRISES(*fake);
+    }
+
+    void startWindowLoadsTheChosenSlot()
+    {
+        // A save made by an earlier run of the game.
+        {
+            StartedGame other;
+            other.fake.saves = fake->saves;
+            other.game.figures().money = 4444;
+            other.game.shell().clock.speed = 5;
+            other.game.shell().autosaveDue = true;
+            QVERIFY(other.game.autosave());
+        }
+        QWidget *start = windows->frmStart;
+        auto *cmdOpen = find<QPushButton>(start, "cmdOpen");
+        QTest::mouseClick(cmdOpen, Qt::LeftButton);
+        QCOMPARE(find<QLabel>(start, "lblOpt(4)")->text(), QStringLiteral("Автосохр. 1"));
+        QCOMPARE(find<QLabel>(start, "lblOpt(0)")->text(), QStringLiteral("Пусто"));
+        find<QRadioButton>(start, "optOpen(4)")->setChecked(true);
+        QTest::mouseClick(cmdOpen, Qt::LeftButton);
+        QVERIFY(!start->isVisible());
+        QVERIFY(windows->frmGame->isVisible());
+        QCOMPARE(game->figures().money, 4444);
+        QCOMPARE(game->shell().clock.intervalMs, 700);
+        QVERIFY(game->shell().clock.enabled);
+        VERIFY_NO_SURPRISES(*fake);
+    }
+};
+
+QTEST_MAIN(TestSaveDialog)
+#include "test_ui_saves.moc"
