@@ -1,7 +1,7 @@
 #include "core/computer/documents.h"
 #include "core/game.h"
 #include "fakeplatform.h"
-#include "ui/shell/frmdoc.h"
+#include "ui/computer/frmdoc.h"
 
 #include <QLabel>
 #include <QListWidget>

@@ -14,7 +14,7 @@
 #include "computer/frmprograms.h"
 #include "city/frmteech.h"
 #include "core/game.h"
-#include "shell/frmdoc.h"
+#include "computer/frmdoc.h"
 #include "online/frmdialup.h"
 #include "online/frminternet.h"
 #include "core/savegames/saves.h"

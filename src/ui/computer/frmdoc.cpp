@@ -42,7 +42,7 @@ FrmDoc::FrmDoc(core::Game &game, QWidget *parent) : QDialog(parent), m_game(game
     TxtCom->setWordWrap(true);
     TxtCom->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblSv = plainLabel(this, QStringLiteral("lblSv"), QStringLiteral("Атрибуты данного документа:"));
-    lblSv->setGeometry(232, 118, 210, 18);
+    lblSv->setGeometry(232, 118, 214, 18);
     Lne2 = make<QFrame>(this, QStringLiteral("Lne2"));
     Lne2->setGeometry(232, 136, 208, 1);
     lblNW = plainLabel(this, QStringLiteral("lblNW"), QStringLiteral("Только чтение"));
