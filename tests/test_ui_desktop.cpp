@@ -190,12 +190,13 @@ private slots:
         QVERIFY(!cmdWin1->isVisible() && !PtrW1->isVisible());
         QVERIFY(lblW1->text().isEmpty());
 
-        // The main menu's disc entry uses both buttons while its window is open.
+        // The main menu's disc entry uses both buttons while its window is open; then the
+        // disc dialog that the browser asks for is cancelled, which leaves both.
         QStringList during;
-        connect(game, &core::Game::windowRequested, this, [&](core::WindowId, bool *handled) {
+        QTimer::singleShot(0, this, [&] {
             during << picture(cmdWin1) << lblW1->text() << picture(PtrW1) << picture(cmdWin2) << lblW2->text()
                    << picture(PtrW2);
-            *handled = true;
+            QTimer::singleShot(0, this, [this] { QApplication::activeModalWidget()->close(); });
         });
         game->menu().open(2);
         QCOMPARE(during, (QStringList{"ST", "Компакт-диск D:", "Disc2", "ST1", "Вставьте диск", "Disc"}));

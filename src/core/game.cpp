@@ -6,6 +6,8 @@
 #include "city/hobby.h"
 #include "city/race.h"
 #include "city/shops.h"
+#include "computer/documents.h"
+#include "computer/computers.h"
 #include "computer/programs.h"
 #include "city/study.h"
 #include "city/work.h"
@@ -51,6 +53,7 @@ Game::Game(Platform &platform, QObject *parent)
       m_menu(std::make_unique<MainMenu>(*this)), m_days(std::make_unique<Days>(*this)),
       m_events(std::make_unique<Events>(*this)), m_offers(std::make_unique<Offers>(*this)),
       m_desktop(std::make_unique<Desktop>(*this)), m_shops(std::make_unique<Shops>(*this)),
+      m_computers(std::make_unique<Computers>(*this)),
       m_tutorial(std::make_unique<Tutorial>(*this)), m_startMenu(std::make_unique<StartMenu>(*this)),
       m_cheats(std::make_unique<Cheats>(*this)),
       m_work(std::make_unique<Work>(*this)), m_study(std::make_unique<Study>(*this)),
@@ -59,6 +62,7 @@ Game::Game(Platform &platform, QObject *parent)
       m_hobby(std::make_unique<Hobby>(*this)), m_race(std::make_unique<Race>(*this)),
       m_programs(std::make_unique<Programs>(*this)),
       m_browser(std::make_unique<Browser>(*this)),
+      m_documents(std::make_unique<Documents>(*this)),
       m_saves(std::make_unique<SaveGames>(*this))
 {
 }
@@ -155,7 +159,7 @@ QString Game::figureText(const QString &label) const
         {QStringLiteral("lblProgramsD"), [](const Game &g) { return g.figures().programs; }},
         {QStringLiteral("lblInetD"), [](const Game &g) { return g.figures().inet; }},
         {QStringLiteral("lblPD"),
-         [](const Game &g) { return num(g.state().computer.power) + QStringLiteral(" баллов"); }},
+         [](const Game &g) { return pointsText(int(g.state().computer.power)); }},
         {QStringLiteral("lblDiscD"), [](const Game &g) { return halvesText(g.figures().discHalves); }},
         {QStringLiteral("lblOtherD"), [](const Game &g) { return num(g.figures().other); }},
         {QStringLiteral("lblPrD"), [](const Game &g) { return g.figures().pr; }},

@@ -30,6 +30,7 @@ class Events;
 class Offers;
 class Desktop;
 class Shops;
+class Computers;
 class Tutorial;
 class StartMenu;
 class Cheats;
@@ -42,6 +43,7 @@ class Hobby;
 class Race;
 class Programs;
 class Browser;
+class Documents;
 class SaveGames;
 enum class SaveMode;
 
@@ -59,6 +61,7 @@ public:
     Offers &offers() { return *m_offers; }
     Desktop &desktop() { return *m_desktop; }
     Shops &shops() { return *m_shops; }
+    Computers &computers() { return *m_computers; }
     Tutorial &tutorial() { return *m_tutorial; }
     StartMenu &startMenu() { return *m_startMenu; }
     Cheats &cheats() { return *m_cheats; }
@@ -71,6 +74,7 @@ public:
     Race &race() { return *m_race; }
     Programs &programs() { return *m_programs; }   // discs, the disc browser, install jobs
     Browser &browser() { return *m_browser; }   // dial-up, the browser, the online clock
+    Documents &documents() { return *m_documents; }   // the documents reader
     SaveGames &saves() { return *m_saves; }
 
     GameState &state() { return m_state; }
@@ -192,6 +196,7 @@ private:
     std::unique_ptr<Offers> m_offers;
     std::unique_ptr<Desktop> m_desktop;
     std::unique_ptr<Shops> m_shops;
+    std::unique_ptr<Computers> m_computers;
     std::unique_ptr<Tutorial> m_tutorial;
     std::unique_ptr<StartMenu> m_startMenu;
     std::unique_ptr<Cheats> m_cheats;
@@ -204,6 +209,7 @@ private:
     std::unique_ptr<Race> m_race;
     std::unique_ptr<Programs> m_programs;
     std::unique_ptr<Browser> m_browser;
+    std::unique_ptr<Documents> m_documents;
     std::unique_ptr<SaveGames> m_saves;
 };
 

@@ -51,4 +51,31 @@ inline QString politicianJoke()
                           "Когда и у кого — уточним после выборов.");
 }
 
+// The military network's gateway, as the scan log of the mail attachment names it.
+inline QString targetHost() { return QStringLiteral("gate.kazarma-net.example"); }
+
+// The jokes document found on the computer.
+inline QString jokesDocument()
+{
+    return QStringLiteral(
+        "Анекдоты\r\n"
+        "\r\n"
+        "— Доктор, у меня компьютер тормозит.\r\n"
+        "— А вы пробовали его перезагрузить?\r\n"
+        "— Пробовал. Теперь он тормозит и перезагружается.\r\n"
+        "\r\n"
+        "Программист ставит на тумбочку два стакана: один с водой — если захочет пить, "
+        "другой пустой — если не захочет.\r\n"
+        "\r\n"
+        "Модем всю ночь качал файл. Утром выяснилось, что это было обновление модема.\r\n"
+        "\r\n"
+        "— Папа, а почему солнце каждый день встаёт на востоке?\r\n"
+        "— Работает? Вот и не трогай!\r\n"
+        "\r\n"
+        "Объявление: «Меняю клавиатуру с залипающим пробелом на клавиатуру без буквы Ё. "
+        "Торгпредпочтителен».\r\n"
+        "\r\n"
+        "Хакер приходит в баню и долго ищет, где тут вход для администратора.\r\n");
+}
+
 } // namespace core::names

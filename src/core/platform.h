@@ -14,6 +14,7 @@ QString soundName(Sound s);
 // Message box styles and answers, as the game's texts use them.
 namespace mb {
 constexpr int Ok = 0;
+constexpr int OkCancel = 1;
 constexpr int YesNo = 4;
 constexpr int DefaultNo = 256;
 constexpr int Critical = 16;
@@ -21,6 +22,7 @@ constexpr int Question = 32;
 constexpr int Exclamation = 48;
 constexpr int Information = 64;
 constexpr int AnswerOk = 1;
+constexpr int AnswerCancel = 2;
 constexpr int AnswerYes = 6;
 constexpr int AnswerNo = 7;
 } // namespace mb
@@ -29,8 +31,8 @@ class Platform {
 public:
     virtual ~Platform() = default;
 
-    // Modal box; style = buttons (0 OK, 4 Yes/No, +256 No default) + icon (16, 32, 48, 64).
-    // Returns mb::AnswerOk, mb::AnswerYes or mb::AnswerNo.
+    // Modal box; style = buttons (0 OK, 1 OK/Cancel, 4 Yes/No, +256 second button default) + icon (16, 32, 48, 64).
+    // Returns mb::AnswerOk, mb::AnswerCancel, mb::AnswerYes or mb::AnswerNo.
     virtual int messageBox(const QString &text, int style, const QString &title) = 0;
     // Modal input box; empty optional when cancelled.
     virtual std::optional<QString> inputBox(const QString &prompt, const QString &title,

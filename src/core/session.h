@@ -18,6 +18,7 @@ struct Session {
     InstallWindow install;                           // the progress window
     ProgramsView programs;                           // the disc browser
     DiscDialog disc;                                 // the insert-disc dialog
+    DocumentsView documents;                         // the documents reader
     DesktopLook look;
     Tray tray;
     std::array<bool, 4> quickTag{};       // quick-launch icons passed over since the desktop
@@ -26,6 +27,7 @@ struct Session {
     void setVisible(WindowId w, bool on) { visible.set(size_t(w), on); }
     bool panelsFolded = false;                       // the desktop has folded the panels once
     int carIndex = 0;                                // car shown by the car shop, 0..6
+    ComputerView computerView;                       // the computer window
     // The Start menu: row of its highlight bar and its white caption, -1 for none.
     int startMenuBar = -1;
     int startMenuLit = -1;

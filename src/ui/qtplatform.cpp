@@ -49,6 +49,14 @@ int QtPlatform::messageBox(const QString &text, int style, const QString &title)
         box.exec();
         return box.clickedButton() == yes ? core::mb::AnswerYes : core::mb::AnswerNo;
     }
+    if ((style & 0x0F) == core::mb::OkCancel) {
+        QPushButton *ok = box.addButton(QStringLiteral("ОК"), QMessageBox::AcceptRole);
+        QPushButton *cancel = box.addButton(QStringLiteral("Отмена"), QMessageBox::RejectRole);
+        box.setDefaultButton((style & core::mb::DefaultNo) ? cancel : ok);
+        box.setEscapeButton(cancel);
+        box.exec();
+        return box.clickedButton() == ok ? core::mb::AnswerOk : core::mb::AnswerCancel;
+    }
     QPushButton *ok = box.addButton(QStringLiteral("ОК"), QMessageBox::AcceptRole);
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);

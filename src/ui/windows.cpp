@@ -5,12 +5,19 @@
 #include "city/frmjob.h"
 #include "city/frmhouse.h"
 #include "city/frmshopes.h"
+#include "computer/frmcomputers.h"
 #include "city/frmthings.h"
 #include "city/frmhobby.h"
 #include "city/frmsnow.h"
+#include "computer/frmdisc.h"
+#include "computer/frminstall.h"
+#include "computer/frmprograms.h"
 #include "city/frmteech.h"
 #include "core/game.h"
 #include "shell/frmcheats.h"
+#include "computer/frmdoc.h"
+#include "online/frmdialup.h"
+#include "online/frminternet.h"
 #include "core/savegames/saves.h"
 #include "savegames/frmso.h"
 #include "shell/frmexit.h"
@@ -51,11 +58,19 @@ void Windows::makeTheRest()
     frmSO = new FrmSO(game, frmGame);
     reportVisibility(frmSO, game, core::WindowId::SaveOpen);
     frmShopes = new FrmShopes(game, frmGame);
+    frmComputers = new FrmComputers(game, frmGame);
     frmBank = new FrmBank(game, frmGame);
     frmHouse = new FrmHouse(game, frmGame);
     frmThings = new FrmThings(game, frmGame);
     frmHobby = new FrmHobby(game, frmGame);
     frmSnow = new FrmSnow(game, frmHobby);
+    frmPrograms = new FrmPrograms(game, frmGame);
+    frmDisc = new FrmDisc(game, frmPrograms);
+    frmInstall = new FrmInstall(game, frmGame);
+    connect(&game, &core::Game::windowHideRequested, this, [this](core::WindowId id) {
+        if (QWidget *w = window(id))
+            w->hide();
+    });
     frmJob = new FrmJob(game, frmGame);
     frmTeech = new FrmTeech(game, frmGame);
     frmPusk = new FrmPusk(game, frmGame);
@@ -63,6 +78,9 @@ void Windows::makeTheRest()
     frmVictory = new FrmVictory(game, frmGame);
     reportVisibility(frmCheats, game, core::WindowId::Cheats);
     reportVisibility(frmVictory, game, core::WindowId::Victory);
+    frmDoc = new FrmDoc(game, frmGame);
+    frmDialup = new FrmDialup(game, frmGame);
+    frmInternet = new FrmInternet(game, frmDialup);
     emit made();
 }
 
@@ -83,6 +101,10 @@ bool Windows::show(core::WindowId id)
         return true;
     case core::WindowId::Victory:
         frmVictory->exec();
+        return true;
+    case core::WindowId::Doc:
+        frmDoc->exec();
+        return true;
     case core::WindowId::SaveOpen:
         // Asked for straight by the Start menu: the rules read the slots and show it.
         if (!m_game.saves().dialog().open) {
@@ -95,6 +117,9 @@ bool Windows::show(core::WindowId id)
         return true;
     case core::WindowId::Exit:
         frmExit->exec();
+        return true;
+    case core::WindowId::Computers:
+        frmComputers->exec();
         return true;
     case core::WindowId::Shopes:
         frmShopes->exec();
@@ -114,14 +139,43 @@ bool Windows::show(core::WindowId id)
     case core::WindowId::Snow:
         frmSnow->exec();
         return true;
+    case core::WindowId::Programs:
+        frmPrograms->exec();
+        return true;
+    case core::WindowId::Disc:
+        frmDisc->exec();
+        return true;
+    case core::WindowId::Install:
+        frmInstall->exec();
+        return true;
     case core::WindowId::Job:
         frmJob->exec();
         return true;
     case core::WindowId::Teech:
         frmTeech->exec();
         return true;
+    case core::WindowId::Dialup:
+        frmDialup->exec();
+        return true;
+    case core::WindowId::Internet:
+        frmInternet->exec();
+        return true;
     default:
         return false;
+    }
+}
+
+QWidget *Windows::window(core::WindowId id) const
+{
+    switch (id) {
+    case core::WindowId::Programs:
+        return frmPrograms;
+    case core::WindowId::Disc:
+        return frmDisc;
+    case core::WindowId::Install:
+        return frmInstall;
+    default:
+        return nullptr;
     }
 }
 

@@ -14,7 +14,13 @@ class FrmBank;
 class FrmCheats;
 class FrmPusk;
 class FrmVictory;
+class FrmDialup;
+class FrmInternet;
+class FrmDisc;
+class FrmInstall;
+class FrmPrograms;
 class FrmExit;
+class FrmDoc;
 class FrmSO;
 class FrmGame;
 class FrmHouse;
@@ -23,6 +29,7 @@ class FrmHobby;
 class FrmJob;
 class FrmSnow;
 class FrmShopes;
+class FrmComputers;
 class FrmStart;
 class FrmTeech;
 
@@ -44,8 +51,10 @@ public:
     FrmStart *frmStart = nullptr;
     FrmGame *frmGame = nullptr;
     FrmExit *frmExit = nullptr;
+    FrmDoc *frmDoc = nullptr;
     FrmSO *frmSO = nullptr;
     FrmShopes *frmShopes = nullptr;
+    FrmComputers *frmComputers = nullptr;
     FrmBank *frmBank = nullptr;
     FrmHouse *frmHouse = nullptr;
     FrmThings *frmThings = nullptr;
@@ -56,6 +65,11 @@ public:
     FrmPusk *frmPusk = nullptr;
     FrmCheats *frmCheats = nullptr;
     FrmVictory *frmVictory = nullptr;
+    FrmDialup *frmDialup = nullptr;
+    FrmInternet *frmInternet = nullptr;
+    FrmPrograms *frmPrograms = nullptr;
+    FrmDisc *frmDisc = nullptr;
+    FrmInstall *frmInstall = nullptr;
 
 signals:
     // Every window is made.
@@ -64,6 +78,8 @@ signals:
 private:
     // Shows a window the game asks for; false when the program has no such window.
     bool show(core::WindowId id);
+    // A window the rules close; nullptr for one the program does not have.
+    QWidget *window(core::WindowId id) const;
 
     core::Game &m_game;
 };

@@ -10,12 +10,9 @@
 namespace core {
 
 struct Computer {
-    // The fitted configuration: what each slot of the schema holds (lblP), and the
-    // notebook fitted in place of the desktop ("" for none).
-    std::array<QString, SlotCount> parts = startSlots();
-    QString notebook;
     int osCode = 0;            // 0..6: Win 95, 98, NT 4.0, XP, Longhorn, Red Hat 9, OpenBSD 4.4
-    qint64 power = 0;
+    qint64 power = 0;          // whole points of the rating (ComputerPower)
+    int powerTotal = 15;       // the rating in twips, 1440 a point
     int gamesLeft = 0;
     int pornFilesLeft = 0;
     bool hasRetinaLog = false;
@@ -33,6 +30,12 @@ struct Computer {
     double cpuVoltageEdit = 1.35;
     std::array<int, 4> ramTiming{3, 3, 8, 3};
     std::array<int, 4> ramTimingEdit{3, 3, 8, 3};
+    // The configuration: what each slot of the schema holds (lblP, an empty caption for
+    // nothing), the bought parts not fitted in the order they came (lstUnUsed), and the
+    // notebook fitted in place of the desktop ("" for none).
+    std::array<QString, SlotCount> parts = startSlots();
+    QStringList unused;
+    QString notebook;
     int modemFirmware = 0;     // 0 stock, 1..3 flashed
     // Installed software that takes room on the disk.
     int graphicsProgram = 0;   // 0 none, 1..4
@@ -48,6 +51,13 @@ struct Computer {
     std::array<bool, 9> discTested{};
     bool programsTag = false;
     QStringList documents;     // the documents reader's list (LstDoc)
+    bool jokesRead = false;    // the jokes have lifted the mood (TxtAn.Tag)
+};
+
+// The documents reader as the player leaves it; not saved.
+struct DocumentsView {
+    QString open;                                   // the document shown, empty in the list
+    QString caption = QStringLiteral("Documents Reader");
 };
 
 // The disc browser (frmPrograms): one slot of the disc's contents.
@@ -73,6 +83,23 @@ struct DiscDialog {
     bool tag = false;            // "1": just left, the browser does not ask again
     int selected = 0;            // CmbDisc's entry
     QString icon = QStringLiteral("Disc2");     // ImgIco
+};
+
+// The computer window as the rules leave it between clicks; not saved.
+struct ComputerView {
+    enum Mode { Buy, Assembly, Overclock, Notebooks };
+    enum Shop { Basement, World, Centre };   // Opt3, Opt1 "Кампутерный мир", Opt2 credit
+    Mode mode = Buy;
+    Shop shop = Basement;
+    int frameSlot = 0;          // Shp3: the selected slot (6 for the board area)
+    int selected = -1;          // lstUnUsed's selected entry
+    bool fitEnabled = false;    // cmd1
+    bool sellEnabled = false;   // cmd2
+    QString about;              // lblAboutD
+    QString price;              // lblZenaD
+    QString picture = QStringLiteral("Nb");   // ptrN
+    bool creditExplained = false;             // cmd2's Tag: once a run
+    int highlight = -1;         // mode label under the pointer, -1 none
 };
 
 // The install and download progress window (frmInstall) as the rules set it up.

@@ -428,8 +428,14 @@ void FrmGame::refreshDesktop()
     QLabel *const backs[2] = {cmdWin1, cmdWin2};
     QLabel *const icons[2] = {PtrW1, PtrW2};
     QLabel *const captions[2] = {lblW1, lblW2};
+    // Each quick-launch icon pushes the separator and the window buttons to the right.
+    lne->move(sh.taskLeft - 6, lne->y());
     for (int b = 0; b < 2; ++b) {
         const core::TaskButton &t = sh.taskbar[size_t(b)];
+        const int x = sh.taskLeft + 168 * b;
+        backs[b]->move(x, backs[b]->y());
+        icons[b]->move(x + 8, icons[b]->y());
+        captions[b]->move(x + 32, captions[b]->y());
         setPicture(backs[b], desk.taskFace(b));
         backs[b]->setVisible(t.visible);
         if (!t.icon.isEmpty())

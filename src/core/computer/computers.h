@@ -1,0 +1,94 @@
+#pragma once
+// The computer window's rules: the three parts shops and their credit, the hover texts,
+// the modes, fitting and selling parts, the notebook, the power rating and leaving.
+// The configuration is in Computer (the saved game), the window's passing state in
+// Session::computerView; the window only shows them.
+#include "rating.h"
+#include "state.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace core {
+
+class Game;
+
+class Computers {
+public:
+    explicit Computers(Game &game) : m_game(game) {}
+
+    const Computer &pc() const;
+    const ComputerView &view() const;
+
+    // --- Shops --------------------------------------------------------------------------------
+    // The window is shown, or "Соседний подвал" is clicked: the basement shop.
+    void activate();
+    // "Кампутерный мир" (World) or "КампутерЦентрКуй" (Centre): drives there, or refuses
+    // and stays in the basement when the car is too small.
+    void chooseShop(ComputerView::Shop shop);
+    static QString shopDescription(ComputerView::Shop shop);
+    // Whether the current shop shows cmdP(index), and lblNone.
+    bool offered(int index) const;
+    bool noCasesShown() const { return view().shop == ComputerView::Basement; }
+    // The pointer over cmdP(index): its description and price (and the notebook's picture).
+    void hover(int index);
+    // The pointer over the window's background.
+    void hoverBackground();
+    // cmdP(index) clicked.
+    void buy(int index);
+    QString moneyText() const;   // lblMoneyD: the cash and " рублей"
+
+    // --- Modes ----------------------------------------------------------------------------------
+    void setMode(ComputerView::Mode mode);
+    void highlight(int label);   // 0..3 for lbl1..lbl4, -1 none
+    // Rows of lstInst: the parts that can be tuned.
+    QStringList tunableParts() const;
+
+    // --- Assembly -------------------------------------------------------------------------------
+    // A label of the schema clicked (0..15): the frame moves there (6, 14 and 15: the board).
+    void clickSlot(int label);
+    // An entry of the unfitted list clicked: its texts, and cmd1/cmd2 enabled.
+    void selectUnused(int index);
+    // cmd1 "Поставить/Заменить": the selected entry into the framed slot.
+    void fit();
+    // cmd2 "Продать за 1/2 цены".
+    void sell();
+    // cmdComp "Убрать ноутбук".
+    void removeNotebook();
+    // What a part in the unfitted list sells for.
+    static qint64 saleValue(const QString &name);
+
+    // --- Leaving --------------------------------------------------------------------------------
+    // cmdBack or the close box: true when the window may go; otherwise the player was told
+    // why and may have taken money from the card.
+    bool leave();
+    // Disk capacity, the room the software takes and what is left, in halves of a GB.
+    qint64 capacityHalves() const;
+    qint64 usedHalves() const;
+
+    // --- Rating ---------------------------------------------------------------------------------
+    // Moch: rates the computer and writes the points and the main window's drive and modem.
+    void rate();
+    int barWidth() const;          // shp2, twips: the part of the total above whole points
+    bool lampOn(int i) const { return i < pc().power; }   // Img1..img8, i = 0..7
+
+    // The hardware cheat's computer: the best desktop, tuned, in place of whatever was there.
+    void fitBestHardware();
+
+private:
+    Computer &state();
+    ComputerView &v();
+    void afterPartChange(bool fitted);
+    void stripMotherboard();
+    void setCpuNominals();
+    void resetTuneLabels();
+    void putBack(const QString &name);   // a name taken out goes to the end of the list
+    void fitNotebook(const QString &name);
+    void fitDesktopPart(const QString &name);
+    bool caseTakesBoard(const QString &boardTag) const;
+    void transfer(qint64 amount);
+
+    Game &m_game;
+};
+
+} // namespace core

@@ -1,0 +1,431 @@
+#include "frmcomputers.h"
+
+#include "../art.h"
+#include "../widgets.h"
+#include "core/computer/catalogue.h"
+#include "core/computer/computers.h"
+#include "core/game.h"
+
+#include <QCloseEvent>
+#include <QEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QTabWidget>
+
+namespace ui {
+
+namespace {
+
+constexpr int Width = 780;
+constexpr int Height = 560;
+constexpr int HeaderHeight = 22;
+const QRect MainArea(8, 64, 540, 290);
+const QRect SideArea(556, 64, 216, 290);
+// The schema's labels (twips / 15) inside fmeSborka, below its header.
+const QRect SlotRects[16] = {{152, 32, 100, 40}, {8, 32, 103, 40},   {8, 80, 103, 40},   {8, 128, 119, 23},
+                             {8, 151, 119, 23},  {8, 176, 119, 24},  {152, 120, 100, 33}, {264, 32, 135, 23},
+                             {264, 55, 135, 23}, {264, 78, 135, 23}, {264, 101, 135, 23}, {264, 144, 143, 24},
+                             {264, 176, 143, 24}, {408, 24, 117, 24}, {152, 152, 100, 48}, {152, 80, 100, 40}};
+const QRect BoardArea(152, 80, 100, 120);
+const QPoint SchemaOffset(8, 26);
+// The connectors: which of them, and where (x, y, length, vertical).
+struct Line {
+    const char *name;
+    QRect rect;
+};
+const Line Lines[10] = {
+    {"Lne4", {111, 100, 41, 2}},  {"Lne8", {127, 139, 25, 2}},  {"Lne9", {127, 162, 25, 2}},
+    {"Lne10", {127, 187, 25, 2}}, {"Lne11", {58, 72, 2, 8}},    {"Lne12", {201, 72, 2, 8}},
+    {"Lne13", {252, 99, 12, 2}},  {"Lne14", {252, 155, 12, 2}}, {"Lne15", {252, 187, 12, 2}},
+    {"Lne16", {399, 35, 9, 2}},
+};
+const char *const Tabs[10][2] = {{"Процессоры", "PartCpu"}, {"Матери", "PartBoard"},  {"Корпуса", "PartCase"},
+                                 {"Винчестеры", "PartDisk"}, {"Видяхи", "PartVideo"}, {"Мониторы", "PartMonitor"},
+                                 {"Память", "PartRam"},      {"Звуковухи", "PartSound"}, {"Модемы", "PartModem"},
+                                 {"Приводы", "PartDrive"}};
+const char Kinds[] = "pmxkvnradi";
+
+int tabOf(const QString &tag)
+{
+    const char *k = tag.isEmpty() ? nullptr : strchr(Kinds, tag.front().toLatin1());
+    return k ? int(k - Kinds) : 0;
+}
+
+QString shown(QString text)
+{
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return text;
+}
+
+} // namespace
+
+FrmComputers::FrmComputers(core::Game &game, QWidget *parent)
+    : CityWindow(game, core::WindowId::Computers, parent)
+{
+    setObjectName(QStringLiteral("frmComputers"));
+    setWindowTitle(QStringLiteral("Компьютерные дела"));
+    setFixedSize(Width, Height);
+    setWindowStyle(this, 11, frameStyle() + QStringLiteral(
+        "QLabel[slot=\"true\"] { background: white; border: 1px solid #6f7f9f; color: #202040; }"
+        "QLabel[bridge=\"true\"] { background: #dfe6f2; border: 1px dashed #6f7f9f; color: #405070; }"
+        "QLabel[mode=\"true\"] { color: #0a246a; font-weight: bold; padding: 2px 6px; border: 1px solid transparent; }"
+        "QLabel[mode=\"true\"][lit=\"true\"] { background: white; border: 1px solid #6f7f9f; }"
+        "#Shp3 { border: 2px solid #d02020; background: transparent; }"
+        "QFrame[line=\"true\"] { background: #405070; }"
+        "#shp2 { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #7fe07f, stop:1 #208020);"
+        " border: 1px solid #105010; }"
+        "#lblAboutD, #lblZenaD { background: white; border: 1px solid #a0aac0; padding: 3px; color: #202040; }"
+        "#lblShope, #lblNoyt, #lblN, #lblRazgon { color: #202040; }"
+        "#lblNone { color: #a02020; font-weight: bold; }"
+        "#lblNb { font-weight: bold; color: #0a246a; }"
+        "QListWidget { background: white; border: 1px solid #6f7f9f; }"
+        "QPushButton[good=\"true\"] { text-align: left; padding-left: 4px; }"));
+
+    imgPrint = make<QLabel>(this, QStringLiteral("imgPrint"));
+    imgPrint->setGeometry(0, 28, Width, Height - 28);
+    imgPrint->setMouseTracking(true);
+    imgPrint->installEventFilter(this);
+
+    lblG = makeTitle(QStringLiteral("< Компьютерные дела >"), 28);
+
+    const char *modes[4] = {"Режим покупки", "Режим сборки", "Разгон компа", "Ноутбуки"};
+    for (int i = 0; i < 4; ++i) {
+        QLabel *l = plainLabel(this, QStringLiteral("lbl%1").arg(i + 1), QString::fromUtf8(modes[i]));
+        l->setProperty("mode", true);
+        l->setGeometry(8 + i * 136, 35, 130, 24);
+        l->setAlignment(Qt::AlignCenter);
+        l->setMouseTracking(true);
+        l->installEventFilter(this);
+        lblMode[size_t(i)] = l;
+    }
+
+    // Where to buy.
+    FmeWhere = frame(this, "FmeWhere", QStringLiteral("Где покупать"), SideArea);
+    Opt3 = make<QRadioButton>(FmeWhere, QStringLiteral("Opt3"), QStringLiteral("Соседний подвал"));
+    Opt1 = make<QRadioButton>(FmeWhere, QStringLiteral("Opt1"), QStringLiteral("Кампутерный мир"));
+    Opt2 = make<QRadioButton>(FmeWhere, QStringLiteral("Opt2"), QStringLiteral("КампутерЦентрКуй"));
+    int y = HeaderHeight + 8;
+    for (QRadioButton *o : {Opt3, Opt1, Opt2}) {
+        o->setGeometry(10, y, 196, 22);
+        y += 24;
+    }
+    lblShope = caption(FmeWhere, "lblShope", QString(), {10, y + 6, 196, SideArea.height() - y - 12});
+    lblShope->setWordWrap(true);
+    lblShope->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    connect(Opt3, &QRadioButton::clicked, this, [this] { m_game.computers().chooseShop(core::ComputerView::Basement); });
+    connect(Opt1, &QRadioButton::clicked, this, [this] { m_game.computers().chooseShop(core::ComputerView::World); });
+    connect(Opt2, &QRadioButton::clicked, this, [this] { m_game.computers().chooseShop(core::ComputerView::Centre); });
+
+    // The catalogue: one tab a kind, the notebooks in their own frame.
+    SSTab = make<QTabWidget>(this, QStringLiteral("SSTab"));
+    SSTab->setGeometry(MainArea);
+    SSTab->setIconSize(QSize(18, 18));
+    QList<QWidget *> pages;
+    for (const auto &t : Tabs) {
+        QWidget *page = new QWidget;
+        page->setMouseTracking(true);
+        page->installEventFilter(this);
+        SSTab->addTab(page, Art::icon(QString::fromLatin1(t[1])), QString::fromUtf8(t[0]));
+        pages << page;
+    }
+    lblNone = caption(pages[2], "lblNone",
+                      QStringLiteral("В нашем подвале корпусы для компьютеров не делаются!"), {16, 16, 500, 40});
+    lblNone->setWordWrap(true);
+
+    fmeN = frame(this, "fmeN", QStringLiteral("Покупка ноутбуков"), MainArea);
+    ptrN = make<QLabel>(fmeN, QStringLiteral("ptrN"));
+    ptrN->setGeometry(328, HeaderHeight + 8, 200, 150);
+    lblN = caption(fmeN, "lblN", QStringLiteral("Вот так будет выглядеть ваш ноутбук, если вы его купите"),
+                   {328, HeaderHeight + 162, 200, 40});
+    lblN->setWordWrap(true);
+    lblN->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    lblNoyt = caption(fmeN, "lblNoyt", QStringLiteral("Ноутбуки не нужно собирать, но они дороже и не такие мощные"),
+                      {10, MainArea.height() - 52, 300, 40});
+    lblNoyt->setWordWrap(true);
+
+    const QList<core::Good> &goods = core::catalogue();
+    for (int i = 0; i < core::CatalogueSize; ++i) {
+        const bool notebook = i >= core::FirstNotebook;
+        QWidget *parent = notebook ? static_cast<QWidget *>(fmeN) : pages[tabOf(goods[i].tag)];
+        QPushButton *b = button(parent, item("cmdP", i), goods[i].name, {});
+        b->setProperty("good", true);
+        if (notebook) {
+            const int k = i - core::FirstNotebook;
+            b->setGeometry(10 + (k % 2) * 156, HeaderHeight + 8 + (k / 2) * 36, 150, 32);
+        } else {
+            b->setIcon(Art::icon(QString::fromLatin1(Tabs[tabOf(goods[i].tag)][1])));
+            b->setIconSize(QSize(24, 24));
+        }
+        b->installEventFilter(this);
+        m_goods.insert(b, i);
+        connect(b, &QPushButton::clicked, this, [this, i] { m_game.computers().buy(i); });
+        cmdP[size_t(i)] = b;
+    }
+
+    // The schema of the computer.
+    fmeSborka = frame(this, "fmeSborka", QStringLiteral("Схема вашего компьютера"), MainArea);
+    for (const Line &l : Lines) {
+        QFrame *f = make<QFrame>(fmeSborka, QString::fromLatin1(l.name));
+        f->setProperty("line", true);
+        f->setGeometry(l.rect.translated(SchemaOffset));
+        m_lines << f;
+    }
+    for (int i = 0; i < 16; ++i) {
+        QLabel *l = plainLabel(fmeSborka, item("lblP", i));
+        l->setProperty(i >= 14 ? "bridge" : "slot", true);
+        l->setGeometry(SlotRects[i].translated(SchemaOffset));
+        l->setAlignment(Qt::AlignCenter);
+        l->setWordWrap(true);
+        l->installEventFilter(this);
+        m_slots.insert(l, i);
+        lblP[size_t(i)] = l;
+    }
+    lblP[14]->setText(QStringLiteral("Южный мост"));
+    lblP[15]->setText(QStringLiteral("Северный мост"));
+    Shp3 = make<QFrame>(fmeSborka, QStringLiteral("Shp3"));
+    Shp3->setAttribute(Qt::WA_TransparentForMouseEvents);
+    ptrNb = make<QLabel>(fmeSborka, QStringLiteral("ptrNb"));
+    ptrNb->setGeometry(150, HeaderHeight + 16, 240, 180);
+    lblNb = plainLabel(fmeSborka, QStringLiteral("lblNb"));
+    lblNb->setGeometry(110, HeaderHeight + 200, 320, 20);
+    lblNb->setAlignment(Qt::AlignCenter);
+    cmdComp = button(fmeSborka, QStringLiteral("cmdComp"), QStringLiteral("Убрать ноутбук"),
+                     {MainArea.width() - 150, MainArea.height() - 36, 140, 28});
+    connect(cmdComp, &QPushButton::clicked, this, [this] { m_game.computers().removeNotebook(); });
+
+    FmeUnUsed = frame(this, "FmeUnUsed", QStringLiteral("Неиспользованные"), SideArea);
+    lstUnUsed = make<ListBox>(FmeUnUsed, QStringLiteral("lstUnUsed"));
+    lstUnUsed->setGeometry(8, HeaderHeight + 6, 200, 186);
+    cmd1 = button(FmeUnUsed, QStringLiteral("cmd1"), QStringLiteral("Поставить/Заменить"), {8, 220, 200, 28});
+    cmd2 = button(FmeUnUsed, QStringLiteral("cmd2"), QStringLiteral("Продать за 1/2 цены"), {8, 252, 200, 28});
+    connect(lstUnUsed, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem *it) { m_game.computers().selectUnused(lstUnUsed->row(it)); });
+    connect(lstUnUsed, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (row >= 0 && row != m_game.computers().view().selected)
+            m_game.computers().selectUnused(row);
+    });
+    connect(cmd1, &QPushButton::clicked, this, [this] { m_game.computers().fit(); });
+    connect(cmd2, &QPushButton::clicked, this, [this] { m_game.computers().sell(); });
+
+    // Tuning.
+    fmeR = frame(this, "fmeR", QStringLiteral("Разгон вашего компьютера"), MainArea);
+    lblRazgon = caption(fmeR, "lblRazgon",
+                        QStringLiteral("Выберите справа, что будете разгонять, и нажмите «Мучить»."),
+                        {10, HeaderHeight + 8, 520, 60});
+    lblRazgon->setWordWrap(true);
+    lblRazgon->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    fmeInst = frame(this, "fmeInst", QStringLiteral("Установленные"), SideArea);
+    lstInst = make<ListBox>(fmeInst, QStringLiteral("lstInst"));
+    lstInst->setGeometry(8, HeaderHeight + 6, 200, 218);
+    cmdInst = button(fmeInst, QStringLiteral("cmdInst"), QStringLiteral("Мучить"), {8, 252, 200, 28});
+    connect(lstInst, &QListWidget::itemClicked, this, [this] { cmdInst->setEnabled(true); });
+
+    // Power, money, description and price.
+    fmeP = frame(this, "fmeP", QStringLiteral("Мощность:"), {8, 362, 260, 70});
+    shp2 = make<QFrame>(fmeP, QStringLiteral("shp2"));
+    for (int i = 0; i < 8; ++i) {
+        QLabel *l = make<QLabel>(fmeP, i == 0 ? QStringLiteral("Img1") : QStringLiteral("img%1").arg(i + 1));
+        l->setGeometry(10 + i * 30, 44, 20, 20);
+        lamps[size_t(i)] = l;
+    }
+    caption(this, "lblMoney", QStringLiteral("Всего денег:"), {8, 440, 90, 20});
+    lblMoneyD = caption(this, "lblMoneyD", QString(), {100, 440, 168, 20});
+    lblMoneyD->setProperty("readout", true);
+    caption(this, "lblAbout", QStringLiteral("Описание и технические характеристики:"), {276, 362, 496, 18});
+    lblAboutD = caption(this, "lblAboutD", QString(), {276, 380, 496, 98});
+    lblAboutD->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblAboutD->setWordWrap(true);
+    caption(this, "lblZena", QStringLiteral("Цена и вид оплаты:"), {276, 486, 496, 18});
+    lblZenaD = caption(this, "lblZenaD", QString(), {276, 504, 496, 24});
+    lblZenaD->setProperty("readout", true);
+
+    cmdBack = button(this, QStringLiteral("cmdBack"), QString(), {8, 500, 64, 48});
+    cmdBack->setIcon(Art::icon(QStringLiteral("Arrow1")));
+    cmdBack->setIconSize(QSize(32, 32));
+    connect(cmdBack, &QPushButton::clicked, this, &FrmComputers::leave);
+
+    refresh();
+}
+
+QFrame *FrmComputers::frame(QWidget *parent, const char *name, const QString &title, QRect geometry)
+{
+    QFrame *f = make<QFrame>(parent, QString::fromLatin1(name));
+    f->setProperty("panel", true);
+    f->setGeometry(geometry);
+    QLabel *h = plainLabel(f, QString::fromLatin1(name) + QStringLiteral("Title"), title);
+    h->setProperty("header", true);
+    h->setGeometry(1, 1, geometry.width() - 2, HeaderHeight - 2);
+    return f;
+}
+
+// --- Leaving -----------------------------------------------------------------------------------
+
+void FrmComputers::leave()
+{
+    if (m_game.computers().leave())
+        hide();
+}
+
+void FrmComputers::reject() { leave(); }
+
+void FrmComputers::closeEvent(QCloseEvent *e)
+{
+    e->ignore();
+    leave();
+}
+
+void FrmComputers::activated() { m_game.computers().activate(); }
+
+// --- The pointer -------------------------------------------------------------------------------
+
+bool FrmComputers::eventFilter(QObject *watched, QEvent *event)
+{
+    core::Computers &pcs = m_game.computers();
+    const QEvent::Type t = event->type();
+    if (t == QEvent::Enter) {
+        if (const auto it = m_goods.constFind(watched); it != m_goods.constEnd())
+            pcs.hover(*it);
+        for (int i = 0; i < 4; ++i)
+            if (watched == lblMode[size_t(i)])
+                pcs.highlight(i);
+    }
+    if ((t == QEvent::Enter || t == QEvent::MouseMove)
+        && (watched == imgPrint || watched->parent() == SSTab->findChild<QWidget *>(QStringLiteral("qt_tabwidget_stackedwidget"))))
+        pcs.hoverBackground();
+    if (t == QEvent::MouseButtonPress) {
+        if (const auto it = m_slots.constFind(watched); it != m_slots.constEnd())
+            pcs.clickSlot(*it);
+    }
+    if (t == QEvent::MouseButtonRelease) {
+        static const core::ComputerView::Mode modes[4] = {core::ComputerView::Buy, core::ComputerView::Assembly,
+                                                          core::ComputerView::Overclock,
+                                                          core::ComputerView::Notebooks};
+        for (int i = 0; i < 4; ++i) {
+            if (watched == lblMode[size_t(i)]) {
+                m_game.clickSound();
+                pcs.setMode(modes[i]);
+            }
+        }
+    }
+    return CityWindow::eventFilter(watched, event);
+}
+
+// --- Drawing -----------------------------------------------------------------------------------
+
+void FrmComputers::layOutCatalogue()
+{
+    std::array<int, 10> count{};
+    for (int i = 0; i < core::FirstNotebook; ++i) {
+        QPushButton *b = cmdP[size_t(i)];
+        if (b->isHidden())
+            continue;
+        int &n = count[size_t(tabOf(core::catalogue()[i].tag))];
+        b->setGeometry(12 + (n % 3) * 174, 12 + (n / 3) * 46, 168, 40);
+        ++n;
+    }
+}
+
+void FrmComputers::syncList(QListWidget *list, const QStringList &rows, int selected)
+{
+    const QSignalBlocker quiet(list);
+    QStringList listed;
+    for (int i = 0; i < list->count(); ++i)
+        listed << list->item(i)->text();
+    if (listed != rows) {
+        list->clear();
+        list->addItems(rows);
+    }
+    if (selected >= 0 && selected < list->count()) {
+        list->setCurrentRow(selected);
+    } else {
+        list->clearSelection();
+        list->setCurrentRow(-1);
+    }
+}
+
+void FrmComputers::refresh()
+{
+    const core::Computers &pcs = m_game.computers();
+    const core::ComputerView &v = pcs.view();
+    const core::Computer &pc = pcs.pc();
+    using M = core::ComputerView;
+
+    lblMoneyD->setText(pcs.moneyText());
+    lblAboutD->setText(shown(v.about));
+    lblZenaD->setText(shown(v.price));
+    for (int i = 0; i < 4; ++i) {
+        QLabel *l = lblMode[size_t(i)];
+        if (l->property("lit").toBool() != (v.highlight == i)) {
+            l->setProperty("lit", v.highlight == i);
+            l->style()->unpolish(l);
+            l->style()->polish(l);
+        }
+    }
+
+    FmeWhere->setVisible(v.mode == M::Buy || v.mode == M::Notebooks);
+    SSTab->setVisible(v.mode == M::Buy);
+    fmeN->setVisible(v.mode == M::Notebooks);
+    fmeSborka->setVisible(v.mode == M::Assembly);
+    FmeUnUsed->setVisible(v.mode == M::Assembly);
+    fmeInst->setVisible(v.mode == M::Overclock);
+    fmeR->setVisible(v.mode == M::Overclock);
+
+    Opt3->setChecked(v.shop == M::Basement);
+    Opt1->setChecked(v.shop == M::World);
+    Opt2->setChecked(v.shop == M::Centre);
+    lblShope->setText(core::Computers::shopDescription(v.shop));
+    for (int i = 0; i < core::CatalogueSize; ++i)
+        cmdP[size_t(i)]->setVisible(pcs.offered(i));
+    lblNone->setVisible(pcs.noCasesShown());
+    layOutCatalogue();
+    setPicture(ptrN, v.picture);
+
+    const bool notebook = !pc.notebook.isEmpty();
+    for (int i = 0; i < 16; ++i) {
+        if (i < core::SlotCount)
+            lblP[size_t(i)]->setText(pc.parts[size_t(i)]);
+        lblP[size_t(i)]->setVisible(!notebook);
+    }
+    for (QFrame *l : m_lines)
+        l->setVisible(!notebook);
+    Shp3->setGeometry((v.frameSlot == core::slot::Board ? BoardArea : SlotRects[v.frameSlot])
+                          .translated(SchemaOffset)
+                          .adjusted(-3, -3, 3, 3));
+    Shp3->setVisible(!notebook);
+    Shp3->raise();
+    ptrNb->setVisible(notebook);
+    lblNb->setVisible(notebook);
+    cmdComp->setVisible(notebook);
+    if (notebook) {
+        lblNb->setText(pc.notebook);
+        setPicture(ptrNb, core::notebookPicture(pc.notebook));
+    }
+    syncList(lstUnUsed, pc.unused, v.selected);
+    cmd1->setEnabled(v.fitEnabled);
+    cmd2->setEnabled(v.sellEnabled);
+    if (v.mode == M::Overclock) {
+        const QStringList rows = pcs.tunableParts();
+        QStringList listed;
+        for (int i = 0; i < lstInst->count(); ++i)
+            listed << lstInst->item(i)->text();
+        if (listed != rows)
+            syncList(lstInst, rows, -1);
+    } else {
+        syncList(lstInst, QStringList(), -1);
+        cmdInst->setEnabled(false);
+    }
+    if (lstInst->selectedItems().isEmpty())
+        cmdInst->setEnabled(false);
+
+    // The bar shows what is above the whole points, which the lamps show.
+    shp2->setGeometry(10, HeaderHeight + 6, std::max(1, pcs.barWidth() * 240 / core::TwipsPerPoint), 14);
+    for (int i = 0; i < 8; ++i)
+        setPicture(lamps[size_t(i)], pcs.lampOn(i) ? QStringLiteral("LampOn") : QStringLiteral("LampOff"));
+}
+
+} // namespace ui

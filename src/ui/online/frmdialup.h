@@ -1,0 +1,36 @@
+#pragma once
+// The dial-up window: two steps of its timer, then the browser (or the messenger, or the
+// console) takes over. Cancel and the close box hang up.
+#include <QDialog>
+
+class QLabel;
+class QPushButton;
+class QTimer;
+
+namespace core {
+class Game;
+}
+
+namespace ui {
+
+class FrmDialup : public QDialog {
+    Q_OBJECT
+public:
+    explicit FrmDialup(core::Game &game, QWidget *parent = nullptr);
+
+    QLabel *lblG, *lblStatus, *lblStatusD, *img;
+    QPushButton *cmdCancel;
+    QTimer *tmrDialup;
+
+    void reject() override;
+
+protected:
+    void closeEvent(QCloseEvent *e) override;
+
+private:
+    void refresh();
+
+    core::Game &m_game;
+};
+
+} // namespace ui

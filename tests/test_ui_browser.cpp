@@ -1,0 +1,167 @@
+#include "core/game.h"
+#include "core/names.h"
+#include "core/online/browser.h"
+#include "core/shell/clock.h"
+#include "core/shell/menu.h"
+#include "fakeplatform.h"
+#include "testgame.h"
+#include "uitest.h"
+#include "ui/online/frmdialup.h"
+#include "ui/online/frminternet.h"
+#include "ui/windows.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+using core::Page;
+
+class TestBrowserWindow : public QObject {
+    Q_OBJECT
+    FakePlatform *fake = nullptr;
+    core::Game *game = nullptr;
+    ui::Windows *windows = nullptr;
+
+    ui::FrmInternet *browser() { return windows->frmInternet; }
+    ui::FrmDialup *dialup() { return windows->frmDialup; }
+    template <class W = QPushButton>
+    W *onPage(Page p, const QString &name)
+    {
+        return ::find<W>(browser()->page(p), name);
+    }
+    // Runs a step as soon as the window loop that is about to start runs.
+    static void then(std::function<void()> step) { QTimer::singleShot(0, step); }
+    // Ticks the page request until it stops.
+    void load()
+    {
+        for (int i = 0; i < 40 && browser()->TmrProgress->isActive(); ++i)
+            game->browser().progressTick();
+    }
+
+private slots:
+    void init()
+    {
+        fake = new FakePlatform;
+        game = new core::Game(*fake);
+        windows = new ui::Windows(*game);
+        core::NewGameChoice c = choiceFor(2);
+        fake->expectBoxes(1);
+        game->newGame(c);
+        fake->boxes.clear();
+        game->figures().mod = QStringLiteral("U.S. Robotics ADSL");
+        game->figures().oclock = 10;
+        game->state().computer.browserInstalled = true;
+        game->clock().resume();
+    }
+    void cleanup()
+    {
+        delete windows;
+        delete game;
+        delete fake;
+    }
+
+    // Dial in, go by Enter, by Go and by the list, page the gallery, disconnect.
+    void browse()
+    {
+        bool browsed = false;
+        then([&] {
+            QVERIFY(dialup()->isVisible());
+            QVERIFY(dialup()->tmrDialup->isActive());
+            QCOMPARE(dialup()->lblStatusD->text(), QStringLiteral("набор номера..."));
+            game->browser().dialTick();
+            QCOMPARE(dialup()->lblStatusD->text(), QStringLiteral("проверка имени пользователя и пароля..."));
+            then([&] {
+                QVERIFY(browser()->isVisible());
+                QVERIFY(!dialup()->isVisible());
+                QVERIFY(browser()->TmrOclock->isActive());
+                QCOMPARE(browser()->CmbAdress->currentText(), core::names::searchAddress());
+                // Enter in the bar.
+                QLineEdit *bar = browser()->CmbAdress->lineEdit();
+                bar->clear();
+                QTest::keyClicks(bar, core::names::galleryAddress());
+                QTest::keyClick(bar, Qt::Key_Return);
+                QVERIFY(browser()->TmrProgress->isActive());
+                QVERIFY(!browser()->CmbAdress->isEnabled());
+                load();
+                QCOMPARE(browser()->pages->currentIndex(), int(Page::Gallery));
+                QVERIFY(onPage<QLabel>(Page::Gallery, QStringLiteral("ptrPorno(0)"))->isVisible());
+                QVERIFY(!onPage(Page::Gallery, QStringLiteral("cmdB"))->isEnabled());
+                QTest::mouseClick(onPage(Page::Gallery, QStringLiteral("cmdNext")), Qt::LeftButton);
+                QVERIFY(onPage<QLabel>(Page::Gallery, QStringLiteral("ptrPorno(1)"))->isVisible());
+                QVERIFY(!onPage<QLabel>(Page::Gallery, QStringLiteral("ptrPorno(0)"))->isVisible());
+                // The Go button, with the search site picked from the list.
+                QCOMPARE(browser()->CmbAdress->count(), 1);   // Enter adds no entry
+                browser()->CmbAdress->setCurrentIndex(0);
+                emit browser()->CmbAdress->activated(0);
+                QTest::mouseClick(browser()->cmdGo, Qt::LeftButton);
+                load();
+                QCOMPARE(browser()->pages->currentIndex(), int(Page::Search));
+                QVERIFY(onPage(Page::Search, QStringLiteral("cmdFind"))->isVisible());
+                // An hour of the online clock.
+                game->browser().clockTimerFired();
+                QCOMPARE(browser()->lblOclockD->text(), QStringLiteral("9"));
+                browsed = true;
+                QTest::mouseClick(browser()->cmdBack, Qt::LeftButton);
+            });
+            game->browser().dialTick();
+        });
+        game->menu().open(10);
+        QVERIFY(browsed);
+        QVERIFY(!browser()->isVisible());
+        QVERIFY(!dialup()->isVisible());
+        QVERIFY(!browser()->TmrOclock->isActive());
+        QVERIFY(game->shell().clock.enabled);
+        QCOMPARE(game->figures().oclock, 9);
+        VERIFY_NO_SURPRISES(*fake);
+    }
+
+    // No hours: the box, then back on the desktop.
+    void noHours()
+    {
+        game->figures().oclock = 0;
+        then([&] {
+            game->browser().dialTick();
+            fake->expectBoxes(1);
+            game->browser().dialTick();
+        });
+        game->menu().open(10);
+        QCOMPARE(fake->boxes.size(), 1);
+        QCOMPARE(fake->boxes[0].title, QStringLiteral("Подключение прервано"));
+        QVERIFY(!dialup()->isVisible());
+        QVERIFY(!browser()->isVisible());
+        QVERIFY(game->shell().clock.enabled);
+        VERIFY_NO_SURPRISES(*fake);
+    }
+
+    // A dead modem: the box and no page; the close box hangs up.
+    void deadModem()
+    {
+        game->state().computer.modemFirmware = 3;
+        then([&] {
+            game->browser().dialTick();
+            then([&] {
+                QTest::mouseClick(browser()->cmdGo, Qt::LeftButton);
+                fake->expectBoxes(1);
+                game->browser().progressTick();
+                QCOMPARE(fake->boxes.size(), 1);
+                QCOMPARE(fake->boxes[0].title, QStringLiteral("Сообщение Opera"));
+                QCOMPARE(browser()->pages->currentIndex(), int(Page::None));
+                QVERIFY(!browser()->TmrProgress->isActive());
+                QVERIFY(browser()->CmbAdress->isEnabled());
+                browser()->close();
+            });
+            game->browser().dialTick();
+        });
+        game->menu().open(10);
+        QVERIFY(!browser()->isVisible());
+        QVERIFY(game->shell().clock.enabled);
+        VERIFY_NO_SURPRISES(*fake);
+    }
+};
+
+QTEST_MAIN(TestBrowserWindow)
+#include "test_ui_browser.moc"

@@ -1,0 +1,219 @@
+#include "core/computer/catalogue.h"
+#include "core/computer/computers.h"
+#include "core/game.h"
+#include "fakeplatform.h"
+#include "uitest.h"
+#include "ui/computer/frmcomputers.h"
+#include "ui/windows.h"
+
+#include <QApplication>
+#include <QEnterEvent>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTest>
+
+using core::ComputerView;
+
+class TestComputersWindow : public QObject {
+    Q_OBJECT
+    FakePlatform *fake = nullptr;
+    core::Game *game = nullptr;
+    ui::Windows *windows = nullptr;
+    ui::FrmComputers *w = nullptr;
+
+    template <class W = QPushButton>
+    W *find(const QString &name)
+    {
+        return ::find<W>(w, name);
+    }
+    QString text(const char *name) { return find<QLabel>(QString::fromLatin1(name))->text(); }
+    void click(const QString &name) { QTest::mouseClick(find(name), Qt::LeftButton); }
+    void enter(QWidget *c)
+    {
+        QEnterEvent e(QPointF(2, 2), c->mapTo(w, QPointF(2, 2)), c->mapToGlobal(QPointF(2, 2)));
+        QApplication::sendEvent(c, &e);
+    }
+    void mode(int i) { QTest::mouseClick(find<QLabel>(QStringLiteral("lbl%1").arg(i)), Qt::LeftButton); }
+    QString good(const char *name) { return item("cmdP", core::catalogueIndex(QString::fromUtf8(name))); }
+    static QString item(const char *a, int i) { return QString::fromLatin1(a) + QStringLiteral("(%1)").arg(i); }
+    void shot(const QString &file)
+    {
+        w->grab().save(QStringLiteral("/tmp/") + file);
+    }
+
+private slots:
+    void init()
+    {
+        fake = new FakePlatform;
+        game = new core::Game(*fake);
+        windows = new ui::Windows(*game);
+        w = windows->frmComputers;
+        game->figures().money = 100000;
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        fake->sounds.clear();
+    }
+    void cleanup()
+    {
+        delete windows;
+        delete game;
+        delete fake;
+    }
+
+    void everyModeShowsItsFrames()
+    {
+        const char *frames[] = {"FmeWhere", "SSTab", "fmeN", "fmeSborka", "FmeUnUsed", "fmeInst", "fmeR"};
+        const QList<QList<bool>> shown = {{true, true, false, false, false, false, false},
+                                          {false, false, false, true, true, false, false},
+                                          {false, false, false, false, false, true, true},
+                                          {true, false, true, false, false, false, false}};
+        for (int m = 0; m < 4; ++m) {
+            mode(m + 1);
+            for (int f = 0; f < 7; ++f)
+                QCOMPARE(find<QWidget>(QString::fromLatin1(frames[f]))->isVisible(), shown[m][f]);
+            QVERIFY(!find(QStringLiteral("cmd1"))->isEnabled());
+            QVERIFY(!find(QStringLiteral("cmd2"))->isEnabled());
+            QVERIFY(text("lblAboutD").isEmpty() && text("lblZenaD").isEmpty());
+        }
+        // The start computer on the schema, the lamps dark.
+        mode(2);
+        QCOMPARE(text("lblP(0)"), QStringLiteral("486-ой"));
+        QCOMPARE(text("lblP(14)"), QStringLiteral("Южный мост"));
+        QCOMPARE(find<QLabel>(QStringLiteral("Img1"))->property("picture").toString(), QStringLiteral("LampOff"));
+    }
+
+    void hoverAndBuyInEveryShop()
+    {
+        game->state().city.carLevel = 2;
+        // The basement: cash.
+        QVERIFY(find<QRadioButton>(QStringLiteral("Opt3"))->isChecked());
+        QVERIFY(!find<QLabel>(QStringLiteral("lblNone"))->isHidden());
+        QVERIFY(find(good("DVD-RW"))->isHidden());
+        find<QTabWidget>(QStringLiteral("SSTab"))->setCurrentIndex(5);
+        enter(find(good("19' ЭЛТ")));
+        QCOMPARE(text("lblZenaD"), QStringLiteral("4000 рублей сразу"));
+        QCOMPARE(text("lblAboutD"), QStringLiteral("Диагональ - 19 дюймов\nТип - электронно-лучевая трубка"));
+        enter(find<QLabel>(QStringLiteral("imgPrint")));
+        QVERIFY(text("lblZenaD").isEmpty());
+        shot(QStringLiteral("computers-basement.png"));
+        click(good("19' ЭЛТ"));
+        QCOMPARE(game->figures().money, qint64(96000));
+        QCOMPARE(text("lblMoneyD"), QStringLiteral("96000 рублей"));
+
+        // The dear shop: cash.
+        QTest::mouseClick(find<QRadioButton>(QStringLiteral("Opt1")), Qt::LeftButton, {}, QPoint(8, 8));
+        QVERIFY(find<QRadioButton>(QStringLiteral("Opt1"))->isChecked());
+        QVERIFY(!find(good("DVD-RW"))->isHidden());
+        QVERIFY(find<QLabel>(QStringLiteral("lblNone"))->isHidden());
+        enter(find(good("17' ЖК")));
+        QCOMPARE(text("lblZenaD"), QStringLiteral("6000 рублей сразу"));
+        find<QTabWidget>(QStringLiteral("SSTab"))->setCurrentIndex(5);
+        shot(QStringLiteral("computers-world.png"));
+        click(good("17' ЖК"));
+        QCOMPARE(game->figures().money, qint64(90000));
+
+        // The credit shop.
+        QTest::mouseClick(find<QRadioButton>(QStringLiteral("Opt2")), Qt::LeftButton, {}, QPoint(8, 8));
+        enter(find(good("17' ЖК")));
+        QCOMPARE(text("lblZenaD"), QStringLiteral("1200 сразу + 1200/день втечение 5 дней"));
+        find<QTabWidget>(QStringLiteral("SSTab"))->setCurrentIndex(0);
+        shot(QStringLiteral("computers-centre.png"));
+        fake->expectBoxes(1);
+        click(good("AthlonXP 3200+"));
+        VERIFY_NO_SURPRISES(*fake);
+        QCOMPARE(game->figures().money, qint64(88400));
+        QCOMPARE(game->shell().shopCreditInstalment, 1600);
+        QCOMPARE(game->state().computer.unused,
+                 (QStringList{QStringLiteral("19' ЭЛТ"), QStringLiteral("17' ЖК"), QStringLiteral("AthlonXP 3200+")}));
+
+        // Shown again: the basement.
+        w->hide();
+        w->show();
+        QVERIFY(find<QRadioButton>(QStringLiteral("Opt3"))->isChecked());
+    }
+
+    void refusedShopStaysInTheBasement()
+    {
+        fake->expectBoxes(1);
+        QTest::mouseClick(find<QRadioButton>(QStringLiteral("Opt1")), Qt::LeftButton, {}, QPoint(8, 8));
+        VERIFY_NO_SURPRISES(*fake);
+        QCOMPARE(fake->boxes.first().title, QStringLiteral("Не доехать"));
+        QVERIFY(find<QRadioButton>(QStringLiteral("Opt3"))->isChecked());
+        QVERIFY(!find<QRadioButton>(QStringLiteral("Opt1"))->isChecked());
+    }
+
+    void notebookPictureOnHover()
+    {
+        game->state().city.carLevel = 2;
+        mode(4);
+        QCOMPARE(find<QLabel>(QStringLiteral("ptrN"))->property("picture").toString(), QStringLiteral("Nb"));
+        enter(find(good("COMPAQ Armada 1750")));
+        QCOMPARE(find<QLabel>(QStringLiteral("ptrN"))->property("picture").toString(), QStringLiteral("Nb80"));
+        shot(QStringLiteral("computers-notebooks.png"));
+    }
+
+    void fitSellAndRemoveThroughTheWindow()
+    {
+        game->state().computer.unused = {QStringLiteral("Celeron-1000"), QStringLiteral("IBM ThinkPad T23"),
+                                         QStringLiteral("64мб (noname)")};
+        mode(2);
+        auto *list = find<QListWidget>(QStringLiteral("lstUnUsed"));
+        QCOMPARE(list->count(), 3);
+        // The processor into its slot.
+        QTest::mouseClick(find<QLabel>(QStringLiteral("lblP(0)")), Qt::LeftButton);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
+        QCOMPARE(text("lblZenaD"), QStringLiteral("1500 рублей сразу"));
+        QVERIFY(find(QStringLiteral("cmd1"))->isEnabled());
+        click(QStringLiteral("cmd1"));
+        QCOMPARE(text("lblP(0)"), QStringLiteral("Celeron-1000"));
+        QCOMPARE(list->count(), 3);
+        QCOMPARE(list->item(2)->text(), QStringLiteral("486-ой"));
+        // Memory into the third slot.
+        QTest::mouseClick(find<QLabel>(QStringLiteral("lblP(9)")), Qt::LeftButton);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
+        click(QStringLiteral("cmd1"));
+        QCOMPARE(text("lblP(9)"), QStringLiteral("64мб (noname)"));
+        shot(QStringLiteral("computers-assembly.png"));
+        // Sell the old processor.
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
+        click(QStringLiteral("cmd2"));
+        QCOMPARE(game->figures().money, qint64(100100));
+        QCOMPARE(list->count(), 1);
+        // The notebook in, then out.
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
+        click(QStringLiteral("cmd1"));
+        QVERIFY(find<QLabel>(QStringLiteral("ptrNb"))->isVisible());
+        QVERIFY(!find<QLabel>(QStringLiteral("lblP(0)"))->isVisible());
+        QCOMPARE(find<QLabel>(QStringLiteral("ptrNb"))->property("picture").toString(), QStringLiteral("Nb79"));
+        QCOMPARE(find<QLabel>(QStringLiteral("img3"))->property("picture").toString(), QStringLiteral("LampOn"));
+        shot(QStringLiteral("computers-notebook.png"));
+        click(QStringLiteral("cmdComp"));
+        QVERIFY(!find(QStringLiteral("cmdComp"))->isVisible());
+        QCOMPARE(list->item(list->count() - 1)->text(), QStringLiteral("IBM ThinkPad T23"));
+        // Nothing to leave with: the box, and the window stays.
+        fake->answer(core::mb::AnswerCancel);
+        click(QStringLiteral("cmdBack"));
+        VERIFY_NO_SURPRISES(*fake);
+        QVERIFY(w->isVisible());
+        QCOMPARE(fake->boxes.last().title, QStringLiteral("Нельзя продолжить"));
+    }
+
+    void fullAssemblyLeaves()
+    {
+        game->computers().fitBestHardware();
+        mode(2);
+        shot(QStringLiteral("computers-best.png"));
+        for (int i = 0; i < 8; ++i)
+            QCOMPARE(find<QLabel>(i == 0 ? QStringLiteral("Img1") : QStringLiteral("img%1").arg(i + 1))
+                         ->property("picture").toString(),
+                     QStringLiteral("LampOn"));
+        QTest::keyClick(w, Qt::Key_Escape);
+        QVERIFY(!w->isVisible());
+        QCOMPARE(game->figureText(QStringLiteral("lblDiscD")), QStringLiteral("200"));
+    }
+};
+
+QTEST_MAIN(TestComputersWindow)
+#include "test_ui_computers.moc"

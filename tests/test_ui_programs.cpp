@@ -1,0 +1,204 @@
+#include "core/game.h"
+#include "core/computer/programs.h"
+#include "core/shell/menu.h"
+#include "fakeplatform.h"
+#include "uitest.h"
+#include "ui/computer/frmdisc.h"
+#include "ui/computer/frminstall.h"
+#include "ui/computer/frmprograms.h"
+#include "ui/shell/frmgame.h"
+#include "ui/windows.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+class TestProgramsWindow : public QObject {
+    Q_OBJECT
+    FakePlatform *fake = nullptr;
+    StylesFolder *styles = nullptr;
+    core::Game *game = nullptr;
+    ui::Windows *windows = nullptr;
+
+    // Runs a step once the window is on screen (polled, as the modal loops run).
+    void whenShown(QWidget *w, std::function<void()> step)
+    {
+        auto *t = new QTimer(this);
+        t->setInterval(5);
+        connect(t, &QTimer::timeout, this, [t, w, step] {
+            if (!w->isVisible() || QApplication::activeModalWidget() != w)
+                return;
+            t->stop();
+            t->deleteLater();
+            step();
+        });
+        t->start();
+    }
+    void hover(QWidget *c)
+    {
+        QMouseEvent e(QEvent::MouseMove, QPointF(2, 2), c->mapToGlobal(QPointF(2, 2)), Qt::NoButton, Qt::NoButton,
+                      Qt::NoModifier);
+        QApplication::sendEvent(c, &e);
+    }
+
+private slots:
+    void init()
+    {
+        fake = new FakePlatform;
+        styles = new StylesFolder;
+        fake->folder = styles->path();
+        game = new core::Game(*fake);
+        windows = new ui::Windows(*game);
+        windows->frmInstall->setTickInterval(1);
+        core::NewGameChoice c;
+        c.name = QStringLiteral("neo");
+        c.level = 2;
+        fake->expectBoxes(1);
+        QVERIFY(game->newGame(c));
+        fake->boxes.clear();
+        fake->sounds.clear();
+        core::Computer &pc = game->state().computer;
+        pc.power = 8;
+        game->figures().pr = QStringLiteral("CD-Rom 52x");
+        game->figures().status = 100;
+        game->figures().discHalves = 60;   // 30 GB
+    }
+    void cleanup()
+    {
+        delete windows;
+        delete game;
+        delete styles;
+        delete fake;
+    }
+
+    // From the main menu: the disc dialog, a disc in the drive, a program's requirements
+    // under the pointer, and its install through the progress window.
+    void insertAndInstall()
+    {
+        game->state().computer.ownedDiscs = {QStringLiteral("OC'и для домашних ПК")};
+        game->state().city.discsOnSale.removeOne(QStringLiteral("OC'и для домашних ПК"));
+        game->shell().clock.hour = 10;
+        ui::FrmPrograms *browser = windows->frmPrograms;
+        ui::FrmDisc *dialog = windows->frmDisc;
+        ui::FrmInstall *progress = windows->frmInstall;
+        int discShown = 0;
+        QString hoverTime, hoverState, barTitle, length, status;
+        int widestBar = 0;
+        bool clockRan = false;
+        bool closeRefused = false;
+        QImage shot;
+        QPointer<QTimer> watch;
+
+        whenShown(dialog, [&] {
+            ++discShown;
+            QCOMPARE(find<QComboBox>(dialog, "CmbDisc")->currentText(), QStringLiteral("OC'и для домашних ПК"));
+            QCOMPARE(find<QLabel>(dialog, "ImgIco")->property("picture").toString(), QStringLiteral("Disc2"));
+            fake->draws({0.5});
+            fake->expectBoxes(1);   // the install tip
+            QTest::mouseClick(find<QPushButton>(dialog, "cmdDisc"), Qt::LeftButton);
+            whenShown(browser, [&] {
+                QVERIFY(!dialog->isVisible());
+                QLabel *name = find(browser, "lblPr1");
+                QVERIFY(name->isVisible());
+                QCOMPARE(name->text(), QStringLiteral("MS Windows 98"));
+                QVERIFY(find(browser, "lblPr2")->isVisible());
+                QVERIFY(!find(browser, "lblPr3")->isVisible());
+                hover(find(browser, "lblF2"));
+                QCOMPARE(find<QFrame>(browser, "ShpVid")->y(), 32 + 72);
+                hover(name);
+                hoverTime = find(browser, "lblTimeD")->text();
+                hoverState = find(browser, "lblStD")->text();
+                whenShown(progress, [&] {
+                    barTitle = progress->windowTitle();
+                    length = find(progress, "LblT")->text();
+                    status = find(progress, "LblInstall")->text();
+                    progress->close();
+                    closeRefused = progress->isVisible();
+                    QTest::keyClick(progress, Qt::Key_Escape);
+                    closeRefused = closeRefused && progress->isVisible();
+                    watch = new QTimer(this);
+                    watch->setInterval(1);
+                    connect(watch, &QTimer::timeout, this, [&] {
+                        if (!progress->isVisible())
+                            return;
+                        clockRan = clockRan || game->shell().clock.enabled;
+                        const int w = find<QFrame>(progress, "Shp2")->width();
+                        if (w > 150 && shot.isNull())
+                            shot = progress->grab().toImage();
+                        widestBar = std::max(widestBar, w);
+                    });
+                    watch->start();
+                });
+                QTest::mouseClick(name, Qt::LeftButton);
+                QTest::mouseClick(find<QPushButton>(browser, "cmdBack"), Qt::LeftButton);
+            });
+        });
+        game->menu().open(2);
+        delete watch;
+
+        VERIFY_NO_SURPRISES(*fake);
+        QCOMPARE(discShown, 1);
+        QCOMPARE(hoverTime, QStringLiteral("1 час"));
+        QCOMPARE(hoverState, QStringLiteral("Не установлена"));
+        QCOMPARE(length, QStringLiteral("60 минут"));
+        QCOMPARE(status, QStringLiteral("Идёт инсталлирование программы. Подождите..."));
+        QVERIFY(barTitle.isEmpty());
+        QVERIFY(closeRefused);
+        QVERIFY(!clockRan);
+        QVERIFY(widestBar > 300);
+        QVERIFY(!shot.isNull());
+        shot.save(QStringLiteral("/tmp/shot-18-install.png"));
+        QVERIFY(!browser->isVisible());
+        QCOMPARE(game->state().computer.osCode, 1);
+        QCOMPARE(windows->frmGame->figure(QStringLiteral("lblWindowsD"))->text(), QStringLiteral("Win 98"));
+        QCOMPARE(windows->frmGame->figure(QStringLiteral("lblDiscD"))->text(), QStringLiteral("29"));
+        QCOMPARE(game->shell().clock.hour, 11);
+        QVERIFY(game->state().computer.discTested[0]);
+        QVERIFY(game->shell().clock.enabled);
+        QVERIFY(!game->shell().taskbar[0].visible);
+    }
+
+    // "Отмена" leaves the dialog and the browser; a refusal box never brings the dialog
+    // back.
+    void cancelAndRefusal()
+    {
+        ui::FrmPrograms *browser = windows->frmPrograms;
+        ui::FrmDisc *dialog = windows->frmDisc;
+        int discShown = 0;
+        whenShown(dialog, [&] {
+            ++discShown;
+            QCOMPARE(find<QComboBox>(dialog, "CmbDisc")->currentText(), QStringLiteral("У вас нет дисков"));
+            fake->expectBoxes(1);
+            QTest::mouseClick(find<QPushButton>(dialog, "cmdDisc"), Qt::LeftButton);
+            QCOMPARE(fake->boxes.last().title, QStringLiteral("Нет дисков!"));
+            QVERIFY(dialog->isVisible());
+            QTest::keyClick(dialog, Qt::Key_Escape);
+        });
+        game->menu().open(2);
+        QCOMPARE(discShown, 1);
+        QVERIFY(!browser->isVisible());
+        QVERIFY(!dialog->isVisible());
+        QVERIFY(!game->shell().taskbar[1].visible);
+        VERIFY_NO_SURPRISES(*fake);
+    }
+
+    // The first quick-launch icon moves the window buttons of the taskbar.
+    void taskbarMoves()
+    {
+        game->programs().completeJob(2);
+        QLabel *button = find(windows->frmGame, "cmdWin1");
+        QCOMPARE(button->x(), 116);
+        QCOMPARE(find(windows->frmGame, "lblW2")->x(), 316);
+        QCOMPARE(find<QFrame>(windows->frmGame, "lne")->x(), 110);
+        QCOMPARE(find(windows->frmGame, "ImgVC")->x(), 90);
+    }
+};
+
+QTEST_MAIN(TestProgramsWindow)
+#include "test_ui_programs.moc"
