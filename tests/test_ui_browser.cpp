@@ -20,11 +20,8 @@
 
 using core::Page;
 
-class TestBrowserWindow : public QObject {
+class TestBrowserWindow : public WindowTest {
     Q_OBJECT
-    FakePlatform *fake = nullptr;
-    core::Game *game = nullptr;
-    ui::Windows *windows = nullptr;
 
     ui::FrmInternet *browser() { return windows->frmInternet; }
     ui::FrmDialup *dialup() { return windows->frmDialup; }
@@ -45,9 +42,7 @@ class TestBrowserWindow : public QObject {
 private slots:
     void init()
     {
-        fake = new FakePlatform;
-        game = new core::Game(*fake);
-        windows = new ui::Windows(*game);
+        setUp(Hidden);
         core::NewGameChoice c = choiceFor(2);
         fake->expectBoxes(1);
         game->newGame(c);
@@ -57,12 +52,7 @@ private slots:
         game->state().computer.browserInstalled = true;
         game->clock().resume();
     }
-    void cleanup()
-    {
-        delete windows;
-        delete game;
-        delete fake;
-    }
+    void cleanup() { tearDown(); }
 
     // Dial in, go by Enter, by Go and by the list, page the gallery, disconnect.
     void browse()
