@@ -7,6 +7,7 @@
 #include "testgame.h"
 #include "uitest.h"
 #include "ui/online/frmdialup.h"
+#include "ui/computer/frminstall.h"
 #include "ui/online/frminternet.h"
 #include "ui/windows.h"
 
@@ -91,9 +92,13 @@ private slots:
                 load();
                 QCOMPARE(browser()->pages->currentIndex(), int(Page::Search));
                 QVERIFY(onPage(Page::Search, QStringLiteral("cmdFind"))->isVisible());
-                // An hour of the online clock.
+                auto *categories = onPage<QComboBox>(Page::Search, QStringLiteral("cmbFind"));
+                categories->setCurrentIndex(2);
+                emit categories->activated(2);
+                // An hour of the online clock; the picked category stays.
                 game->browser().clockTimerFired();
                 QCOMPARE(browser()->lblOclockD->text(), QStringLiteral("9"));
+                QCOMPARE(categories->currentIndex(), 2);
                 browsed = true;
                 QTest::mouseClick(browser()->cmdBack, Qt::LeftButton);
             });
@@ -106,6 +111,35 @@ private slots:
         QVERIFY(!browser()->TmrOclock->isActive());
         QVERIFY(game->shell().clock.enabled);
         QCOMPARE(game->figures().oclock, 9);
+        VERIFY_NO_SURPRISES(*fake);
+    }
+
+    // The browser activates again when a window over it (the progress window) closes: the
+    // bar is back at the first address.
+    void activatesAgainWhenAWindowOverItCloses()
+    {
+        bool checked = false;
+        then([&] {
+            game->browser().dialTick();
+            then([&] {
+                game->browser().navigate(core::names::galleryAddress());
+                load();
+                game->session().browser.chatJustEntered = true;
+                then([&] {
+                    QVERIFY(windows->frmInstall->isVisible());
+                    QCOMPARE(browser()->CmbAdress->currentText(), core::names::galleryAddress());
+                    windows->frmInstall->hide();
+                });
+                game->showWindow(core::WindowId::Install);
+                QCOMPARE(browser()->CmbAdress->currentText(), core::names::searchAddress());
+                QVERIFY(!game->session().browser.chatJustEntered);
+                checked = true;
+                browser()->close();
+            });
+            game->browser().dialTick();
+        });
+        game->menu().open(10);
+        QVERIFY(checked);
         VERIFY_NO_SURPRISES(*fake);
     }
 
