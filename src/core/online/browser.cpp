@@ -1,4 +1,5 @@
 #include "browser.h"
+#include "console.h"
 
 #include "../game.h"
 #include "../names.h"
@@ -149,10 +150,7 @@ void Browser::dialTick()
         setDialLook();
         m_game.showWindow(WindowId::Icq);
     } else if (m_game.isVisible(WindowId::Xacker)) {
-        d.open = false;
-        d.timer = false;
-        m_game.notifyChanged();
-        return;
+        m_game.console().connected();
     } else {
         BrowserView &v = m_game.session().browser;
         v.clockTimer = true;

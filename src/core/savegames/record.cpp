@@ -273,6 +273,8 @@ const std::vector<Field> &fixedFields()
         r.push_back(text(137, [](auto &s) -> auto & { return s.shell.figures.english; }));
         r.push_back(number(138, [](auto &s) -> auto & { return s.city.studies.bookProgress; }));
         r.push_back(number(139, [](auto &s) -> auto & { return s.shell.hackerHintState; }, 0, 255));
+        r.push_back(text(142, [](auto &s) -> auto & { return s.online.stolenUin; }));
+        r.push_back(text(144, [](auto &s) -> auto & { return s.online.stolenUinPassword; }));
         r.push_back(flag(145, [](auto &s) -> auto & { return s.shell.newMonth; }));
         r.push_back(text(150, [](auto &s) -> auto & { return s.online.icqFind; }));
         r.push_back(visitMark(151, [](auto &s) -> auto & { return s.city.visitedComputers; }));
@@ -289,12 +291,18 @@ const std::vector<Field> &fixedFields()
             r.push_back(text(166 + i, [i](auto &s) -> auto & { return s.online.proxyAddress[size_t(i)]; }));
         r.push_back(text(169, [](auto &s) -> auto & { return s.online.victimLogin; }));
         r.push_back(text(170, [](auto &s) -> auto & { return s.online.victimPassword; }));
+        r.push_back(text(171, [](auto &s) -> auto & { return s.online.mailLogin; }));
         r.push_back(text(172, [](auto &s) -> auto & { return s.online.mailLetter; }));
         r.push_back(number(177, [](auto &s) -> auto & { return s.online.siteVisitors; }));
         r.push_back(text(178, [](auto &s) -> auto & { return s.shell.orderItem; }));
         r.push_back(flag(179, [](auto &s) -> auto & { return s.shell.orderNextDay; }));
         r.push_back(number(180, [](auto &s) -> auto & { return s.online.siteProgress; }, 0, 255));
         r.push_back(number(181, [](auto &s) -> auto & { return s.shell.cardOverdrawn; }, 0, 255));
+        r.push_back(text(182, [](auto &s) -> auto & { return s.online.consoleFlag; }));
+        r.push_back(visitMark(183, [](auto &s) -> auto & { return s.online.consoleProgram[20]; }));
+        r.push_back(visitMark(184, [](auto &s) -> auto & { return s.online.consoleProgram[25]; }));
+        for (int i = 0; i < 3; ++i)
+            r.push_back(text(186 + i, [i](auto &s) -> auto & { return s.online.proxyIn[size_t(i)]; }));
         for (int i = 0; i < 6; ++i)
             r.push_back(visitMark(190 + i, [i](auto &s) -> auto & { return s.online.hackToolBought[size_t(i)]; }));
         for (int i = 0; i < 6; ++i)
