@@ -18,11 +18,8 @@
 #include <QTimer>
 #include <functional>
 
-class TestConsoleWindow : public QObject {
+class TestConsoleWindow : public WindowTest {
     Q_OBJECT
-    FakePlatform *fake = nullptr;
-    core::Game *game = nullptr;
-    ui::Windows *windows = nullptr;
 
     ui::FrmXacker *console() { return windows->frmXacker; }
     QPushButton *program(int index) { return ::find<QPushButton>(console(), ui::item("cmdProga", index)); }
@@ -56,9 +53,7 @@ class TestConsoleWindow : public QObject {
 private slots:
     void init()
     {
-        fake = new FakePlatform;
-        game = new core::Game(*fake);
-        windows = new ui::Windows(*game);
+        setUp(Hidden);
         fake->expectBoxes(1);
         game->newGame(choiceFor(2));
         fake->boxes.clear();
@@ -72,12 +67,7 @@ private slots:
         game->state().online.victimPassword = QStringLiteral("qwerty12");
         game->clock().resume();
     }
-    void cleanup()
-    {
-        delete windows;
-        delete game;
-        delete fake;
-    }
+    void cleanup() { tearDown(); }
 
     // Open, dial, run a program to its end, hang up.
     void session()

@@ -150,6 +150,7 @@ void Browser::dialTick()
         setDialLook();
         m_game.showWindow(WindowId::Icq);
     } else if (m_game.isVisible(WindowId::Xacker)) {
+        // The console keeps the game clock and goes online on its own.
         m_game.console().connected();
     } else {
         BrowserView &v = m_game.session().browser;
@@ -225,8 +226,6 @@ void Browser::pickAddress(int index)
 void Browser::go()
 {
     BrowserView &v = m_game.session().browser;
-    if (!v.addressEnabled)
-        return;
     m_game.clickSound();
     v.progressTimer = true;
     v.addressEnabled = false;
@@ -445,6 +444,10 @@ void Browser::clickLinkB(int index)
     v.findEnabled = false;
     m_game.notifyChanged();
 }
+
+void Browser::pickCategory(int index) { m_game.session().browser.findIndex = index; }
+
+void Browser::pickAge(int index) { m_game.session().browser.friendIndex = index; }
 
 // --- Online clock -----------------------------------------------------------------------------
 
