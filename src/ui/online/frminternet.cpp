@@ -112,6 +112,7 @@ FrmInternet::FrmInternet(core::Game &game, QWidget *parent) : QDialog(parent), m
     CmbAdress = make<QComboBox>(this, QStringLiteral("CmbAdress"));
     CmbAdress->setEditable(true);
     CmbAdress->setInsertPolicy(QComboBox::NoInsert);
+    CmbAdress->setCompleter(nullptr);   // the bar takes what is typed, letter for letter
     CmbAdress->setGeometry(50, 12, 420, 24);
     setGameCursor(CmbAdress, QStringLiteral("Point"));
     cmdGo = button(this, QStringLiteral("cmdGo"), QStringLiteral("Go!"), {478, 11, 56, 26});
