@@ -31,6 +31,13 @@ inline QString freeMailSite() { return QStringLiteral("Pochtyrka.ru"); }
 inline QString mailDomain() { return QStringLiteral("pochtyrka.ru"); }
 inline QString warezSite() { return QStringLiteral("Warezyaka"); }
 
+// Mail addresses of the friend finder's profiles: the story contact, the pen friend, the
+// woman or man from the small town and the elderly one.
+inline QString contactMail() { return QStringLiteral("semya-i-pereezd@pochtyrka.ru"); }
+inline QString penFriendMail() { return QStringLiteral("dlya-perepiski@pochtyrka.ru"); }
+inline QString smallTownMail() { return QStringLiteral("ust-perdynsk38@pochtyrka.ru"); }
+inline QString elderMail() { return QStringLiteral("na-zavalinke@pochtyrka.ru"); }
+
 // The adult gallery of the browser, as its address list holds it.
 inline QString adultSite() { return QStringLiteral("www.nochnaya-klubnichka.ru"); }
 

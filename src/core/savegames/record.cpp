@@ -189,10 +189,11 @@ ListSection list(int countField, Acc)
 
 const auto Addresses = [](auto &s) -> auto & { return s.online.addresses; };
 const auto Categories = [](auto &s) -> auto & { return s.online.searchCategories; };
+const auto Goods = [](auto &s) -> auto & { return s.online.shopGoods; };
 
 const ListSection Lists[] = {
     {276, nullptr, nullptr},   // frmComputers.lstUnUsed
-    {278, nullptr, nullptr},   // frmInternet.LstT
+    list(278, Goods),          // frmInternet.LstT
     list(277, Addresses),      // frmInternet.CmbAdress
     list(279, Categories),     // frmInternet.cmbFind
 };
@@ -295,6 +296,7 @@ const std::vector<Field> &fixedFields()
         r.push_back(flag(179, [](auto &s) -> auto & { return s.shell.orderNextDay; }));
         r.push_back(number(180, [](auto &s) -> auto & { return s.online.siteProgress; }, 0, 255));
         r.push_back(number(181, [](auto &s) -> auto & { return s.shell.cardOverdrawn; }, 0, 255));
+        r.push_back(text(189, [](auto &s) -> auto & { return s.online.friendTag; }));
         for (int i = 0; i < 6; ++i)
             r.push_back(visitMark(190 + i, [i](auto &s) -> auto & { return s.online.hackToolBought[size_t(i)]; }));
         for (int i = 0; i < 6; ++i)
@@ -302,6 +304,8 @@ const std::vector<Field> &fixedFields()
         for (int i = 0; i < 3; ++i)
             r.push_back(flag(202 + i, [i](auto &s) -> auto & { return s.online.siteRegEnabled[size_t(i)]; }));
         r.push_back(text(205, [](auto &s) -> auto & { return s.online.bannerTag; }));
+        for (int i = 0; i < 3; ++i)
+            r.push_back(visitMark(206 + i, [i](auto &s) -> auto & { return s.online.firmwareBought[size_t(i)]; }));
         for (int i = 0; i < 51; ++i)
             r.push_back({225 + i,
                          [i](const Game &g) {
@@ -316,6 +320,8 @@ const std::vector<Field> &fixedFields()
                          }});
         r.push_back(visitMark(280, [](auto &s) -> auto & { return s.city.visitedThings; }));
         r.push_back(number(282, [](auto &s) -> auto & { return s.shell.figures.eng; }));
+        for (int i = 0; i < 2; ++i)
+            r.push_back(flag(283 + i, [i](auto &s) -> auto & { return s.online.shopRestock[size_t(i)]; }));
         r.push_back(number(285, [](auto &s) -> auto & { return s.city.garage.condition; }));
         return r;
     }();
