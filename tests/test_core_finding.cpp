@@ -61,7 +61,7 @@ private slots:
         o.searchCategories = {QStringLiteral("Работа"), category};
         o.memberTag = member ? QStringLiteral("1") : QString();
         on.load(core::names::searchAddress());
-        Search(on.game).pickCategory(1);
+        on.game.browser().pickCategory(1);
         on.fake.sounds.clear();
         Search(on.game).startFind();
         QCOMPARE(on.fake.sounds, QList<core::Sound>{core::Sound::Command});
@@ -95,7 +95,7 @@ private slots:
         on.runAction();
         on.load(core::names::searchAddress());
         QVERIFY(!on.view().search.linkVisible[0] && !on.view().search.foundVisible);
-        Search(on.game).pickCategory(1);
+        on.game.browser().pickCategory(1);
         Search(on.game).startFind();
         on.runAction();
         const core::SearchView &s = on.view().search;
@@ -180,7 +180,7 @@ private slots:
         on.load(core::names::friendsAddress());
         on.game.state().online.friendTag = before;
         QCOMPARE(on.view().friendIndex, 0);
-        Friends(on.game).pickBand(band);
+        on.game.browser().pickAge(band);
         Friends(on.game).pickWomen(women);
         on.fake.sounds.clear();
         Friends(on.game).startSearch();
@@ -231,7 +231,7 @@ private slots:
         OnlineGame on(2);
         on.game.shell().settings.playerSex = male;
         on.load(core::names::friendsAddress());
-        Friends(on.game).pickBand(2);
+        on.game.browser().pickAge(2);
         Friends(on.game).pickWomen(male);
         Friends(on.game).startSearch();
         on.runAction();

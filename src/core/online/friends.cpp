@@ -47,14 +47,6 @@ std::array<QString, 8> Friends::profiles(int band, bool women)
     return {};
 }
 
-void Friends::pickBand(int band)
-{
-    if (band < 0 || band >= BandCount)
-        return;
-    m_game.session().browser.friendIndex = band;
-    m_game.notifyChanged();
-}
-
 void Friends::pickWomen(bool women)
 {
     m_game.session().browser.friends.women = women;

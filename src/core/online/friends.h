@@ -20,7 +20,6 @@ public:
     // the names as shown when women are sought or not.
     static std::array<QString, 8> profiles(int band, bool women);
 
-    void pickBand(int band);     // cmbZn1
     void pickWomen(bool women);  // optZn1 (true), optZn2 (false)
     void startSearch();          // cmdZn1: the "FindFriend" request
     void find();                 // the "FindFriend" action, after the delay

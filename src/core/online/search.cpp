@@ -40,15 +40,6 @@ QString Search::resultCaption(Page page)
     return Browser::address(page) + QStringLiteral("\r\n") + text;
 }
 
-void Search::pickCategory(int index)
-{
-    const QStringList &list = m_game.state().online.searchCategories;
-    if (index < 0 || index >= list.size())
-        return;
-    m_game.session().browser.findIndex = index;
-    m_game.notifyChanged();
-}
-
 void Search::startFind()
 {
     BrowserView &v = m_game.session().browser;

@@ -17,7 +17,6 @@ public:
     // a page that is never a result.
     static QString resultCaption(Page page);
 
-    void pickCategory(int index);   // cmbFind
     void startFind();               // cmdFind: the "Find" request
     void find();                    // the "Find" action, after the delay
     void openResult(int link);      // lbl1 (0), lbl2 (1)

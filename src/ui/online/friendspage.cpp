@@ -30,7 +30,6 @@ FriendsPage::FriendsPage(core::Game &game, QWidget *page) : QObject(page), m_gam
         if (line == 0)
             lblZn[i]->setProperty("heading", true);
     }
-    connect(cmbZn1, qOverload<int>(&QComboBox::activated), this, [this](int i) { core::Friends(m_game).pickBand(i); });
     connect(optZn1, &QRadioButton::clicked, this, [this] { core::Friends(m_game).pickWomen(true); });
     connect(optZn2, &QRadioButton::clicked, this, [this] { core::Friends(m_game).pickWomen(false); });
     connect(page->findChild<QPushButton *>(QStringLiteral("cmdZn1")), &QPushButton::clicked, this,
@@ -42,10 +41,6 @@ FriendsPage::FriendsPage(core::Game &game, QWidget *page) : QObject(page), m_gam
 void FriendsPage::refresh()
 {
     const core::BrowserView &v = m_game.session().browser;
-    if (cmbZn1->currentIndex() != v.friendIndex) {
-        const QSignalBlocker block(cmbZn1);
-        cmbZn1->setCurrentIndex(v.friendIndex);
-    }
     (v.friends.women ? optZn1 : optZn2)->setChecked(true);
     for (int i = 0; i < 8; ++i) {
         lblZn[i]->setText(v.friends.result[size_t(i)]);

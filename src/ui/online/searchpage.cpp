@@ -3,7 +3,6 @@
 #include "core/game.h"
 #include "core/online/search.h"
 
-#include <QComboBox>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -13,7 +12,6 @@ namespace ui {
 
 SearchPage::SearchPage(core::Game &game, QWidget *page) : QObject(page), m_game(game)
 {
-    cmbFind = page->findChild<QComboBox *>(QStringLiteral("cmbFind"));
     cmdFind = page->findChild<QPushButton *>(QStringLiteral("cmdFind"));
     lblFinded = page->findChild<QLabel *>(QStringLiteral("lblFinded"));
     lbl1 = page->findChild<QLabel *>(QStringLiteral("lbl1"));
@@ -26,8 +24,6 @@ SearchPage::SearchPage(core::Game &game, QWidget *page) : QObject(page), m_game(
         l->setFocusPolicy(Qt::TabFocus);
         l->installEventFilter(this);
     }
-    connect(cmbFind, qOverload<int>(&QComboBox::activated), this,
-            [this](int i) { core::Search(m_game).pickCategory(i); });
     connect(cmdFind, &QPushButton::clicked, this, [this] { core::Search(m_game).startFind(); });
     connect(&game, &core::Game::changed, this, &SearchPage::refresh);
     refresh();

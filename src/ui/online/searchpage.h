@@ -3,7 +3,6 @@
 // result links.
 #include <QObject>
 
-class QComboBox;
 class QLabel;
 class QPushButton;
 class QWidget;
@@ -27,7 +26,6 @@ private:
     void refresh();
 
     core::Game &m_game;
-    QComboBox *cmbFind;
     QPushButton *cmdFind;
     QLabel *lblFinded, *lbl1, *lbl2;
 };
