@@ -135,6 +135,8 @@ void play(core::GameState &st)
     pc.unused = QStringList{QStringLiteral("Винт на 500мб"), QString()};
     on.addresses = QStringList{QStringLiteral("www.one.ru"), QStringLiteral("www.two.ru")};
     on.searchCategories = QStringList{QStringLiteral("Разное")};
+    on.shopGoods = QStringList{QStringLiteral("Топор")};
+    on.shopRestock.fill(true);
 }
 
 QString fileName(Saving &s) { return s.file(QStringLiteral("Игра.svh")); }
@@ -205,8 +207,9 @@ private slots:
         QCOMPARE(f[164], QStringLiteral("Закончить"));
         QCOMPARE(f[225], QStringLiteral("True"));
         // lstUnUsed, CmbAdress, LstT, cmbFind; then the entries in the order of the lists.
-        QCOMPARE(f.mid(276, 4), (QStringList{"2", "2", "0", "1"}));
-        QCOMPARE(f.mid(286), (QStringList{QStringLiteral("Винт на 500мб"), QString(), QStringLiteral("www.one.ru"),
+        QCOMPARE(f.mid(276, 4), (QStringList{"2", "2", "1", "1"}));
+        QCOMPARE(f.mid(286), (QStringList{QStringLiteral("Винт на 500мб"), QString(), QStringLiteral("Топор"),
+                                          QStringLiteral("www.one.ru"),
                                           QStringLiteral("www.two.ru"), QStringLiteral("Разное")}));
     }
 
@@ -470,6 +473,7 @@ private slots:
         auto &on = s.game.state().online;
         on.addresses.clear();
         on.searchCategories.clear();
+        on.shopGoods.clear();
         for (int i = 0; i < 215; ++i)
             on.addresses << QStringLiteral("a%1").arg(i);
         QVERIFY(s.saveAs(0, QStringLiteral("Игра")));

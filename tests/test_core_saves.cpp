@@ -139,6 +139,7 @@ private slots:
         st.city.discsOnSale = QStringList{"A", "B", "C"};
         st.computer.cpuVoltage = 1.5;
         st.online.addresses = QStringList{"one", "two"};
+        st.online.shopGoods = QStringList{"socks"};
         st.shell.figures.jobRung = 3;
         QVERIFY(s.saveAs(1, QStringLiteral("Моя игра")));
         QVERIFY(!s.game.isVisible(core::WindowId::SaveOpen));
@@ -147,16 +148,16 @@ private slots:
 
         // The file holds the record of the game, 13 bytes a character.
         const QStringList fields = saves::recordFields(s.game);
-        QCOMPARE(fields.size(), 286 + 2 + 3);
+        QCOMPARE(fields.size(), 286 + 1 + 2 + 3);
         QCOMPARE(fields[90], QStringLiteral("123456"));
         QCOMPARE(fields[108], QStringLiteral("11,5"));
         QCOMPARE(fields[19], QStringLiteral("1,5"));
         QCOMPARE(fields[59], QStringLiteral("Истина"));
         QCOMPARE(fields[275], QStringLiteral("True"));
         QCOMPARE(fields.mid(28, 4), (QStringList{"C", "B", "A", QString()}));
-        QCOMPARE(fields.mid(276, 4), (QStringList{"0", "2", "0", "3"}));
-        QCOMPARE(fields.mid(286), (QStringList{"one", "two", QStringLiteral("Знакомства"), QStringLiteral("Работа"),
-                                               QStringLiteral("Файловые архивы!")}));
+        QCOMPARE(fields.mid(276, 4), (QStringList{"0", "2", "1", "3"}));
+        QCOMPARE(fields.mid(286), (QStringList{"socks", "one", "two", QStringLiteral("Знакомства"), QStringLiteral("Работа"),
+                                               QStringLiteral("Файловые архивы")}));
         const QString record = saves::joinRecord(fields);
         QCOMPARE(readFile(s.file(QStringLiteral("Моя игра.svh"))), saves::encodeRecord(record));
 

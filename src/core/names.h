@@ -49,6 +49,12 @@ inline constexpr std::array<PrimaryMail, 8> foreignPrimaryMails{{
     {"100555", "starik-hottabych@setka-net.example"},
     {"808947", "kuzya_domovoy@yamshchik.example"},
 }};
+// Mail addresses of the friend finder's profiles: the story contact, the pen friend, the
+// woman or man from the small town and the elderly one.
+inline QString contactMail() { return QStringLiteral("semya-i-pereezd@pochtyrka.ru"); }
+inline QString penFriendMail() { return QStringLiteral("dlya-perepiski@pochtyrka.ru"); }
+inline QString smallTownMail() { return QStringLiteral("ust-perdynsk38@pochtyrka.ru"); }
+inline QString elderMail() { return QStringLiteral("na-zavalinke@pochtyrka.ru"); }
 
 // The adult gallery of the browser, as its address list holds it.
 inline QString adultSite() { return QStringLiteral("www.nochnaya-klubnichka.ru"); }

@@ -7,6 +7,8 @@
 #include "../shell/desktop.h"
 #include "../shell/offers.h"
 #include "../text.h"
+#include "friends.h"
+#include "search.h"
 
 namespace core {
 
@@ -296,6 +298,9 @@ void Browser::hidePages()
     // Leaving a page ends what it had pending: its request, the chat room and the mailbox.
     v.page = Page::None;
     v.bannerShown = false;
+    v.search.foundVisible = false;
+    v.search.linkVisible = {};
+    v.friends.resultVisible = false;
     v.galleryPage = 0;
     v.pendingAction.clear();
     v.chatJustEntered = false;
@@ -443,6 +448,53 @@ void Browser::clickLinkB(int index)
     v.addressEnabled = false;
     v.findEnabled = false;
     m_game.notifyChanged();
+}
+
+// --- Site actions ----------------------------------------------------------------------------
+
+void Browser::startAction(const QString &word)
+{
+    BrowserView &v = m_game.session().browser;
+    v.addressEnabled = false;
+    v.findEnabled = false;
+    v.pendingAction = word;
+    v.chatTimer = true;
+    m_game.notifyChanged();
+}
+
+void Browser::actionTick()
+{
+    BrowserView &v = m_game.session().browser;
+    if (!v.chatTimer)
+        return;
+    switch (delayTick()) {
+    case Step::Waiting:
+        m_game.notifyChanged();
+        return;
+    case Step::Dead:
+        hidePages();
+        v.addressEnabled = true;
+        v.findEnabled = true;
+        noLinkMsg();
+        m_game.notifyChanged();
+        return;
+    case Step::Complete:
+        v.addressEnabled = true;
+        v.findEnabled = true;
+        v.chatTimer = false;
+        // The word stays until the pages are hidden.
+        runAction(v.pendingAction);
+        m_game.notifyChanged();
+        return;
+    }
+}
+
+void Browser::runAction(const QString &word)
+{
+    if (word == QStringLiteral("FindFriend"))
+        Friends(m_game).find();
+    else if (word == QStringLiteral("Find"))
+        Search(m_game).find();
 }
 
 void Browser::pickCategory(int index) { m_game.session().browser.findIndex = index; }

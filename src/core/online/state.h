@@ -26,7 +26,7 @@ struct Online {
     std::array<bool, 26> consoleProgram{};  // the hacker console's cmdProga tags, by index
     QString mailLetter;
     QStringList searchCategories{QStringLiteral("Знакомства"), QStringLiteral("Работа"),
-                                 QStringLiteral("Файловые архивы!")};
+                                 QStringLiteral("Файловые архивы")};
     QString victimLogin;
     QString victimPassword;
     std::array<QString, 3> proxyAddress;
@@ -55,6 +55,12 @@ struct Online {
     // their tool is bought (hackToolBought); 20 and 25 are consoleProgram's.
     QString consoleFlag;
     std::array<QString, 3> proxyIn;
+    // The online shop: its goods on sale (LstT) and its two range extensions done.
+    QStringList shopGoods{QStringLiteral("Нижнее бельё"), QStringLiteral("Носки (5 пар)"),
+                          QStringLiteral("Засраные штаны"), QStringLiteral("Косметика хорошая"),
+                          QStringLiteral("Скидка на покупку шампуней"), QStringLiteral("Ультрамодные часы"),
+                          QStringLiteral("Ну не знаю что ещё придумать")};
+    std::array<bool, 2> shopRestock{};
 
     // Adds an address to the browser's list unless it is there already.
     void addAddress(const QString &address)
@@ -73,6 +79,30 @@ struct Online {
 enum class Page { None, Search, Mail, Hardware, Hosting, Shop, Warez, Jobs, Gallery, HackTools,
                   Chat, Friends, Admin };
 constexpr int PageCount = 13;
+
+// What the search, shop and friend-finder pages show between requests; not saved.
+struct SearchView {
+    QString found;                     // lblFinded
+    bool foundVisible = false;
+    std::array<QString, 2> link;       // lbl1, lbl2: the results
+    std::array<bool, 2> linkVisible{};
+};
+
+struct ShopView {
+    QString toolPrice = QStringLiteral("0 рублей");   // txtBuyD
+    QString toolText;                                 // TxtPod
+    QString warezPrice = QStringLiteral("0 руб.");    // txtBuy
+    QString warezText;                                // txtPodPr
+    int goodsRow = -1;                                // LstT's selected entry
+    QString goodsPrice = QStringLiteral("0 рублей стоит");   // lblZ
+    bool orderEnabled = false;                        // cmdZ(0), cmdZ(1)
+};
+
+struct FriendsView {
+    bool women = true;                 // optZn1 ("Женский") picked, else optZn2
+    std::array<QString, 8> result;     // lblZn5..lblZn12: two profiles of four lines
+    bool resultVisible = false;
+};
 
 // The browser (frmInternet) as the rules leave it between ticks; not saved.
 struct BrowserView {
@@ -96,6 +126,9 @@ struct BrowserView {
     bool chatJustEntered = false;
     bool botTurnDue = false;
     bool bannerShown = false;     // lblB(2) on the admin page
+    SearchView search;
+    ShopView shop;
+    FriendsView friends;
 };
 
 // The hacker console (frmXacker) as the rules leave it; not saved.

@@ -231,12 +231,13 @@ ListSection list(int countField, Acc)
 
 const auto Addresses = [](auto &s) -> auto & { return s.online.addresses; };
 const auto Categories = [](auto &s) -> auto & { return s.online.searchCategories; };
+const auto Goods = [](auto &s) -> auto & { return s.online.shopGoods; };
 
 const auto Unused = [](auto &s) -> auto & { return s.computer.unused; };
 
 const ListSection Lists[] = {
     list(276, Unused),         // frmComputers.lstUnUsed
-    {278, nullptr, nullptr},   // frmInternet.LstT: pending, the online shop's goods
+    list(278, Goods),          // frmInternet.LstT
     list(277, Addresses),      // frmInternet.CmbAdress
     list(279, Categories),     // frmInternet.cmbFind
 };
@@ -446,8 +447,8 @@ const std::vector<Field> &fixedFields()
         r.push_back(visitMark(280, [](auto &s) -> auto & { return s.city.visitedThings; }));
         r.push_back(visitMark(281, [](auto &s) -> auto & { return s.computer.programsTag; }));
         r.push_back(number(282, [](auto &s) -> auto & { return s.shell.figures.eng; }));
-        r.push_back(pending(283, QStringLiteral("Ложь")));   // ShopRestock1: the online shop
-        r.push_back(pending(284, QStringLiteral("Ложь")));   // ShopRestock2: the online shop
+        for (int i = 0; i < 2; ++i)
+            r.push_back(flag(283 + i, [i](auto &s) -> auto & { return s.online.shopRestock[size_t(i)]; }));
         r.push_back(number(285, [](auto &s) -> auto & { return s.city.garage.condition; }));
         return r;
     }();

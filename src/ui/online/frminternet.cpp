@@ -2,6 +2,10 @@
 
 #include "../art.h"
 #include "../widgets.h"
+#include "downloadpages.h"
+#include "friendspage.h"
+#include "netshoppage.h"
+#include "searchpage.h"
 #include "core/computer/state.h"
 #include "core/game.h"
 #include "core/names.h"
@@ -143,6 +147,16 @@ FrmInternet::FrmInternet(core::Game &game, QWidget *parent) : QDialog(parent), m
     TmrOclock->setObjectName(QStringLiteral("TmrOclock"));
     TmrOclock->setInterval(core::Browser::ClockInterval);
     connect(TmrOclock, &QTimer::timeout, this, [this] { m_game.browser().clockTimerFired(); });
+    TmrChat = new QTimer(this);
+    TmrChat->setObjectName(QStringLiteral("TmrChat"));
+    TmrChat->setInterval(core::Browser::ChatInterval);
+    connect(TmrChat, &QTimer::timeout, this, [this] { m_game.browser().actionTick(); });
+
+    // Pages with rules of their own.
+    new SearchPage(game, page(Page::Search));
+    new DownloadPages(game, page(Page::HackTools), page(Page::Warez), page(Page::Hardware));
+    new NetShopPage(game, page(Page::Shop));
+    new FriendsPage(game, page(Page::Friends));
 
     connect(cmdGo, &QPushButton::clicked, this, [this] { m_game.browser().go(); });
     connect(cmdBack, &QPushButton::clicked, this, [this] { m_game.browser().disconnect(); });
@@ -518,6 +532,8 @@ void FrmInternet::refresh()
         v.progressTimer ? TmrProgress->start() : TmrProgress->stop();
     if (v.clockTimer != TmrOclock->isActive())
         v.clockTimer ? TmrOclock->start() : TmrOclock->stop();
+    if (v.chatTimer != TmrChat->isActive())
+        v.chatTimer ? TmrChat->start() : TmrChat->stop();
     if (!v.open && isVisible())
         hide();
 }

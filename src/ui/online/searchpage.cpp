@@ -1,0 +1,59 @@
+#include "searchpage.h"
+
+#include "core/game.h"
+#include "core/online/search.h"
+
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+
+namespace ui {
+
+SearchPage::SearchPage(core::Game &game, QWidget *page) : QObject(page), m_game(game)
+{
+    cmdFind = page->findChild<QPushButton *>(QStringLiteral("cmdFind"));
+    lblFinded = page->findChild<QLabel *>(QStringLiteral("lblFinded"));
+    lbl1 = page->findChild<QLabel *>(QStringLiteral("lbl1"));
+    lbl2 = page->findChild<QLabel *>(QStringLiteral("lbl2"));
+    // A result is two lines: the address and the description.
+    lbl1->setGeometry(lbl1->x(), 200, lbl1->width(), 40);
+    lbl2->setGeometry(lbl2->x(), 250, lbl2->width(), 40);
+    for (QLabel *l : {lbl1, lbl2}) {
+        l->setWordWrap(false);
+        l->setFocusPolicy(Qt::TabFocus);
+        l->installEventFilter(this);
+    }
+    connect(cmdFind, &QPushButton::clicked, this, [this] { core::Search(m_game).startFind(); });
+    connect(&game, &core::Game::changed, this, &SearchPage::refresh);
+    refresh();
+}
+
+bool SearchPage::eventFilter(QObject *watched, QEvent *event)
+{
+    const bool click = event->type() == QEvent::MouseButtonRelease;
+    const bool key = event->type() == QEvent::KeyPress
+                     && (static_cast<QKeyEvent *>(event)->key() == Qt::Key_Return
+                         || static_cast<QKeyEvent *>(event)->key() == Qt::Key_Space);
+    if (click || key) {
+        core::Search(m_game).openResult(watched == lbl1 ? 0 : 1);
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void SearchPage::refresh()
+{
+    const core::SearchView &s = m_game.session().browser.search;
+    lblFinded->setText(s.found);
+    lblFinded->setVisible(s.foundVisible);
+    QLabel *links[] = {lbl1, lbl2};
+    for (int i = 0; i < 2; ++i) {
+        QString caption = s.link[size_t(i)];
+        caption.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        links[i]->setText(caption);
+        links[i]->setVisible(s.linkVisible[size_t(i)]);
+    }
+}
+
+} // namespace ui
