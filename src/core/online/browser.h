@@ -48,6 +48,11 @@ public:
     void galleryBack();         // cmdB
     void clickLinkB(int index); // lblB(0..2)
 
+    // A site action: the word stored, the bar and the search button disabled, TmrChat on.
+    void startAction(const QString &word);
+    // TmrChat: the delay, then the action its word names.
+    void actionTick();
+
     // What the offer pages show: visible and enabled offers.
     bool warezShown(int i) const;
     bool warezEnabled(int i) const;
@@ -69,6 +74,7 @@ public:
 private:
     void setDialLook();
     void showPage(Page page);
+    void runAction(const QString &word);
     bool married() const;
 
     Game &m_game;

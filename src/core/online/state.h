@@ -12,7 +12,7 @@ struct Online {
     qint64 netJobSalary = 0;
     qint64 siteVisitors = 0;
     int siteProgress = 0;
-    std::array<bool, 3> siteRegEnabled{true, true, true};  // register, upload, publish
+    std::array<bool, 3> siteRegEnabled{true, false, false};  // register, upload, publish
     QString bannerTag;          // not empty while a banner contract runs
     QString bannerCaption;      // lblB(2): the day's advertiser
     bool bannerImageVisible = false;   // imgB
@@ -41,6 +41,33 @@ struct Online {
     QString groupTag;
     QString memberTag;
     QString friendTag;
+
+    // The online shop's two range extensions done.
+    std::array<bool, 2> shopRestock{};
+
+    // Mail: the own box (no login until it is made) and the victim's, one letter each; the
+    // number and password the victim's letter hands over, and what the messenger's log-in
+    // boxes (txtUin, txtPass) hold.
+    QString mailLogin;
+    QString victimLetter;
+    QString stolenUin;
+    QString stolenUinPassword;
+    QString icqUinBox;
+    QString icqPassBox;
+
+    // The own site: banners paid for (0..5), each slot's section (lblSP) and figures
+    // (lblS1..lblS3: profit, visitors, risk).
+    int bannersBought = 0;
+    std::array<QString, 3> siteSection;
+    std::array<std::array<QString, 3>, 3> siteFigures{{
+        {QStringLiteral("Прибыль: 0 руб./день"), QStringLiteral("Посещаемость: 0%"), QStringLiteral("Риск: 0%")},
+        {QStringLiteral("Прибыль: 0 руб./день"), QStringLiteral("Посещаемость: 0%"), QStringLiteral("Риск: 0%")},
+        {QStringLiteral("Прибыль: 0 руб./день"), QStringLiteral("Посещаемость: 0%"), QStringLiteral("Риск: 0%")},
+    }};
+
+    // The job board: the statements of the last quiz letter and its job (LblJobs tag).
+    std::array<QString, 3> jobQuiz;
+    QString jobsTag;
 
     // Adds an address to the browser's list unless it is there already.
     void addAddress(const QString &address)
@@ -82,6 +109,16 @@ struct BrowserView {
     bool chatJustEntered = false;
     bool botTurnDue = false;
     bool bannerShown = false;     // lblB(2) on the admin page
+    // The mail page: the box open (none, the own or the victim's), the letter on screen
+    // (txtPochta) and what is typed into the log-in boxes.
+    enum class Box { None, Own, Victim };
+    Box mailBox = Box::None;
+    QString mailShown;
+    QString typedLogin;           // txtLetter
+    QString typedPassword;        // txtPass
+    std::array<bool, 14> sectionPicked{};   // LstOpb's selection
+    int bannerIndex = 0;          // the slot a banner is bought for
+    int jobIndex = 0;             // the job clicked, 1..6
 };
 
 // The dial-up window (frmDialup).

@@ -273,6 +273,8 @@ const std::vector<Field> &fixedFields()
         r.push_back(text(137, [](auto &s) -> auto & { return s.shell.figures.english; }));
         r.push_back(number(138, [](auto &s) -> auto & { return s.city.studies.bookProgress; }));
         r.push_back(number(139, [](auto &s) -> auto & { return s.shell.hackerHintState; }, 0, 255));
+        r.push_back(text(142, [](auto &s) -> auto & { return s.online.stolenUin; }));
+        r.push_back(text(144, [](auto &s) -> auto & { return s.online.stolenUinPassword; }));
         r.push_back(flag(145, [](auto &s) -> auto & { return s.shell.newMonth; }));
         r.push_back(text(150, [](auto &s) -> auto & { return s.online.icqFind; }));
         r.push_back(visitMark(151, [](auto &s) -> auto & { return s.city.visitedComputers; }));
@@ -289,7 +291,10 @@ const std::vector<Field> &fixedFields()
             r.push_back(text(166 + i, [i](auto &s) -> auto & { return s.online.proxyAddress[size_t(i)]; }));
         r.push_back(text(169, [](auto &s) -> auto & { return s.online.victimLogin; }));
         r.push_back(text(170, [](auto &s) -> auto & { return s.online.victimPassword; }));
+        r.push_back(text(171, [](auto &s) -> auto & { return s.online.mailLogin; }));
         r.push_back(text(172, [](auto &s) -> auto & { return s.online.mailLetter; }));
+        r.push_back(text(173, [](auto &s) -> auto & { return s.online.victimLetter; }));
+        r.push_back(number(176, [](auto &s) -> auto & { return s.online.bannersBought; }, 0, 255));
         r.push_back(number(177, [](auto &s) -> auto & { return s.online.siteVisitors; }));
         r.push_back(text(178, [](auto &s) -> auto & { return s.shell.orderItem; }));
         r.push_back(flag(179, [](auto &s) -> auto & { return s.shell.orderNextDay; }));
@@ -302,6 +307,13 @@ const std::vector<Field> &fixedFields()
         for (int i = 0; i < 3; ++i)
             r.push_back(flag(202 + i, [i](auto &s) -> auto & { return s.online.siteRegEnabled[size_t(i)]; }));
         r.push_back(text(205, [](auto &s) -> auto & { return s.online.bannerTag; }));
+        for (int i = 0; i < 3; ++i)
+            r.push_back(text(209 + i, [i](auto &s) -> auto & { return s.online.siteSection[size_t(i)]; }));
+        for (int i = 0; i < 9; ++i)
+            r.push_back(text(212 + i, [i](auto &s) -> auto & { return s.online.siteFigures[size_t(i / 3)][size_t(i % 3)]; }));
+        for (int i = 0; i < 3; ++i)
+            r.push_back(text(221 + i, [i](auto &s) -> auto & { return s.online.jobQuiz[size_t(i)]; }));
+        r.push_back(text(224, [](auto &s) -> auto & { return s.online.jobsTag; }));
         for (int i = 0; i < 51; ++i)
             r.push_back({225 + i,
                          [i](const Game &g) {

@@ -2,10 +2,13 @@
 
 #include "../art.h"
 #include "../widgets.h"
+#include "mailpage.h"
+#include "sitepages.h"
 #include "core/computer/state.h"
 #include "core/game.h"
 #include "core/names.h"
 #include "core/online/browser.h"
+#include "core/online/mail.h"
 #include "core/text.h"
 
 #include <QCloseEvent>
@@ -142,6 +145,19 @@ FrmInternet::FrmInternet(core::Game &game, QWidget *parent) : QDialog(parent), m
     TmrOclock->setObjectName(QStringLiteral("TmrOclock"));
     TmrOclock->setInterval(core::Browser::ClockInterval);
     connect(TmrOclock, &QTimer::timeout, this, [this] { m_game.browser().clockTimerFired(); });
+    TmrChat = new QTimer(this);
+    TmrChat->setObjectName(QStringLiteral("TmrChat"));
+    TmrChat->setInterval(core::Browser::ChatInterval);
+    connect(TmrChat, &QTimer::timeout, this, [this] { m_game.browser().actionTick(); });
+    TmrMail = new QTimer(this);
+    TmrMail->setObjectName(QStringLiteral("TmrMail"));
+    TmrMail->setInterval(core::Browser::MailInterval);
+    connect(TmrMail, &QTimer::timeout, this, [this] { core::Mail(m_game).tick(); });
+
+    // Pages with rules of their own.
+    new MailPage(game, page(Page::Mail));
+    new SitePages(game, page(Page::Hosting), page(Page::Admin));
+    new JobsPage(game, page(Page::Jobs));
 
     connect(cmdGo, &QPushButton::clicked, this, [this] { m_game.browser().go(); });
     connect(cmdBack, &QPushButton::clicked, this, [this] { m_game.browser().disconnect(); });
@@ -509,6 +525,10 @@ void FrmInternet::refresh()
         v.progressTimer ? TmrProgress->start() : TmrProgress->stop();
     if (v.clockTimer != TmrOclock->isActive())
         v.clockTimer ? TmrOclock->start() : TmrOclock->stop();
+    if (v.chatTimer != TmrChat->isActive())
+        v.chatTimer ? TmrChat->start() : TmrChat->stop();
+    if (v.mailTimer != TmrMail->isActive())
+        v.mailTimer ? TmrMail->start() : TmrMail->stop();
     if (!v.open && isVisible())
         hide();
 }
