@@ -47,6 +47,8 @@ public:
     void galleryNext();         // cmdNext
     void galleryBack();         // cmdB
     void clickLinkB(int index); // lblB(0..2)
+    void pickCategory(int index);   // cmbFind
+    void pickAge(int index);        // cmbZn1
 
     // A site action: the word stored, the bar and the search button disabled, TmrChat on.
     void startAction(const QString &word);

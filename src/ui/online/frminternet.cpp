@@ -431,6 +431,12 @@ void FrmInternet::buildPages()
     text(p, item("lblB", 2), QString(), {50, 404, 400, 20})->setProperty("link", true);
     page(Page::Admin)->findChild<QLabel *>(item("lblB", 2))->installEventFilter(this);
 
+    // The lists keep the player's pick through every redraw.
+    connect(page(Page::Search)->findChild<QComboBox *>(QStringLiteral("cmbFind")), qOverload<int>(&QComboBox::activated),
+            this, [this](int i) { m_game.browser().pickCategory(i); });
+    connect(page(Page::Friends)->findChild<QComboBox *>(QStringLiteral("cmbZn1")), qOverload<int>(&QComboBox::activated),
+            this, [this](int i) { m_game.browser().pickAge(i); });
+
     // The gallery's paging.
     connect(page(Page::Gallery)->findChild<QPushButton *>(QStringLiteral("cmdNext")), &QPushButton::clicked, this,
             [this] { m_game.browser().galleryNext(); });
@@ -490,6 +496,8 @@ void FrmInternet::refresh()
         if (v.page == Page::Search)
             cmb->setCurrentIndex(v.findIndex);
     }
+    if (v.page == Page::Friends)
+        page(Page::Friends)->findChild<QComboBox *>(QStringLiteral("cmbZn1"))->setCurrentIndex(v.friendIndex);
     for (int i = 0; i < 3; ++i)
         page(Page::Hardware)->findChild<QPushButton *>(item("cmdModem", i))->setEnabled(b.firmwareEnabled(i));
     for (int i = 0; i < 6; ++i) {
@@ -536,7 +544,8 @@ void FrmInternet::refresh()
 void FrmInternet::showEvent(QShowEvent *e)
 {
     QDialog::showEvent(e);
-    m_game.browser().activate();
+    if (!e->spontaneous())
+        m_game.browser().activate();
 }
 
 void FrmInternet::reject() { m_game.browser().disconnect(); }
