@@ -24,11 +24,8 @@
 using core::Page;
 namespace mb = core::mb;
 
-class TestMailWindow : public QObject {
+class TestMailWindow : public WindowTest {
     Q_OBJECT
-    FakePlatform *fake = nullptr;
-    core::Game *game = nullptr;
-    ui::Windows *windows = nullptr;
 
     ui::FrmInternet *browser() { return windows->frmInternet; }
     template <class W = QPushButton>
@@ -89,9 +86,7 @@ class TestMailWindow : public QObject {
 private slots:
     void init()
     {
-        fake = new FakePlatform;
-        game = new core::Game(*fake);
-        windows = new ui::Windows(*game);
+        setUp(Hidden);
         core::NewGameChoice c = choiceFor(2, 0, QStringLiteral("Vasya"));
         fake->expectBoxes(1);
         game->newGame(c);
@@ -103,12 +98,7 @@ private slots:
         game->state().online.victimPassword = QStringLiteral("lanterns7");
         game->clock().resume();
     }
-    void cleanup()
-    {
-        delete windows;
-        delete game;
-        delete fake;
-    }
+    void cleanup() { tearDown(); }
 
     // A mailbox made and opened; the job board's quiz answered from it.
     void mailboxAndQuiz()

@@ -288,7 +288,8 @@ void FrmInternet::buildPages()
          {220, 200, 520, 40});
     line(p, QStringLiteral("lneHost3"), {20, 246, W, 2});
     text(p, QStringLiteral("lblOpb"), QStringLiteral("На вашем компьютере найдено (выберите 3):"), {20, 256, 400, 20});
-    auto *opb = make<ListBox>(p, QStringLiteral("LstOpb"));
+    // Three sections are picked by clicks that toggle them.
+    auto *opb = make<QListWidget>(p, QStringLiteral("LstOpb"));
     opb->setGeometry(20, 280, 300, 120);
 
     // Online shop.
