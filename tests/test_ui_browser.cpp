@@ -143,6 +143,31 @@ private slots:
         VERIFY_NO_SURPRISES(*fake);
     }
 
+    // An address is compared exactly: the bar neither completes nor corrects what is typed.
+    void typedAddressesStayAsTyped()
+    {
+        bool checked = false;
+        then([&] {
+            game->browser().dialTick();
+            then([&] {
+                QLineEdit *bar = browser()->CmbAdress->lineEdit();
+                for (const QString &typed : {core::names::searchAddress().toUpper(), QStringLiteral("www.isk")}) {
+                    bar->clear();
+                    QTest::keyClicks(bar, typed);
+                    QTest::keyClick(bar, Qt::Key_Return);
+                    load();
+                    QCOMPARE(browser()->CmbAdress->currentText(), typed);
+                    QCOMPARE(browser()->pages->currentIndex(), int(Page::None));
+                }
+                checked = true;
+                browser()->close();
+            });
+            game->browser().dialTick();
+        });
+        game->menu().open(10);
+        QVERIFY(checked);
+    }
+
     // No hours: the box, then back on the desktop.
     void noHours()
     {

@@ -145,7 +145,6 @@ private slots:
             QCOMPARE(fake->boxes.last().text,
                      QStringLiteral("Такое название уже существует, либо оно - 'Пусто', 'Автосохр. 1' или 'Автосохр. 2'"));
             QVERIFY(d->isVisible());
-            d->grab().save(QStringLiteral("/tmp/shot-20-dialog.png"));
             // The close box too does what "Отмена" does.
             d->close();
             QVERIFY(!d->isVisible());

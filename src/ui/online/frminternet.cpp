@@ -115,6 +115,7 @@ FrmInternet::FrmInternet(core::Game &game, QWidget *parent) : QDialog(parent), m
     CmbAdress = make<QComboBox>(this, QStringLiteral("CmbAdress"));
     CmbAdress->setEditable(true);
     CmbAdress->setInsertPolicy(QComboBox::NoInsert);
+    CmbAdress->setCompleter(nullptr);   // the bar takes what is typed, letter for letter
     CmbAdress->setGeometry(50, 12, 420, 24);
     setGameCursor(CmbAdress, QStringLiteral("Point"));
     cmdGo = button(this, QStringLiteral("cmdGo"), QStringLiteral("Go!"), {478, 11, 56, 26});
@@ -415,21 +416,23 @@ void FrmInternet::buildPages()
     title(p, QStringLiteral("lblHSite"),
           QStringLiteral("Статистика вашего сайта ") + ownSite() + QStringLiteral(". Найдено:"), {20, 14, W, 26});
     for (int i = 0; i < 3; ++i) {
-        const int y = 50 + 100 * i;
-        shape(p, QStringLiteral("shpSH") + QString::number(i + 1), {16, y, W + 8, 92}, QStringLiteral("#f0f0ff"));
-        text(p, item("lblSP", i), QString(), {24, y + 6, 300, 20});
-        text(p, item("lblS1", i), QStringLiteral("Прибыль: 0 руб./день"), {24, y + 28, 220, 20});
-        text(p, item("lblS2", i), QStringLiteral("Посещаемость: 0%"), {250, y + 28, 200, 20});
-        text(p, item("lblS3", i), QStringLiteral("Риск: 0%"), {460, y + 28, 120, 20});
-        text(p, item("lblObs", i), QString(), {24, y + 54, 420, 20});
-        button(p, item("cmdBan", i), QStringLiteral("Купить баннер"), {600, y + 50, 130, 28});
+        const int y = 50 + 76 * i;
+        shape(p, QStringLiteral("shpSH") + QString::number(i + 1), {16, y, W + 8, 68}, QStringLiteral("#f0f0ff"));
+        text(p, item("lblSP", i), QString(), {24, y + 8, 300, 20})->setStyleSheet(QStringLiteral("font-weight: bold;"));
+        text(p, item("lblS1", i), QStringLiteral("Прибыль: 0 руб./день"), {24, y + 38, 200, 20});
+        text(p, item("lblS2", i), QStringLiteral("Посещаемость: 0%"), {230, y + 38, 210, 20});
+        text(p, item("lblS3", i), QStringLiteral("Риск: 0%"), {450, y + 38, 110, 20});
+        button(p, item("cmdBan", i), QStringLiteral("Купить баннер"), {600, y + 20, 130, 28});
     }
+    // The whole site's figures, in one row under the sections.
+    for (int i = 0; i < 3; ++i)
+        text(p, item("lblObs", i), QString(), {24 + 240 * i, 284, 236, 20})->setStyleSheet(QStringLiteral("color: #000080;"));
     text(p, QStringLiteral("lblBan"),
          QStringLiteral("Стоимость 10000 баннерых показов - 1500 рублей. Реклама повысит посещаемость вашего сайта."),
-         {20, 356, 560, 40});
-    button(p, QStringLiteral("cmdBy"), QStringLiteral("Удалить сайт"), {600, 360, 130, 28});
-    picture(p, QStringLiteral("imgB"), QStringLiteral("BooksUnix"), {20, 400, 24, 24});
-    text(p, item("lblB", 2), QString(), {50, 404, 400, 20})->setProperty("link", true);
+         {20, 320, 560, 40});
+    button(p, QStringLiteral("cmdBy"), QStringLiteral("Удалить сайт"), {600, 322, 130, 28});
+    picture(p, QStringLiteral("imgB"), QStringLiteral("BooksUnix"), {20, 380, 24, 24});
+    text(p, item("lblB", 2), QString(), {50, 384, 400, 20})->setProperty("link", true);
     page(Page::Admin)->findChild<QLabel *>(item("lblB", 2))->installEventFilter(this);
 
     // The lists keep the player's pick through every redraw.
