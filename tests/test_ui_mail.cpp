@@ -9,9 +9,11 @@
 #include "testgame.h"
 #include "uitest.h"
 #include "ui/online/frminternet.h"
+#include "ui/qtplatform.h"
 #include "ui/windows.h"
 
 #include <QComboBox>
+#include <QInputDialog>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -163,6 +165,25 @@ private slots:
         });
         QCOMPARE(game->state().online.netJobSalary, qint64(500));
         VERIFY_NO_SURPRISES(*fake);
+    }
+
+    // The login asked for by an input box cannot take what a saved game cannot hold.
+    void loginBoxRefusesUnsavable()
+    {
+        ui::QtPlatform platform;
+        then([] {
+            auto *dlg = qobject_cast<QInputDialog *>(QApplication::activeModalWidget());
+            QVERIFY(dlg);
+            auto *box = dlg->findChild<QLineEdit *>();
+            box->clear();
+            QTest::keyClicks(box, QStringLiteral("va^sya"));
+            box->insert(QStringLiteral("\x01"));
+            QCOMPARE(box->text(), QStringLiteral("vasya"));
+            dlg->accept();
+        });
+        QCOMPARE(platform.inputBox(QStringLiteral("Какой у вас будет логин?"), QStringLiteral("Выбор логина"),
+                                   QStringLiteral("n")),
+                 std::optional<QString>(QStringLiteral("vasya")));
     }
 
     // A site registered, uploaded and published; its figures on the admin page.
