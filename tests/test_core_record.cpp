@@ -108,6 +108,16 @@ void play(core::GameState &st)
     on.victimLogin = QStringLiteral("ZUB");
     on.victimPassword = QStringLiteral("fern58");
     on.mailLetter = QStringLiteral("Привет");
+    on.mailLogin = QStringLiteral("vasya");
+    on.victimLetter = QStringLiteral("Ваш уин");
+    on.stolenUin = QStringLiteral("666666");
+    on.stolenUinPassword = QStringLiteral("kR7%WX$3");
+    on.bannersBought = 2;
+    on.siteSection = {QStringLiteral("Чат, форум"), QStringLiteral("Куча демок"), QStringLiteral("Баннерообменка")};
+    for (auto &slot : on.siteFigures)
+        slot = {QStringLiteral("Прибыль: 50 руб/день"), QStringLiteral("Посещаемость: 10 чел./день"), QStringLiteral("Риск: 2%")};
+    on.jobQuiz = {QStringLiteral("1)"), QStringLiteral("2)"), QStringLiteral("3)")};
+    on.jobsTag = QStringLiteral("4");
     pc.modemFirmware = 2;
     on.intrusionCount = 1;
     on.siteVisitors = 7;
@@ -125,7 +135,7 @@ void play(core::GameState &st)
     on.friendTag = QStringLiteral("2");
     on.hackToolBought.fill(true);
     on.programBought.fill(true);
-    on.siteRegEnabled.fill(false);
+    on.siteRegEnabled = {false, true, true};
     on.bannerTag = QStringLiteral("1");
     on.firmwareBought.fill(true);
     city.boughtItems.fill(true);

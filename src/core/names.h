@@ -15,6 +15,8 @@ inline QString hostingAddress() { return QStringLiteral("www.hostinok.ru"); }
 inline QString shopAddress() { return QStringLiteral("www.drebeden-shop.ru"); }
 inline QString warezAddress() { return QStringLiteral("www.warezyaka.ru"); }
 inline QString jobsAddress() { return QStringLiteral("www.udalenka-rabota.ru"); }
+// The job board's administrator, who sends its quiz letters.
+inline QString jobsAdminMail() { return QStringLiteral("admin@udalenka-rabota.ru"); }
 inline QString galleryAddress() { return QStringLiteral("www.klubnichka18.ru"); }
 inline QString hackToolsAddress() { return QStringLiteral("www.xakerskiy-arsenal.ru"); }
 inline QString chatAddress() { return QStringLiteral("www.boltalka-chat.ru"); }
@@ -30,6 +32,9 @@ inline QString searchSite() { return QStringLiteral("Iskalka"); }
 inline QString freeMailSite() { return QStringLiteral("Pochtyrka.ru"); }
 // The mail domain of the free-mail site, without the at sign.
 inline QString mailDomain() { return QStringLiteral("pochtyrka.ru"); }
+// The password the free-mail site gives the player's own box (and the messenger its
+// number), the same in every game.
+inline QString playerPassword() { return QStringLiteral("47015936"); }
 inline QString warezSite() { return QStringLiteral("Warezyaka"); }
 
 // Messenger numbers and their primary e-mail addresses on public mail services, in the

@@ -1,12 +1,14 @@
 #include "qtplatform.h"
 
 #include "art.h"
+#include "widgets.h"
 
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
@@ -71,6 +73,9 @@ std::optional<QString> QtPlatform::inputBox(const QString &prompt, const QString
     dlg.setWindowTitle(title);
     dlg.setLabelText(displayText(prompt));
     dlg.setTextValue(initial);
+    // What is typed here may go into a saved game (the mail login).
+    if (auto *box = dlg.findChild<QLineEdit *>())
+        refuseUnsavable(box);
     dlg.setOkButtonText(QStringLiteral("ОК"));
     dlg.setCancelButtonText(QStringLiteral("Отмена"));
     if (dlg.exec() != QDialog::Accepted)

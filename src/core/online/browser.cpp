@@ -9,6 +9,9 @@
 #include "../text.h"
 #include "friends.h"
 #include "search.h"
+#include "jobboard.h"
+#include "mail.h"
+#include "site.h"
 
 namespace core {
 
@@ -491,10 +494,29 @@ void Browser::actionTick()
 
 void Browser::runAction(const QString &word)
 {
+    Site site(m_game);
     if (word == QStringLiteral("FindFriend"))
         Friends(m_game).find();
     else if (word == QStringLiteral("Find"))
         Search(m_game).find();
+    else if (word == QStringLiteral("0"))
+        site.registerSite();
+    else if (word == QStringLiteral("1"))
+        site.upload();
+    else if (word == QStringLiteral("2"))
+        site.publish();
+    else if (word == QStringLiteral("Ban"))
+        site.buyBanner();
+    else if (word == QStringLiteral("Nothing"))
+        Mail(m_game).sent();
+    else if (word == QStringLiteral("JobNo"))
+        Mail(m_game).refused();
+    else if (word == QStringLiteral("JobYes"))
+        JobBoard(m_game).hire();
+    else if (word == QStringLiteral("Banner"))
+        site.acceptBanner();
+    else if (word == QStringLiteral("Job"))
+        JobBoard(m_game).apply();
 }
 
 void Browser::pickCategory(int index) { m_game.session().browser.findIndex = index; }

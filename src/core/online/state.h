@@ -12,7 +12,7 @@ struct Online {
     qint64 netJobSalary = 0;
     qint64 siteVisitors = 0;
     int siteProgress = 0;
-    std::array<bool, 3> siteRegEnabled{true, true, true};  // register, upload, publish
+    std::array<bool, 3> siteRegEnabled{true, false, false};  // register, upload, publish
     QString bannerTag;          // not empty while a banner contract runs
     QString bannerCaption;      // lblB(2): the day's advertiser
     bool bannerImageVisible = false;   // imgB
@@ -61,6 +61,23 @@ struct Online {
                           QStringLiteral("Скидка на покупку шампуней"), QStringLiteral("Ультрамодные часы"),
                           QStringLiteral("Ну не знаю что ещё придумать")};
     std::array<bool, 2> shopRestock{};
+
+    // Mail: the letter in the victim's box.
+    QString victimLetter;
+
+    // The own site: banners paid for (0..5), each slot's section (lblSP) and figures
+    // (lblS1..lblS3: profit, visitors, risk).
+    int bannersBought = 0;
+    std::array<QString, 3> siteSection;
+    std::array<std::array<QString, 3>, 3> siteFigures{{
+        {QStringLiteral("Прибыль: 0 руб./день"), QStringLiteral("Посещаемость: 0%"), QStringLiteral("Риск: 0%")},
+        {QStringLiteral("Прибыль: 0 руб./день"), QStringLiteral("Посещаемость: 0%"), QStringLiteral("Риск: 0%")},
+        {QStringLiteral("Прибыль: 0 руб./день"), QStringLiteral("Посещаемость: 0%"), QStringLiteral("Риск: 0%")},
+    }};
+
+    // The job board: the statements of the last quiz letter and its job (LblJobs tag).
+    std::array<QString, 3> jobQuiz;
+    QString jobsTag;
 
     // Adds an address to the browser's list unless it is there already.
     void addAddress(const QString &address)
@@ -156,6 +173,16 @@ struct ConsoleView {
 struct IcqView {
     QString uin;
     QString pass;
+    // The mail page: the box open (none, the own or the victim's), the letter on screen
+    // (txtPochta) and what is typed into the log-in boxes.
+    enum class Box { None, Own, Victim };
+    Box mailBox = Box::None;
+    QString mailShown;
+    QString typedLogin;           // txtLetter
+    QString typedPassword;        // txtPass
+    std::array<bool, 14> sectionPicked{};   // LstOpb's selection
+    int bannerIndex = 0;          // the slot a banner is bought for
+    int jobIndex = 0;             // the job clicked, 1..6
 };
 
 // The dial-up window (frmDialup).

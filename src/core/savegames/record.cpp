@@ -396,10 +396,10 @@ const std::vector<Field> &fixedFields()
         r.push_back(text(170, [](auto &s) -> auto & { return s.online.victimPassword; }));
         r.push_back(text(171, [](auto &s) -> auto & { return s.online.mailLogin; }));
         r.push_back(text(172, [](auto &s) -> auto & { return s.online.mailLetter; }));
-        r.push_back(pending(173, QString()));   // VictimLetter: the mailbox
+        r.push_back(text(173, [](auto &s) -> auto & { return s.online.victimLetter; }));
         r.push_back(number(174, [](auto &s) -> auto & { return s.computer.modemFirmware; }, 0, 3));
         r.push_back(number(175, [](auto &s) -> auto & { return s.online.intrusionCount; }, 0, 3));
-        r.push_back(pending(176, QStringLiteral("0")));   // BannersBought: the own site
+        r.push_back(number(176, [](auto &s) -> auto & { return s.online.bannersBought; }, 0, 255));
         r.push_back(number(177, [](auto &s) -> auto & { return s.online.siteVisitors; }));
         r.push_back(text(178, [](auto &s) -> auto & { return s.shell.orderItem; }));
         r.push_back(flag(179, [](auto &s) -> auto & { return s.shell.orderNextDay; }));
@@ -422,16 +422,12 @@ const std::vector<Field> &fixedFields()
         for (int i = 0; i < 3; ++i)
             r.push_back(visitMark(206 + i, [i](auto &s) -> auto & { return s.online.firmwareBought[size_t(i)]; }));
         for (int i = 0; i < 3; ++i)
-            r.push_back(pending(209 + i, QString()));   // lblSP(0..2): the own site
-        for (int i = 0; i < 3; ++i) {   // lblS1(i), lblS2(i), lblS3(i): the own site
-            r.push_back(pending(212 + 3 * i, QStringLiteral("Прибыль: 0 руб./день")));
-            r.push_back(pending(213 + 3 * i, QStringLiteral("Посещаемость: 0%")));
-            r.push_back(pending(214 + 3 * i, QStringLiteral("Риск: 0%")));
-        }
-        r.push_back(pending(221, QString()));   // JobQuiz1: the job board
-        r.push_back(pending(222, QString()));   // JobQuiz2: the job board
-        r.push_back(pending(223, QString()));   // JobQuiz3: the job board
-        r.push_back(pending(224, QString()));   // LblJobs' Tag: the job board
+            r.push_back(text(209 + i, [i](auto &s) -> auto & { return s.online.siteSection[size_t(i)]; }));
+        for (int i = 0; i < 9; ++i)
+            r.push_back(text(212 + i, [i](auto &s) -> auto & { return s.online.siteFigures[size_t(i / 3)][size_t(i % 3)]; }));
+        for (int i = 0; i < 3; ++i)
+            r.push_back(text(221 + i, [i](auto &s) -> auto & { return s.online.jobQuiz[size_t(i)]; }));
+        r.push_back(text(224, [](auto &s) -> auto & { return s.online.jobsTag; }));
         for (int i = 0; i < 51; ++i)
             r.push_back({225 + i,
                          [i](const Game &g) {

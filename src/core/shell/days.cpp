@@ -431,6 +431,7 @@ void Days::hostingFine()
         f.webMoney = satSub(f.webMoney, 10000);
         online.addresses.removeOne(names::ownSiteAdmin());
         online.siteVisitors = 0;
+        online.bannerTag.clear();   // a banner contract ends with the site
         online.bannerBuyEnabled = {true, true, true};
         online.siteRegEnabled[0] = true;
     }

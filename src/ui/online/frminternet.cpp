@@ -6,10 +6,13 @@
 #include "friendspage.h"
 #include "netshoppage.h"
 #include "searchpage.h"
+#include "mailpage.h"
+#include "sitepages.h"
 #include "core/computer/state.h"
 #include "core/game.h"
 #include "core/names.h"
 #include "core/online/browser.h"
+#include "core/online/mail.h"
 #include "core/text.h"
 
 #include <QCloseEvent>
@@ -157,6 +160,15 @@ FrmInternet::FrmInternet(core::Game &game, QWidget *parent) : QDialog(parent), m
     new DownloadPages(game, page(Page::HackTools), page(Page::Warez), page(Page::Hardware));
     new NetShopPage(game, page(Page::Shop));
     new FriendsPage(game, page(Page::Friends));
+    TmrMail = new QTimer(this);
+    TmrMail->setObjectName(QStringLiteral("TmrMail"));
+    TmrMail->setInterval(core::Browser::MailInterval);
+    connect(TmrMail, &QTimer::timeout, this, [this] { core::Mail(m_game).tick(); });
+
+    // Pages with rules of their own.
+    new MailPage(game, page(Page::Mail));
+    new SitePages(game, page(Page::Hosting), page(Page::Admin));
+    new JobsPage(game, page(Page::Jobs));
 
     connect(cmdGo, &QPushButton::clicked, this, [this] { m_game.browser().go(); });
     connect(cmdBack, &QPushButton::clicked, this, [this] { m_game.browser().disconnect(); });
@@ -287,7 +299,8 @@ void FrmInternet::buildPages()
          {220, 200, 520, 40});
     line(p, QStringLiteral("lneHost3"), {20, 246, W, 2});
     text(p, QStringLiteral("lblOpb"), QStringLiteral("На вашем компьютере найдено (выберите 3):"), {20, 256, 400, 20});
-    auto *opb = make<ListBox>(p, QStringLiteral("LstOpb"));
+    // Three sections are picked by clicks that toggle them.
+    auto *opb = make<QListWidget>(p, QStringLiteral("LstOpb"));
     opb->setGeometry(20, 280, 300, 120);
 
     // Online shop.
@@ -413,21 +426,23 @@ void FrmInternet::buildPages()
     title(p, QStringLiteral("lblHSite"),
           QStringLiteral("Статистика вашего сайта ") + ownSite() + QStringLiteral(". Найдено:"), {20, 14, W, 26});
     for (int i = 0; i < 3; ++i) {
-        const int y = 50 + 100 * i;
-        shape(p, QStringLiteral("shpSH") + QString::number(i + 1), {16, y, W + 8, 92}, QStringLiteral("#f0f0ff"));
-        text(p, item("lblSP", i), QString(), {24, y + 6, 300, 20});
-        text(p, item("lblS1", i), QStringLiteral("Прибыль: 0 руб./день"), {24, y + 28, 220, 20});
-        text(p, item("lblS2", i), QStringLiteral("Посещаемость: 0%"), {250, y + 28, 200, 20});
-        text(p, item("lblS3", i), QStringLiteral("Риск: 0%"), {460, y + 28, 120, 20});
-        text(p, item("lblObs", i), QString(), {24, y + 54, 420, 20});
-        button(p, item("cmdBan", i), QStringLiteral("Купить баннер"), {600, y + 50, 130, 28});
+        const int y = 50 + 76 * i;
+        shape(p, QStringLiteral("shpSH") + QString::number(i + 1), {16, y, W + 8, 68}, QStringLiteral("#f0f0ff"));
+        text(p, item("lblSP", i), QString(), {24, y + 8, 300, 20})->setStyleSheet(QStringLiteral("font-weight: bold;"));
+        text(p, item("lblS1", i), QStringLiteral("Прибыль: 0 руб./день"), {24, y + 38, 200, 20});
+        text(p, item("lblS2", i), QStringLiteral("Посещаемость: 0%"), {230, y + 38, 210, 20});
+        text(p, item("lblS3", i), QStringLiteral("Риск: 0%"), {450, y + 38, 110, 20});
+        button(p, item("cmdBan", i), QStringLiteral("Купить баннер"), {600, y + 20, 130, 28});
     }
+    // The whole site's figures, in one row under the sections.
+    for (int i = 0; i < 3; ++i)
+        text(p, item("lblObs", i), QString(), {24 + 240 * i, 284, 236, 20})->setStyleSheet(QStringLiteral("color: #000080;"));
     text(p, QStringLiteral("lblBan"),
          QStringLiteral("Стоимость 10000 баннерых показов - 1500 рублей. Реклама повысит посещаемость вашего сайта."),
-         {20, 356, 560, 40});
-    button(p, QStringLiteral("cmdBy"), QStringLiteral("Удалить сайт"), {600, 360, 130, 28});
-    picture(p, QStringLiteral("imgB"), QStringLiteral("BooksUnix"), {20, 400, 24, 24});
-    text(p, item("lblB", 2), QString(), {50, 404, 400, 20})->setProperty("link", true);
+         {20, 320, 560, 40});
+    button(p, QStringLiteral("cmdBy"), QStringLiteral("Удалить сайт"), {600, 322, 130, 28});
+    picture(p, QStringLiteral("imgB"), QStringLiteral("BooksUnix"), {20, 380, 24, 24});
+    text(p, item("lblB", 2), QString(), {50, 384, 400, 20})->setProperty("link", true);
     page(Page::Admin)->findChild<QLabel *>(item("lblB", 2))->installEventFilter(this);
 
     // The lists keep the player's pick through every redraw.
@@ -534,6 +549,8 @@ void FrmInternet::refresh()
         v.clockTimer ? TmrOclock->start() : TmrOclock->stop();
     if (v.chatTimer != TmrChat->isActive())
         v.chatTimer ? TmrChat->start() : TmrChat->stop();
+    if (v.mailTimer != TmrMail->isActive())
+        v.mailTimer ? TmrMail->start() : TmrMail->stop();
     if (!v.open && isVisible())
         hide();
 }

@@ -30,7 +30,7 @@ public:
     QLabel *ImgGiper, *lblOclockD, *LblWebD;
     QFrame *shp1;
     QStackedWidget *pages;   // one page per core::Page; page 0 is the empty page
-    QTimer *TmrProgress, *TmrOclock, *TmrChat;
+    QTimer *TmrProgress, *TmrOclock, *TmrChat, *TmrMail;
 
     // The page widget of a site.
     QWidget *page(core::Page p) const;

@@ -1,0 +1,241 @@
+#include "core/game.h"
+#include "core/names.h"
+#include "core/online/browser.h"
+#include "core/online/jobboard.h"
+#include "core/online/mail.h"
+#include "core/shell/clock.h"
+#include "core/shell/menu.h"
+#include "fakeplatform.h"
+#include "testgame.h"
+#include "uitest.h"
+#include "ui/online/frminternet.h"
+#include "ui/qtplatform.h"
+#include "ui/windows.h"
+
+#include <QComboBox>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+using core::Page;
+namespace mb = core::mb;
+
+class TestMailWindow : public WindowTest {
+    Q_OBJECT
+
+    ui::FrmInternet *browser() { return windows->frmInternet; }
+    template <class W = QPushButton>
+    W *onPage(Page p, const QString &name)
+    {
+        return ::find<W>(browser()->page(p), name);
+    }
+    static void then(std::function<void()> step) { QTimer::singleShot(0, step); }
+    // Runs a request timer of the browser to its end, as its ticks would.
+    void finish(QTimer *timer, std::function<void()> tick)
+    {
+        for (int i = 0; i < 40 && timer->isActive(); ++i)
+            tick();
+    }
+    void open(const QString &address)
+    {
+        QLineEdit *bar = browser()->CmbAdress->lineEdit();
+        bar->clear();
+        QTest::keyClicks(bar, address);
+        QTest::keyClick(bar, Qt::Key_Return);
+        finish(browser()->TmrProgress, [this] { game->browser().progressTick(); });
+        QCOMPARE(browser()->pages->currentIndex(), int(core::Browser::pageOf(address)));
+    }
+    void finishMail() { finish(browser()->TmrMail, [this] { core::Mail(*game).tick(); }); }
+    void finishAction() { finish(browser()->TmrChat, [this] { game->browser().actionTick(); }); }
+    void logIn(const QString &login, const QString &password)
+    {
+        QTest::keyClicks(onPage<QLineEdit>(Page::Mail, QStringLiteral("txtLetter")), login);
+        QTest::keyClicks(onPage<QLineEdit>(Page::Mail, QStringLiteral("txtPass")), password);
+        QTest::mouseClick(onPage(Page::Mail, QStringLiteral("cmdEnter")), Qt::LeftButton);
+        QVERIFY(browser()->TmrMail->isActive());
+        QVERIFY(!browser()->CmbAdress->isEnabled());
+        finishMail();
+    }
+    void shot(QWidget *w, const QString &name)
+    {
+        const QString dir = qEnvironmentVariable("SHOT_DIR");
+        if (!dir.isEmpty())
+            w->grab().save(dir + QLatin1Char('/') + name);
+    }
+    // Dials in and runs the steps in the browser, then hangs up.
+    void online(std::function<void()> steps)
+    {
+        bool ran = false;
+        then([&] {
+            game->browser().dialTick();
+            then([&] {
+                steps();
+                ran = true;
+                QTest::mouseClick(browser()->cmdBack, Qt::LeftButton);
+            });
+            game->browser().dialTick();
+        });
+        game->menu().open(10);
+        QVERIFY(ran);
+    }
+
+private slots:
+    void init()
+    {
+        setUp(Hidden);
+        core::NewGameChoice c = choiceFor(2, 0, QStringLiteral("Vasya"));
+        fake->expectBoxes(1);
+        game->newGame(c);
+        fake->boxes.clear();
+        game->figures().mod = QStringLiteral("U.S. Robotics ADSL");
+        game->figures().oclock = 10;
+        game->state().computer.browserInstalled = true;
+        game->state().online.victimLogin = QStringLiteral("KLOP");
+        game->state().online.victimPassword = QStringLiteral("lanterns7");
+        game->clock().resume();
+    }
+    void cleanup() { tearDown(); }
+
+    // A mailbox made and opened; the job board's quiz answered from it.
+    void mailboxAndQuiz()
+    {
+        online([&] {
+            open(core::names::freeMailAddress());
+            QCOMPARE(onPage<QLabel>(Page::Mail, QStringLiteral("txtEmail"))->text(), QStringLiteral("Нет"));
+            QVERIFY(!onPage(Page::Mail, QStringLiteral("cmdClip"))->isEnabled());
+            fake->inputAnswers.push_back(QStringLiteral("vasya"));
+            fake->expectBoxes(1);
+            QTest::mouseClick(onPage(Page::Mail, QStringLiteral("cmdNew")), Qt::LeftButton);
+            QCOMPARE(fake->boxes.last().title, QStringLiteral("Поздравляем!"));
+            QCOMPARE(onPage<QLabel>(Page::Mail, QStringLiteral("txtEmail"))->text(),
+                     QStringLiteral("vasya@") + core::names::mailDomain());
+
+            // The welcome letter, read and deleted.
+            logIn(QStringLiteral("VASYA"), QStringLiteral("47015936"));
+            auto *letter = onPage<QPlainTextEdit>(Page::Mail, QStringLiteral("txtPochta"));
+            QVERIFY(letter->isVisible());
+            QVERIFY(!onPage<QLabel>(Page::Mail, QStringLiteral("lblSuper"))->isVisible());
+            QVERIFY(letter->toPlainText().startsWith(QStringLiteral("Спасибо за регистрацию")));
+            QCOMPARE(onPage(Page::Mail, QStringLiteral("cmdEnter"))->text(), QStringLiteral("Выход"));
+            QVERIFY(onPage<QLineEdit>(Page::Mail, QStringLiteral("txtLetter"))->text().isEmpty());
+            shot(browser(), QStringLiteral("mail-open.png"));
+            fake->expectBoxes(1);
+            QTest::mouseClick(onPage(Page::Mail, QStringLiteral("CmdClear")), Qt::LeftButton);
+            QVERIFY(game->state().online.mailLetter.isEmpty());
+            QTest::mouseClick(onPage(Page::Mail, QStringLiteral("cmdEnter")), Qt::LeftButton);
+            finishMail();
+            QVERIFY(!letter->isVisible());
+            QVERIFY(onPage<QLabel>(Page::Mail, QStringLiteral("lblSuper"))->isVisible());
+
+            // The job board: a click on the title, then the address asked for.
+            game->figures().eng = 3;
+            game->state().computer.graphicsProgram = 1;
+            game->state().computer.languageProgram = 1;
+            open(core::names::jobsAddress());
+            auto *job = onPage<QLabel>(Page::Jobs, QStringLiteral("LblJ(2)"));
+            hover(job);
+            QVERIFY(job->styleSheet().contains(QStringLiteral("#00ffff")));
+            QTest::mouseClick(job, Qt::LeftButton);
+            QVERIFY(browser()->TmrChat->isActive());
+            fake->inputAnswers.push_back(QStringLiteral("Vasya@") + core::names::mailDomain());
+            fake->expectBoxes(1);
+            finishAction();
+            QCOMPARE(fake->boxes.last().title, QStringLiteral("Письмо выслано!"));
+
+            open(core::names::freeMailAddress());
+            logIn(QStringLiteral("vasya"), QStringLiteral("47015936"));
+            QVERIFY(letter->toPlainText().startsWith(QStringLiteral("Письмо от ")));
+            shot(browser(), QStringLiteral("mail-quiz.png"));
+            fake->answer(mb::AnswerNo);
+            fake->answer(mb::AnswerYes);
+            fake->answer(mb::AnswerYes);
+            QTest::mouseClick(onPage(Page::Mail, QStringLiteral("cmdClip")), Qt::LeftButton);
+            fake->expectBoxes(1);
+            finishAction();
+            QCOMPARE(fake->boxes.last().title, QStringLiteral("Вас приняли!"));
+            QCOMPARE(game->figures().job2, QStringLiteral("Web-дизайнер"));
+            QVERIFY(!letter->isVisible());
+            QCOMPARE(onPage(Page::Mail, QStringLiteral("cmdEnter"))->text(), QStringLiteral("Войти"));
+        });
+        QCOMPARE(game->state().online.netJobSalary, qint64(500));
+        VERIFY_NO_SURPRISES(*fake);
+    }
+
+    // The login asked for by an input box cannot take what a saved game cannot hold.
+    void loginBoxRefusesUnsavable()
+    {
+        ui::QtPlatform platform;
+        then([] {
+            auto *dlg = qobject_cast<QInputDialog *>(QApplication::activeModalWidget());
+            QVERIFY(dlg);
+            auto *box = dlg->findChild<QLineEdit *>();
+            box->clear();
+            QTest::keyClicks(box, QStringLiteral("va^sya"));
+            box->insert(QStringLiteral("\x01"));
+            QCOMPARE(box->text(), QStringLiteral("vasya"));
+            dlg->accept();
+        });
+        QCOMPARE(platform.inputBox(QStringLiteral("Какой у вас будет логин?"), QStringLiteral("Выбор логина"),
+                                   QStringLiteral("n")),
+                 std::optional<QString>(QStringLiteral("vasya")));
+    }
+
+    // A site registered, uploaded and published; its figures on the admin page.
+    void siteRegisteredAndPublished()
+    {
+        game->figures().webMoney = 5000;
+        game->state().online.siteProgress = 5;
+        online([&] {
+            open(core::names::hostingAddress());
+            auto *list = onPage<QListWidget>(Page::Hosting, QStringLiteral("LstOpb"));
+            QCOMPARE(list->count(), 14);
+            QVERIFY(!list->isEnabled());
+            QVERIFY(!onPage(Page::Hosting, QStringLiteral("cmdReg(1)"))->isEnabled());
+            fake->expectBoxes(1);
+            QTest::mouseClick(onPage(Page::Hosting, QStringLiteral("cmdReg(0)")), Qt::LeftButton);
+            finishAction();
+            QCOMPARE(fake->boxes.last().title, QStringLiteral("Удачно"));
+            QVERIFY(!onPage(Page::Hosting, QStringLiteral("cmdReg(0)"))->isEnabled());
+            QTest::mouseClick(onPage(Page::Hosting, QStringLiteral("cmdReg(1)")), Qt::LeftButton);
+            finishAction();
+            QVERIFY(list->isEnabled());
+            for (int row : {1, 2, 12}) {
+                list->scrollToItem(list->item(row));
+                QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+            }
+            QCOMPARE(list->selectedItems().size(), 3);
+            shot(browser(), QStringLiteral("hosting.png"));
+            fake->expectBoxes(1);
+            QTest::mouseClick(onPage(Page::Hosting, QStringLiteral("cmdReg(2)")), Qt::LeftButton);
+            finishAction();
+            QCOMPARE(fake->boxes.last().title, QStringLiteral("Файлы залиты"));
+            QVERIFY(!list->isEnabled());
+
+            QVERIFY(browser()->CmbAdress->findText(core::names::ownSiteAdmin()) >= 0);
+            open(core::names::ownSiteAdmin());
+            QCOMPARE(onPage<QLabel>(Page::Admin, QStringLiteral("lblSP(0)"))->text(), QStringLiteral("Самописные вири"));
+            QCOMPARE(onPage<QLabel>(Page::Admin, QStringLiteral("lblS2(2)"))->text(), QStringLiteral("Посещаемость: 50 чел./день"));
+            QCOMPARE(onPage<QLabel>(Page::Admin, QStringLiteral("lblObs(1)"))->text(),
+                     QStringLiteral("Общая посещаемость: 170 чел./день"));
+            // A banner for the second slot.
+            fake->draws({0.5});
+            fake->expectBoxes(1);
+            QTest::mouseClick(onPage(Page::Admin, QStringLiteral("cmdBan(1)")), Qt::LeftButton);
+            finishAction();
+            QCOMPARE(onPage<QLabel>(Page::Admin, QStringLiteral("lblS2(1)"))->text(), QStringLiteral("Посещаемость: 100 чел./день"));
+            shot(browser(), QStringLiteral("admin.png"));
+        });
+        QCOMPARE(game->figures().webMoney, qint64(5000 - 1000 - 1500));
+        QCOMPARE(game->state().online.siteVisitors, qint64(190));
+        VERIFY_NO_SURPRISES(*fake);
+    }
+};
+
+QTEST_MAIN(TestMailWindow)
+#include "test_ui_mail.moc"
