@@ -2,10 +2,12 @@
 
 #include "../art.h"
 #include "../widgets.h"
+#include "chatpage.h"
 #include "core/computer/state.h"
 #include "core/game.h"
 #include "core/names.h"
 #include "core/online/browser.h"
+#include "core/online/chat.h"
 #include "core/text.h"
 
 #include <QCloseEvent>
@@ -142,6 +144,14 @@ FrmInternet::FrmInternet(core::Game &game, QWidget *parent) : QDialog(parent), m
     TmrOclock->setObjectName(QStringLiteral("TmrOclock"));
     TmrOclock->setInterval(core::Browser::ClockInterval);
     connect(TmrOclock, &QTimer::timeout, this, [this] { m_game.browser().clockTimerFired(); });
+    TmrChat = new QTimer(this);
+    TmrChat->setObjectName(QStringLiteral("TmrChat"));
+    TmrChat->setInterval(core::Browser::ChatInterval);
+    connect(TmrChat, &QTimer::timeout, this, [this] { m_game.browser().actionTick(); });
+    tmrBot = new QTimer(this);
+    tmrBot->setObjectName(QStringLiteral("tmrBot"));
+    tmrBot->setInterval(core::Browser::BotInterval);
+    connect(tmrBot, &QTimer::timeout, this, [this] { m_game.browser().chat().botTimerTick(); });
 
     connect(cmdGo, &QPushButton::clicked, this, [this] { m_game.browser().go(); });
     connect(cmdBack, &QPushButton::clicked, this, [this] { m_game.browser().disconnect(); });
@@ -363,20 +373,8 @@ void FrmInternet::buildPages()
                         "использования ниших программ"),
          {120, 310, 620, 40});
 
-    // Chat room (its room and lines come with the chat).
-    p = page(Page::Chat);
-    shape(p, QStringLiteral("lblfon"), {16, 12, W + 8, 380}, QStringLiteral("#000040"));
-    text(p, QStringLiteral("lblList"), QString(), {30, 24, 300, 20});
-    text(p, QStringLiteral("lblC"), QStringLiteral("В чате:"), {30, 40, 200, 20})->setStyleSheet(QStringLiteral("color: white;"));
-    for (int i = 1; i <= 5; ++i)
-        text(p, QStringLiteral("lblNick") + QString::number(i), QString(), {30, 40 + 24 * i, 200, 20})
-            ->setStyleSheet(QStringLiteral("color: white;"));
-    auto *nick = make<QLineEdit>(p, QStringLiteral("TxtNick"));
-    nick->setGeometry(30, 230, 200, 24);
-    refuseUnsavable(nick);
-    list(p, QStringLiteral("CmbColor"), {}, {240, 230, 140, 24});
-    shape(p, QStringLiteral("shpColor"), {390, 232, 20, 20}, QStringLiteral("#ff0000"))->raise();
-    button(p, QStringLiteral("cmdVxod"), QStringLiteral("Зайти в чат!"), {30, 266, 140, 28});
+    // Chat room.
+    chat = new ChatPage(m_game, page(Page::Chat));
 
     // Friend finder.
     p = page(Page::Friends);
@@ -489,11 +487,6 @@ void FrmInternet::refresh()
         gallery->findChild<QLabel *>(item("ptrPorno", i))->setVisible(i == v.galleryPage);
     gallery->findChild<QPushButton *>(QStringLiteral("cmdB"))->setEnabled(v.galleryPage > 0);
     gallery->findChild<QPushButton *>(QStringLiteral("cmdNext"))->setEnabled(v.galleryPage < 4);
-    if (v.page == Page::Chat) {
-        auto *nick = page(Page::Chat)->findChild<QLineEdit *>(QStringLiteral("TxtNick"));
-        if (nick->text() != v.chatNick)
-            nick->setText(v.chatNick);
-    }
     QWidget *admin = page(Page::Admin);
     QLabel *banner = admin->findChild<QLabel *>(item("lblB", 2));
     banner->setVisible(v.bannerShown);
@@ -509,6 +502,10 @@ void FrmInternet::refresh()
         v.progressTimer ? TmrProgress->start() : TmrProgress->stop();
     if (v.clockTimer != TmrOclock->isActive())
         v.clockTimer ? TmrOclock->start() : TmrOclock->stop();
+    if (v.chatTimer != TmrChat->isActive())
+        v.chatTimer ? TmrChat->start() : TmrChat->stop();
+    if (v.botTimer != tmrBot->isActive())
+        v.botTimer ? tmrBot->start() : tmrBot->stop();
     if (!v.open && isVisible())
         hide();
 }
