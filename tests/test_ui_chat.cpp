@@ -106,7 +106,10 @@ private slots:
             if (const QString dir = qEnvironmentVariable("SHOT_DIR"); !dir.isEmpty())
                 browser()->grab().save(dir + QStringLiteral("/chat-entry.png"));
 
-            QTest::mouseClick(chat()->cmdVxod, Qt::LeftButton);
+            // A double click on the label enters once.
+            fake->sounds.clear();
+            QTest::mouseDClick(chat()->cmdVxod, Qt::LeftButton);
+            QCOMPARE(fake->sounds, QList<core::Sound>{core::Sound::Command});
             QVERIFY(browser()->TmrChat->isActive());
             QVERIFY(!browser()->CmbAdress->isEnabled());
             fake->draws({0.1});

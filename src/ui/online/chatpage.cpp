@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace ui {
 
@@ -169,8 +170,14 @@ ChatPage::ChatPage(core::Game &game, QWidget *page) : QObject(page), m_game(game
 
 bool ChatPage::eventFilter(QObject *watched, QEvent *event)
 {
+    // A double click is one click, as on a label it should be.
+    if (watched == cmdVxod && event->type() == QEvent::MouseButtonDblClick) {
+        m_swallowRelease = true;
+        return true;
+    }
     if (watched == cmdVxod && event->type() == QEvent::MouseButtonRelease) {
-        m_game.browser().chat().enter();
+        if (!std::exchange(m_swallowRelease, false))
+            m_game.browser().chat().enter();
         return true;
     }
     return QObject::eventFilter(watched, event);

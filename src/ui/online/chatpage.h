@@ -39,6 +39,7 @@ private:
     void refresh();
 
     core::Game &m_game;
+    bool m_swallowRelease = false;
 };
 
 } // namespace ui
