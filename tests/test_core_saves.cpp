@@ -440,6 +440,33 @@ private slots:
         QCOMPARE(s.fake.sounds.last(), core::Sound::Command);
     }
 
+    // The autosave's slot: the fifth for the first autosave (and a setting out of range),
+    // the sixth for the second.
+    void autosaveTargets_data()
+    {
+        QTest::addColumn<int>("setting");
+        QTest::addColumn<int>("slot");
+        QTest::newRow("never alternated") << 0 << 4;
+        QTest::newRow("first") << 1 << 4;
+        QTest::newRow("second") << 2 << 5;
+        QTest::newRow("out of range") << 7 << 4;
+    }
+    void autosaveTargets()
+    {
+        QFETCH(int, setting);
+        QFETCH(int, slot);
+        Saving s;
+        s.game.shell().settings.autosaveSlot = setting;
+        s.game.shell().autosaveDue = true;
+        QVERIFY(s.game.autosave());
+        const auto names = saves::readIndex(s.index());
+        QVERIFY(names);
+        for (int i = 0; i < saves::SlotCount; ++i)
+            QCOMPARE(names->at(size_t(i)), i == slot ? saves::autosaveName(slot) : saves::emptySlotName());
+        QVERIFY(QFile::exists(s.file(saves::autosaveName(slot) + QStringLiteral(".svh"))));
+        VERIFY_NO_SURPRISES(s.fake);
+    }
+
     void autosaveWhileDialogIsOpen()
     {
         Saving s;

@@ -40,6 +40,25 @@ class TestBrowserWindow : public WindowTest {
             game->browser().progressTick();
     }
 
+    // Dials in from the main menu and runs the steps in the browser; a browser left on
+    // screen is then closed, which hangs up.
+    void online(const std::function<void()> &steps)
+    {
+        bool ran = false;
+        then([&] {
+            game->browser().dialTick();
+            then([&] {
+                steps();
+                ran = true;
+                if (browser()->isVisible())
+                    browser()->close();
+            });
+            game->browser().dialTick();
+        });
+        game->menu().open(10);
+        QVERIFY(ran);
+    }
+
 private slots:
     void init()
     {
@@ -118,54 +137,36 @@ private slots:
     // bar is back at the first address.
     void activatesAgainWhenAWindowOverItCloses()
     {
-        bool checked = false;
-        then([&] {
-            game->browser().dialTick();
+        online([&] {
+            game->browser().navigate(core::names::galleryAddress());
+            load();
+            game->session().browser.chatJustEntered = true;
             then([&] {
-                game->browser().navigate(core::names::galleryAddress());
-                load();
-                game->session().browser.chatJustEntered = true;
-                then([&] {
-                    QVERIFY(windows->frmInstall->isVisible());
-                    QCOMPARE(browser()->CmbAdress->currentText(), core::names::galleryAddress());
-                    windows->frmInstall->hide();
-                });
-                game->showWindow(core::WindowId::Install);
-                QCOMPARE(browser()->CmbAdress->currentText(), core::names::searchAddress());
-                QVERIFY(!game->session().browser.chatJustEntered);
-                checked = true;
-                browser()->close();
+                QVERIFY(windows->frmInstall->isVisible());
+                QCOMPARE(browser()->CmbAdress->currentText(), core::names::galleryAddress());
+                windows->frmInstall->hide();
             });
-            game->browser().dialTick();
+            game->showWindow(core::WindowId::Install);
+            QCOMPARE(browser()->CmbAdress->currentText(), core::names::searchAddress());
+            QVERIFY(!game->session().browser.chatJustEntered);
         });
-        game->menu().open(10);
-        QVERIFY(checked);
         VERIFY_NO_SURPRISES(*fake);
     }
 
     // An address is compared exactly: the bar neither completes nor corrects what is typed.
     void typedAddressesStayAsTyped()
     {
-        bool checked = false;
-        then([&] {
-            game->browser().dialTick();
-            then([&] {
-                QLineEdit *bar = browser()->CmbAdress->lineEdit();
-                for (const QString &typed : {core::names::searchAddress().toUpper(), QStringLiteral("www.isk")}) {
-                    bar->clear();
-                    QTest::keyClicks(bar, typed);
-                    QTest::keyClick(bar, Qt::Key_Return);
-                    load();
-                    QCOMPARE(browser()->CmbAdress->currentText(), typed);
-                    QCOMPARE(browser()->pages->currentIndex(), int(Page::None));
-                }
-                checked = true;
-                browser()->close();
-            });
-            game->browser().dialTick();
+        online([&] {
+            QLineEdit *bar = browser()->CmbAdress->lineEdit();
+            for (const QString &typed : {core::names::searchAddress().toUpper(), QStringLiteral("www.isk")}) {
+                bar->clear();
+                QTest::keyClicks(bar, typed);
+                QTest::keyClick(bar, Qt::Key_Return);
+                load();
+                QCOMPARE(browser()->CmbAdress->currentText(), typed);
+                QCOMPARE(browser()->pages->currentIndex(), int(Page::None));
+            }
         });
-        game->menu().open(10);
-        QVERIFY(checked);
     }
 
     // No hours: the box, then back on the desktop.
@@ -190,22 +191,17 @@ private slots:
     void deadModem()
     {
         game->state().computer.modemFirmware = 3;
-        then([&] {
-            game->browser().dialTick();
-            then([&] {
-                QTest::mouseClick(browser()->cmdGo, Qt::LeftButton);
-                fake->expectBoxes(1);
-                game->browser().progressTick();
-                QCOMPARE(fake->boxes.size(), 1);
-                QCOMPARE(fake->boxes[0].title, QStringLiteral("Сообщение Opera"));
-                QCOMPARE(browser()->pages->currentIndex(), int(Page::None));
-                QVERIFY(!browser()->TmrProgress->isActive());
-                QVERIFY(browser()->CmbAdress->isEnabled());
-                browser()->close();
-            });
-            game->browser().dialTick();
+        online([&] {
+            QTest::mouseClick(browser()->cmdGo, Qt::LeftButton);
+            fake->expectBoxes(1);
+            game->browser().progressTick();
+            QCOMPARE(fake->boxes.size(), 1);
+            QCOMPARE(fake->boxes[0].title, QStringLiteral("Сообщение Opera"));
+            QCOMPARE(browser()->pages->currentIndex(), int(Page::None));
+            QVERIFY(!browser()->TmrProgress->isActive());
+            QVERIFY(browser()->CmbAdress->isEnabled());
+            browser()->close();
         });
-        game->menu().open(10);
         QVERIFY(!browser()->isVisible());
         QVERIFY(game->shell().clock.enabled);
         VERIFY_NO_SURPRISES(*fake);

@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QLayout>
+#include <QMouseEvent>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -108,7 +109,11 @@ private slots:
 
             // A double click on the label enters once.
             fake->sounds.clear();
-            QTest::mouseDClick(chat()->cmdVxod, Qt::LeftButton);
+            QTest::mouseClick(chat()->cmdVxod, Qt::LeftButton);
+            QMouseEvent twice(QEvent::MouseButtonDblClick, QPointF(4, 4), chat()->cmdVxod->mapToGlobal(QPointF(4, 4)),
+                              Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(chat()->cmdVxod, &twice);
+            QTest::mouseRelease(chat()->cmdVxod, Qt::LeftButton);
             QCOMPARE(fake->sounds, QList<core::Sound>{core::Sound::Command});
             QVERIFY(browser()->TmrChat->isActive());
             QVERIFY(!browser()->CmbAdress->isEnabled());

@@ -40,7 +40,7 @@ Windows::Windows(core::Game &game, Making making, QObject *parent) : QObject(par
         const bool overBrowser = id != core::WindowId::Internet && id != core::WindowId::StartMenu
                                  && frmInternet->isVisible();
         *handled = show(id);
-        if (overBrowser && frmInternet->isVisible())
+        if (overBrowser && *handled && frmInternet->isVisible())
             m_game.browser().activate();
     });
     connect(&game, &core::Game::mainWindowShowRequested, this, [this] {

@@ -170,15 +170,23 @@ ChatPage::ChatPage(core::Game &game, QWidget *page) : QObject(page), m_game(game
 
 bool ChatPage::eventFilter(QObject *watched, QEvent *event)
 {
-    // A double click is one click, as on a label it should be.
-    if (watched == cmdVxod && event->type() == QEvent::MouseButtonDblClick) {
-        m_swallowRelease = true;
-        return true;
-    }
-    if (watched == cmdVxod && event->type() == QEvent::MouseButtonRelease) {
-        if (!std::exchange(m_swallowRelease, false))
-            m_game.browser().chat().enter();
-        return true;
+    // The label acts on the release of a press; the second press of a double click, which
+    // comes as a double click, does not count.
+    if (watched == cmdVxod) {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+            m_pressed = true;
+            return true;
+        case QEvent::MouseButtonDblClick:
+            m_pressed = false;
+            return true;
+        case QEvent::MouseButtonRelease:
+            if (std::exchange(m_pressed, false))
+                m_game.browser().chat().enter();
+            return true;
+        default:
+            break;
+        }
     }
     return QObject::eventFilter(watched, event);
 }

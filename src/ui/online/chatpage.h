@@ -39,7 +39,7 @@ private:
     void refresh();
 
     core::Game &m_game;
-    bool m_swallowRelease = false;
+    bool m_pressed = false;   // cmdVxod is held down
 };
 
 } // namespace ui
