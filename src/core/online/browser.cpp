@@ -1,6 +1,8 @@
 #include "browser.h"
 #include "console.h"
 
+#include "chat.h"
+
 #include "../game.h"
 #include "../names.h"
 #include "../shell/clock.h"
@@ -35,6 +37,9 @@ const ModemRow Modems[] = {
 };
 
 } // namespace
+
+Browser::Browser(Game &game) : m_game(game), m_chat(std::make_unique<Chat>(game)) {}
+Browser::~Browser() = default;
 
 // --- The network delay ----------------------------------------------------------------------
 
@@ -306,11 +311,8 @@ void Browser::hidePages()
     v.friends.resultVisible = false;
     v.galleryPage = 0;
     v.pendingAction.clear();
-    v.chatJustEntered = false;
-    v.botTurnDue = false;
-    v.chatTimer = false;
+    m_chat->reset();
     v.progressTimer = false;
-    v.botTimer = false;
     v.mailTimer = false;
     m_game.notifyChanged();
 }
@@ -377,8 +379,9 @@ void Browser::showPage(Page page)
         m_game.sound(Sound::Notify);
         return;
     case Page::Chat:
-        v.chatNick = m_game.shell().settings.playerName;
-        break;
+        v.page = page;
+        m_chat->showPage();
+        return;
     case Page::Friends:
         v.friendIndex = 0;
         break;
@@ -522,6 +525,62 @@ void Browser::runAction(const QString &word)
 void Browser::pickCategory(int index) { m_game.session().browser.findIndex = index; }
 
 void Browser::pickAge(int index) { m_game.session().browser.friendIndex = index; }
+
+// --- Site actions -------------------------------------------------------------------------
+
+void Browser::startAction(const QString &word)
+{
+    BrowserView &v = m_game.session().browser;
+    v.pendingAction = word;
+    v.addressEnabled = false;
+    v.findEnabled = false;
+    v.chatTimer = true;
+    m_game.notifyChanged();
+}
+
+void Browser::actionTick()
+{
+    BrowserView &v = m_game.session().browser;
+    if (!v.chatTimer)
+        return;
+    switch (delayTick()) {
+    case Step::Waiting:
+        m_game.notifyChanged();
+        return;
+    case Step::Dead:
+        hidePages();
+        v.addressEnabled = true;
+        v.findEnabled = true;
+        v.mailTimer = false;
+        noLinkMsg();
+        m_game.notifyChanged();
+        return;
+    case Step::Complete:
+        break;
+    }
+    v.addressEnabled = true;
+    v.findEnabled = true;
+    v.chatTimer = false;
+    const QString word = v.pendingAction;
+    if (runAction(word))
+        m_chat->tail();
+    m_game.notifyChanged();
+}
+
+// Runs the action of a word; false when the tick ends without the chat's tail.
+bool Browser::runAction(const QString &word)
+{
+    if (word == QLatin1String("Nick")) {
+        m_chat->leaveAction();
+        return true;
+    }
+    if (word == QLatin1String("Send"))
+        return m_chat->sendAction();
+    // No word: the chat room's turn, while its page is on screen.
+    if (word.isEmpty() && m_game.session().browser.page == Page::Chat)
+        m_chat->roomTurn();
+    return true;
+}
 
 // --- Online clock -----------------------------------------------------------------------------
 

@@ -4,14 +4,20 @@
 #include "state.h"
 
 #include <QString>
+#include <memory>
 
 namespace core {
 
 class Game;
+class Chat;
 
 class Browser {
 public:
-    explicit Browser(Game &game) : m_game(game) {}
+    explicit Browser(Game &game);
+    ~Browser();
+
+    // The sites' own rules.
+    Chat &chat() { return *m_chat; }
 
     static constexpr int BarRest = 15;     // shp1 at rest
     static constexpr int BarFull = 6855;   // a request is complete at this width
@@ -62,6 +68,12 @@ public:
     bool hackEnabled(int i) const;
     bool firmwareEnabled(int i) const;
 
+    // --- Site actions ----------------------------------------------------------------------
+    // A site's button: the action word kept for TmrChat, the request under way.
+    void startAction(const QString &word);
+    // TmrChat: one step of the delay; once it is over, the pending action and the chat's tail.
+    void actionTick();
+
     // --- Online clock ----------------------------------------------------------------------
     void clockTimerFired();     // TmrOclock, unless its previous tick still runs
     void clockTick();
@@ -78,8 +90,10 @@ private:
     void showPage(Page page);
     void runAction(const QString &word);
     bool married() const;
+    bool runAction(const QString &word);
 
     Game &m_game;
+    std::unique_ptr<Chat> m_chat;
 };
 
 } // namespace core

@@ -121,6 +121,40 @@ struct FriendsView {
     bool resultVisible = false;
 };
 
+// The chat room's page; colours are 0xRRGGBB.
+constexpr quint32 ChatDefaultColour = 0x1000000;   // the list box's own text colour
+struct ChatSeat {
+    QString nick;               // empty: a free seat
+    quint32 colour = 0x00C000;
+};
+struct ChatLine {
+    QString prefix;             // lblSN: "nick->" or the time
+    quint32 prefixColour = 0xFF0000;
+    QString text;               // LblSkazano: the prefix and the message; empty = a free line
+    quint32 textColour = 0xFF0000;
+};
+struct ChatRoom {
+    QString nickBox;            // TxtNick
+    quint32 nickColour = 0x00C000;              // TxtNick's text colour
+    quint32 textColour = ChatDefaultColour;     // TxtVvod's text colour
+    int nickColourEntry = -1;   // CmbColor's entry, -1 for none
+    int textColourEntry = -1;   // CmbFore's entry
+    QString chatNick;           // ChatNick: the nick the player entered under
+    std::array<ChatSeat, 5> entry;   // lblNick1..5: who is in, as the entry screen shows it
+    std::array<ChatSeat, 6> room = [] {   // lblN0..5: the player, the host and four seats
+        std::array<ChatSeat, 6> seats;
+        for (ChatSeat &s : seats)
+            s.colour = 0xFFC0C0;
+        return seats;
+    }();
+    std::array<ChatLine, 11> lines;
+    int silenceTicks = 0;
+    bool inRoom = false;        // the room on screen rather than the entry screen
+    QStringList phrases{QStringLiteral("Привет!")};   // TxtVvod's entries
+    int phrase = 0;             // the selected one, -1 for none
+    bool phrasesEnabled = true; // false while the partner's answer is awaited
+};
+
 // The browser (frmInternet) as the rules leave it between ticks; not saved.
 struct BrowserView {
     bool open = false;            // on screen (shown by the dial-up, hidden by the hang-up)
@@ -139,7 +173,7 @@ struct BrowserView {
     int galleryPage = 0;          // 0..4
     int findIndex = 0;            // cmbFind's entry
     int friendIndex = 0;          // cmbZn1's entry
-    QString chatNick;             // TxtNick
+    ChatRoom chat;
     bool chatJustEntered = false;
     bool botTurnDue = false;
     bool bannerShown = false;     // lblB(2) on the admin page

@@ -8,11 +8,13 @@
 #include "searchpage.h"
 #include "mailpage.h"
 #include "sitepages.h"
+#include "chatpage.h"
 #include "core/computer/state.h"
 #include "core/game.h"
 #include "core/names.h"
 #include "core/online/browser.h"
 #include "core/online/mail.h"
+#include "core/online/chat.h"
 #include "core/text.h"
 
 #include <QCloseEvent>
@@ -169,6 +171,10 @@ FrmInternet::FrmInternet(core::Game &game, QWidget *parent) : QDialog(parent), m
     new MailPage(game, page(Page::Mail));
     new SitePages(game, page(Page::Hosting), page(Page::Admin));
     new JobsPage(game, page(Page::Jobs));
+    tmrBot = new QTimer(this);
+    tmrBot->setObjectName(QStringLiteral("tmrBot"));
+    tmrBot->setInterval(core::Browser::BotInterval);
+    connect(tmrBot, &QTimer::timeout, this, [this] { m_game.browser().chat().botTimerTick(); });
 
     connect(cmdGo, &QPushButton::clicked, this, [this] { m_game.browser().go(); });
     connect(cmdBack, &QPushButton::clicked, this, [this] { m_game.browser().disconnect(); });
@@ -391,20 +397,8 @@ void FrmInternet::buildPages()
                         "использования ниших программ"),
          {120, 310, 620, 40});
 
-    // Chat room (its room and lines come with the chat).
-    p = page(Page::Chat);
-    shape(p, QStringLiteral("lblfon"), {16, 12, W + 8, 380}, QStringLiteral("#000040"));
-    text(p, QStringLiteral("lblList"), QString(), {30, 24, 300, 20});
-    text(p, QStringLiteral("lblC"), QStringLiteral("В чате:"), {30, 40, 200, 20})->setStyleSheet(QStringLiteral("color: white;"));
-    for (int i = 1; i <= 5; ++i)
-        text(p, QStringLiteral("lblNick") + QString::number(i), QString(), {30, 40 + 24 * i, 200, 20})
-            ->setStyleSheet(QStringLiteral("color: white;"));
-    auto *nick = make<QLineEdit>(p, QStringLiteral("TxtNick"));
-    nick->setGeometry(30, 230, 200, 24);
-    refuseUnsavable(nick);
-    list(p, QStringLiteral("CmbColor"), {}, {240, 230, 140, 24});
-    shape(p, QStringLiteral("shpColor"), {390, 232, 20, 20}, QStringLiteral("#ff0000"))->raise();
-    button(p, QStringLiteral("cmdVxod"), QStringLiteral("Зайти в чат!"), {30, 266, 140, 28});
+    // Chat room.
+    chat = new ChatPage(m_game, page(Page::Chat));
 
     // Friend finder.
     p = page(Page::Friends);
@@ -527,11 +521,6 @@ void FrmInternet::refresh()
         gallery->findChild<QLabel *>(item("ptrPorno", i))->setVisible(i == v.galleryPage);
     gallery->findChild<QPushButton *>(QStringLiteral("cmdB"))->setEnabled(v.galleryPage > 0);
     gallery->findChild<QPushButton *>(QStringLiteral("cmdNext"))->setEnabled(v.galleryPage < 4);
-    if (v.page == Page::Chat) {
-        auto *nick = page(Page::Chat)->findChild<QLineEdit *>(QStringLiteral("TxtNick"));
-        if (nick->text() != v.chatNick)
-            nick->setText(v.chatNick);
-    }
     QWidget *admin = page(Page::Admin);
     QLabel *banner = admin->findChild<QLabel *>(item("lblB", 2));
     banner->setVisible(v.bannerShown);
@@ -551,6 +540,8 @@ void FrmInternet::refresh()
         v.chatTimer ? TmrChat->start() : TmrChat->stop();
     if (v.mailTimer != TmrMail->isActive())
         v.mailTimer ? TmrMail->start() : TmrMail->stop();
+    if (v.botTimer != tmrBot->isActive())
+        v.botTimer ? tmrBot->start() : tmrBot->stop();
     if (!v.open && isVisible())
         hide();
 }

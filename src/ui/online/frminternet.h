@@ -20,6 +20,8 @@ class Game;
 
 namespace ui {
 
+class ChatPage;
+
 class FrmInternet : public QDialog {
     Q_OBJECT
 public:
@@ -30,7 +32,8 @@ public:
     QLabel *ImgGiper, *lblOclockD, *LblWebD;
     QFrame *shp1;
     QStackedWidget *pages;   // one page per core::Page; page 0 is the empty page
-    QTimer *TmrProgress, *TmrOclock, *TmrChat, *TmrMail;
+    QTimer *TmrProgress, *TmrOclock, *TmrChat, *TmrMail, *tmrBot;
+    ChatPage *chat;   // the chat room's page
 
     // The page widget of a site.
     QWidget *page(core::Page p) const;
