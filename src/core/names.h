@@ -2,6 +2,7 @@
 // Invented names and lines of the game world (sites, addresses, people), one table for
 // every place they appear. They belong to no real person, party, site or company.
 #include <QString>
+#include <array>
 
 namespace core::names {
 
@@ -31,6 +32,24 @@ inline QString freeMailSite() { return QStringLiteral("Pochtyrka.ru"); }
 inline QString mailDomain() { return QStringLiteral("pochtyrka.ru"); }
 inline QString warezSite() { return QStringLiteral("Warezyaka"); }
 
+// Messenger numbers and their primary e-mail addresses on public mail services, in the
+// order the primary e-mail base lists them (the victim's 666666 stands between the seventh
+// and the eighth). The console's mailbox-password tool knows these addresses too.
+struct PrimaryMail {
+    const char *uin;
+    const char *mail;
+};
+inline constexpr std::array<PrimaryMail, 8> foreignPrimaryMails{{
+    {"5800458", "kotofey@pochtyrka.ru"},
+    {"3145613", "pirozhok77@yamshchik.example"},
+    {"1204480", "lysy_yozh@pochtyrka.ru"},
+    {"3278817", "modemist@setka-net.example"},
+    {"2345550", "babka_ezhka@yamshchik.example"},
+    {"3004810", "zhuk-dzhuk@pochtyrka.ru"},
+    {"100555", "starik-hottabych@setka-net.example"},
+    {"808947", "kuzya_domovoy@yamshchik.example"},
+}};
+
 // The adult gallery of the browser, as its address list holds it.
 inline QString adultSite() { return QStringLiteral("www.nochnaya-klubnichka.ru"); }
 
@@ -53,6 +72,16 @@ inline QString politicianJoke()
 
 // The military network's gateway, as the scan log of the mail attachment names it.
 inline QString targetHost() { return QStringLiteral("gate.kazarma-net.example"); }
+
+// The player's one password for the own mailbox and messenger number.
+inline QString playerPassword() { return QStringLiteral("47015936"); }
+// The messenger numbers of the story and the stolen six-digit number's password.
+inline QString ownUin() { return QStringLiteral("842673215"); }
+inline QString sixDigitUin() { return QStringLiteral("666666"); }
+inline QString sixDigitPassword() { return QStringLiteral("kR7%WX$3"); }
+inline QString fiveDigitUin() { return QStringLiteral("10000"); }
+inline QString datingUin() { return QStringLiteral("153847230"); }
+inline QString groupUin() { return QStringLiteral("13040"); }
 
 // The jokes document found on the computer.
 inline QString jokesDocument()

@@ -33,10 +33,12 @@ struct Session {
     int startMenuLit = -1;
     bool saveDialogSaves = false;   // the saved-games dialog saves (true) or loads
     bool loading = false;                            // a saved game is being put back
+    bool ended = false;                              // the program is ending: nothing more runs
     HouseView house;
     InteriorView interior;
     BrowserView browser;
     DialupView dialup;
+    IcqView icq;
 };
 
 } // namespace core

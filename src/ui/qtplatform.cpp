@@ -1,6 +1,7 @@
 #include "qtplatform.h"
 
 #include "art.h"
+#include "widgets.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -11,6 +12,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QLibrary>
+#include <QLineEdit>
 #include <QStandardPaths>
 #include <QUrl>
 
@@ -71,6 +73,9 @@ std::optional<QString> QtPlatform::inputBox(const QString &prompt, const QString
     dlg.setWindowTitle(title);
     dlg.setLabelText(displayText(prompt));
     dlg.setTextValue(initial);
+    // What an input box takes may go into a saved game.
+    if (auto *edit = dlg.findChild<QLineEdit *>())
+        refuseUnsavable(edit);
     dlg.setOkButtonText(QStringLiteral("ОК"));
     dlg.setCancelButtonText(QStringLiteral("Отмена"));
     if (dlg.exec() != QDialog::Accepted)

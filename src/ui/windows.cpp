@@ -18,6 +18,7 @@
 #include "computer/frmdoc.h"
 #include "online/frmdialup.h"
 #include "online/frminternet.h"
+#include "online/frmicq.h"
 #include "core/savegames/saves.h"
 #include "savegames/frmso.h"
 #include "shell/frmexit.h"
@@ -81,6 +82,7 @@ void Windows::makeTheRest()
     frmDoc = new FrmDoc(game, frmGame);
     frmDialup = new FrmDialup(game, frmGame);
     frmInternet = new FrmInternet(game, frmDialup);
+    frmICQ = new FrmIcq(game, frmGame);
     emit made();
 }
 
@@ -160,6 +162,9 @@ bool Windows::show(core::WindowId id)
     case core::WindowId::Internet:
         frmInternet->exec();
         return true;
+    case core::WindowId::Icq:
+        frmICQ->exec();
+        return true;
     default:
         return false;
     }
@@ -174,6 +179,8 @@ QWidget *Windows::window(core::WindowId id) const
         return frmDisc;
     case core::WindowId::Install:
         return frmInstall;
+    case core::WindowId::Icq:
+        return frmICQ;
     default:
         return nullptr;
     }

@@ -6,6 +6,7 @@
 #include "../shell/desktop.h"
 #include "../shell/offers.h"
 #include "../text.h"
+#include "messenger.h"
 
 namespace core {
 
@@ -145,9 +146,8 @@ void Browser::dialTick()
         return;
     }
     if (m_game.shell().taskbar[0].title == QStringLiteral("ICQ 2005...")) {
-        m_game.clock().suspend();
         setDialLook();
-        m_game.showWindow(WindowId::Icq);
+        m_game.messenger().connect();
     } else if (m_game.isVisible(WindowId::Xacker)) {
         d.open = false;
         d.timer = false;
@@ -188,6 +188,9 @@ void Game::dropConnection()
         clock().resume();
     }
     desktop().clearTaskButton(1);
+    m_session.icq.open = false;
+    m_session.icq.clockTimer = false;
+    hideWindow(WindowId::Icq);
     DialupView &d = m_session.dialup;
     d.open = false;
     d.status = Dialling;

@@ -31,6 +31,14 @@ struct Online {
     QString victimPassword;
     std::array<QString, 3> proxyAddress;
 
+    // The messenger: the own number with its password and primary e-mail, the window's
+    // welcome mark (frmICQ's Tag, "0" then "1"), and the victim box's one letter.
+    QString icqUin;
+    QString icqPassword;
+    QString icqEmail;
+    QString icqTag = QStringLiteral("0");
+    QString victimLetter;
+
     // The browser: its intrusions so far (0..3), the firmware files bought on the hardware
     // site (cmdModem tags) and the story marks its pages read: shpTak ("", "1" talked,
     // "2" married), ShpSuper ("1" the group asked for the number), lbl1 ("1" member of the
@@ -41,6 +49,20 @@ struct Online {
     QString groupTag;
     QString memberTag;
     QString friendTag;
+
+    // Mail and messenger identities the console, the mailbox and the messenger share: the
+    // own mailbox login ("" until registered) and the messenger number stolen by the
+    // console or the mailbox, with its password.
+    QString mailLogin;
+    QString stolenUin;
+    QString stolenUinPassword;
+
+    // The hacker console: the story flag of its Back button (cmdBack.Tag: "" none, "1" the
+    // military server scanned on the top level, "0" reported, "3" exploit received) and the
+    // proxy addresses typed into DudavIvudu r3.1. Programs 1, 5, 10 and 15 are owned when
+    // their tool is bought (hackToolBought); 20 and 25 are consoleProgram's.
+    QString consoleFlag;
+    std::array<QString, 3> proxyIn;
 
     // Adds an address to the browser's list unless it is there already.
     void addAddress(const QString &address)
@@ -82,6 +104,20 @@ struct BrowserView {
     bool chatJustEntered = false;
     bool botTurnDue = false;
     bool bannerShown = false;     // lblB(2) on the admin page
+};
+
+// The messenger (frmICQ): its log-in boxes txtUin and txtPass, and the window as the
+// rules leave it; not saved.
+struct IcqView {
+    QString uin;
+    QString pass;
+    bool open = false;
+    bool loggedIn = false;        // fmeContacts shown in place of fmeLogin
+    QString contactsCaption = QStringLiteral("Поиск");   // fmeContacts: the number logged in
+    bool searchHintShown = false; // fmeContacts' Tag
+    bool clockTimer = false;      // tmrCLOCK
+    bool clockBusy = false;       // a tick of its clock is running
+    bool dropShown = false;       // the line-lost box of this drop was shown
 };
 
 // The dial-up window (frmDialup).

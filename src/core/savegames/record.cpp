@@ -273,7 +273,16 @@ const std::vector<Field> &fixedFields()
         r.push_back(text(137, [](auto &s) -> auto & { return s.shell.figures.english; }));
         r.push_back(number(138, [](auto &s) -> auto & { return s.city.studies.bookProgress; }));
         r.push_back(number(139, [](auto &s) -> auto & { return s.shell.hackerHintState; }, 0, 255));
+        r.push_back(text(140, [](auto &s) -> auto & { return s.online.icqUin; }));
+        r.push_back(text(141, [](auto &s) -> auto & { return s.online.icqEmail; }));
+        r.push_back(text(142, [](auto &s) -> auto & { return s.online.stolenUin; }));
+        r.push_back(text(143, [](auto &s) -> auto & { return s.online.icqPassword; }));
+        r.push_back(text(144, [](auto &s) -> auto & { return s.online.stolenUinPassword; }));
         r.push_back(flag(145, [](auto &s) -> auto & { return s.shell.newMonth; }));
+        r.push_back(text(146, [](auto &s) -> auto & { return s.online.datingTag; }));
+        r.push_back(text(147, [](auto &s) -> auto & { return s.online.groupTag; }));
+        r.push_back(text(148, [](auto &s) -> auto & { return s.online.memberTag; }));
+        r.push_back(text(149, [](auto &s) -> auto & { return s.online.icqTag; }));
         r.push_back(text(150, [](auto &s) -> auto & { return s.online.icqFind; }));
         r.push_back(visitMark(151, [](auto &s) -> auto & { return s.city.visitedComputers; }));
         r.push_back(number(152, [](auto &s) -> auto & { return s.shell.jobSalary; }));
@@ -289,12 +298,15 @@ const std::vector<Field> &fixedFields()
             r.push_back(text(166 + i, [i](auto &s) -> auto & { return s.online.proxyAddress[size_t(i)]; }));
         r.push_back(text(169, [](auto &s) -> auto & { return s.online.victimLogin; }));
         r.push_back(text(170, [](auto &s) -> auto & { return s.online.victimPassword; }));
+        r.push_back(text(171, [](auto &s) -> auto & { return s.online.mailLogin; }));
         r.push_back(text(172, [](auto &s) -> auto & { return s.online.mailLetter; }));
+        r.push_back(text(173, [](auto &s) -> auto & { return s.online.victimLetter; }));
         r.push_back(number(177, [](auto &s) -> auto & { return s.online.siteVisitors; }));
         r.push_back(text(178, [](auto &s) -> auto & { return s.shell.orderItem; }));
         r.push_back(flag(179, [](auto &s) -> auto & { return s.shell.orderNextDay; }));
         r.push_back(number(180, [](auto &s) -> auto & { return s.online.siteProgress; }, 0, 255));
         r.push_back(number(181, [](auto &s) -> auto & { return s.shell.cardOverdrawn; }, 0, 255));
+        r.push_back(text(182, [](auto &s) -> auto & { return s.online.consoleFlag; }));
         for (int i = 0; i < 6; ++i)
             r.push_back(visitMark(190 + i, [i](auto &s) -> auto & { return s.online.hackToolBought[size_t(i)]; }));
         for (int i = 0; i < 6; ++i)
