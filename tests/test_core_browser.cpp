@@ -191,10 +191,15 @@ private slots:
         g.game.session().dialup.status = Checking;
         g.game.setVisible(WindowId::Xacker, true);
         g.game.clock().suspend();
+        g.game.shell().taskbar[1].visible = true;
         g.game.browser().dialTick();
         QVERIFY(!g.game.session().dialup.open);
         QVERIFY(!g.game.session().browser.clockTimer);
         QVERIFY(!g.game.shell().clock.enabled);
+        // The dial-up is reset for the next dial: timer off, status back, its button gone.
+        QVERIFY(!g.game.session().dialup.timer);
+        QCOMPARE(g.game.session().dialup.status, Dialling);
+        QVERIFY(!g.game.shell().taskbar[1].visible);
     }
 
     // Hanging up stops every browser timer and starts the game clock again; with the

@@ -2,7 +2,7 @@
 #include "core/savegames/record.h"
 #include "core/savegames/saves.h"
 #include "core/savegames/slotfile.h"
-#include "testgame.h"
+#include "savinggame.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,56 +13,6 @@ using core::SaveMode;
 namespace saves = core::saves;
 
 namespace {
-
-QByteArray readFile(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
-
-// A started game whose save dialog "shows" by reporting itself visible until the rules
-// hide it again.
-struct Saving : StartedGame {
-    Saving() : StartedGame(2)
-    {
-        QObject::connect(&game, &core::Game::windowRequested, &game, [this](core::WindowId id, bool *handled) {
-            if (id != core::WindowId::SaveOpen)
-                return;
-            game.setVisible(id, true);
-            game.saves().activated();
-            *handled = true;
-        });
-        QObject::connect(&game, &core::Game::changed, &game, [this] {
-            if (!game.saves().dialog().open)
-                game.setVisible(core::WindowId::SaveOpen, false);
-        });
-    }
-    core::SaveGames &sv() { return game.saves(); }
-    QString file(const QString &name) const { return QDir(fake.saves).filePath(name); }
-    QByteArray index() const { return readFile(file(QStringLiteral("saves.sva"))); }
-    // Saves through the dialog into a manual slot under a name.
-    bool saveAs(int slot, const QString &name)
-    {
-        game.openSaveDialog(SaveMode::Save);
-        sv().clickSlot(slot);
-        if (!sv().editSlot(slot, name))
-            return false;
-        return sv().action();
-    }
-    bool loadFrom(int slot)
-    {
-        game.openSaveDialog(SaveMode::Load);
-        sv().clickSlot(slot);
-        return sv().action();
-    }
-};
 
 QByteArray line(qint32 value) { return ' ' + QByteArray::number(value) + " \r\n"; }
 
@@ -119,8 +69,9 @@ private slots:
         auto rec = [](const QString &r) { return saves::encodeRecord(r); };
         QTest::newRow("empty file") << QByteArray() << true << QStringList{QString(), QString()};
         QTest::newRow("two letters") << rec(QStringLiteral("a^b")) << true << QStringList{"a", "b", QString()};
-        QTest::newRow("closed words") << rec(QStringLiteral("Ложь^Истина^Ложь")) << true
-                                      << QStringList{"False", "True", QStringLiteral("Ложь")};
+        // Words stay as written; the field's own row reads a Boolean.
+        QTest::newRow("words") << rec(QStringLiteral("Ложь^Истина^Ложь")) << true
+                               << QStringList{QStringLiteral("Ложь"), QStringLiteral("Истина"), QStringLiteral("Ложь")};
         QTest::newRow("blanks and commas") << QByteArray("   " + QByteArray::number('a' ^ K) + "   ," + QByteArray::number('b' ^ K) + "\n")
                                            << true << QStringList{"ab"};
         QTest::newRow("empty line") << line('a' ^ K) + "\r\n" + line('b' ^ K) << false << QStringList();
@@ -227,13 +178,10 @@ private slots:
         QCOMPARE(st.computer.cpuVoltage, 1.5);
         QCOMPARE(st.shell.figures.jobRung, 3);
         QCOMPARE(st.online.addresses, (QStringList{"one", "two"}));
-        // The discs come back in record order.
-        QCOMPARE(st.city.discsOnSale, (QStringList{"C", "B", "A"}));
+        // The discs come back in their own order.
+        QCOMPARE(st.city.discsOnSale, (QStringList{"A", "B", "C"}));
         QVERIFY(!s.game.isVisible(core::WindowId::SaveOpen));
-        // Everything but the reversed disc list reads back as it was written.
-        const QStringList again = saves::recordFields(s.game);
-        QCOMPARE(again.mid(0, 28), fields.mid(0, 28));
-        QCOMPARE(again.mid(37), fields.mid(37));
+        QCOMPARE(saves::recordFields(s.game), fields);
         VERIFY_NO_SURPRISES(s.fake);
     }
 
@@ -490,6 +438,33 @@ private slots:
         QVERIFY(!s.game.isVisible(core::WindowId::SaveOpen));
         QCOMPARE(s.sv().dialog().selected, 0);
         QCOMPARE(s.fake.sounds.last(), core::Sound::Command);
+    }
+
+    // The autosave's slot: the fifth for the first autosave (and a setting out of range),
+    // the sixth for the second.
+    void autosaveTargets_data()
+    {
+        QTest::addColumn<int>("setting");
+        QTest::addColumn<int>("slot");
+        QTest::newRow("never alternated") << 0 << 4;
+        QTest::newRow("first") << 1 << 4;
+        QTest::newRow("second") << 2 << 5;
+        QTest::newRow("out of range") << 7 << 4;
+    }
+    void autosaveTargets()
+    {
+        QFETCH(int, setting);
+        QFETCH(int, slot);
+        Saving s;
+        s.game.shell().settings.autosaveSlot = setting;
+        s.game.shell().autosaveDue = true;
+        QVERIFY(s.game.autosave());
+        const auto names = saves::readIndex(s.index());
+        QVERIFY(names);
+        for (int i = 0; i < saves::SlotCount; ++i)
+            QCOMPARE(names->at(size_t(i)), i == slot ? saves::autosaveName(slot) : saves::emptySlotName());
+        QVERIFY(QFile::exists(s.file(saves::autosaveName(slot) + QStringLiteral(".svh"))));
+        VERIFY_NO_SURPRISES(s.fake);
     }
 
     void autosaveWhileDialogIsOpen()

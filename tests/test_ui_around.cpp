@@ -23,11 +23,8 @@
 
 using core::Sound;
 
-class TestAroundTheGame : public QObject {
+class TestAroundTheGame : public WindowTest {
     Q_OBJECT
-    FakePlatform *fake = nullptr;
-    core::Game *game = nullptr;
-    ui::Windows *windows = nullptr;
     ui::FrmGame *main = nullptr;
 
     void startGame(int level)
@@ -59,18 +56,10 @@ class TestAroundTheGame : public QObject {
 private slots:
     void init()
     {
-        fake = new FakePlatform;
-        game = new core::Game(*fake);
-        windows = new ui::Windows(*game);
+        setUp();
         main = windows->frmGame;
-        main->show();
     }
-    void cleanup()
-    {
-        delete windows;
-        delete game;
-        delete fake;
-    }
+    void cleanup() { tearDown(); }
 
     // --- Training --------------------------------------------------------------------------
 

@@ -18,11 +18,8 @@
 
 using core::Sound;
 
-class TestBankWindow : public QObject {
+class TestBankWindow : public WindowTest {
     Q_OBJECT
-    FakePlatform *fake = nullptr;
-    core::Game *game = nullptr;
-    ui::Windows *windows = nullptr;
     ui::FrmBank *w = nullptr;
 
     template <class W = QPushButton>
@@ -57,18 +54,10 @@ class TestBankWindow : public QObject {
 private slots:
     void init()
     {
-        fake = new FakePlatform;
-        game = new core::Game(*fake);
-        windows = new ui::Windows(*game);
+        setUp();
         w = windows->frmBank;
-        windows->frmGame->show();
     }
-    void cleanup()
-    {
-        delete windows;
-        delete game;
-        delete fake;
-    }
+    void cleanup() { tearDown(); }
 
     void itsBackIconIsDrawn()
     {

@@ -7,6 +7,7 @@
 #include "testgame.h"
 #include "uitest.h"
 #include "ui/online/frmdialup.h"
+#include "ui/computer/frminstall.h"
 #include "ui/online/frminternet.h"
 #include "ui/windows.h"
 
@@ -20,11 +21,8 @@
 
 using core::Page;
 
-class TestBrowserWindow : public QObject {
+class TestBrowserWindow : public WindowTest {
     Q_OBJECT
-    FakePlatform *fake = nullptr;
-    core::Game *game = nullptr;
-    ui::Windows *windows = nullptr;
 
     ui::FrmInternet *browser() { return windows->frmInternet; }
     ui::FrmDialup *dialup() { return windows->frmDialup; }
@@ -42,12 +40,29 @@ class TestBrowserWindow : public QObject {
             game->browser().progressTick();
     }
 
+    // Dials in from the main menu and runs the steps in the browser; a browser left on
+    // screen is then closed, which hangs up.
+    void online(const std::function<void()> &steps)
+    {
+        bool ran = false;
+        then([&] {
+            game->browser().dialTick();
+            then([&] {
+                steps();
+                ran = true;
+                if (browser()->isVisible())
+                    browser()->close();
+            });
+            game->browser().dialTick();
+        });
+        game->menu().open(10);
+        QVERIFY(ran);
+    }
+
 private slots:
     void init()
     {
-        fake = new FakePlatform;
-        game = new core::Game(*fake);
-        windows = new ui::Windows(*game);
+        setUp(Hidden);
         core::NewGameChoice c = choiceFor(2);
         fake->expectBoxes(1);
         game->newGame(c);
@@ -57,12 +72,7 @@ private slots:
         game->state().computer.browserInstalled = true;
         game->clock().resume();
     }
-    void cleanup()
-    {
-        delete windows;
-        delete game;
-        delete fake;
-    }
+    void cleanup() { tearDown(); }
 
     // Dial in, go by Enter, by Go and by the list, page the gallery, disconnect.
     void browse()
@@ -101,9 +111,13 @@ private slots:
                 load();
                 QCOMPARE(browser()->pages->currentIndex(), int(Page::Search));
                 QVERIFY(onPage(Page::Search, QStringLiteral("cmdFind"))->isVisible());
-                // An hour of the online clock.
+                auto *categories = onPage<QComboBox>(Page::Search, QStringLiteral("cmbFind"));
+                categories->setCurrentIndex(2);
+                emit categories->activated(2);
+                // An hour of the online clock; the picked category stays.
                 game->browser().clockTimerFired();
                 QCOMPARE(browser()->lblOclockD->text(), QStringLiteral("9"));
+                QCOMPARE(categories->currentIndex(), 2);
                 browsed = true;
                 QTest::mouseClick(browser()->cmdBack, Qt::LeftButton);
             });
@@ -117,6 +131,42 @@ private slots:
         QVERIFY(game->shell().clock.enabled);
         QCOMPARE(game->figures().oclock, 9);
         VERIFY_NO_SURPRISES(*fake);
+    }
+
+    // The browser activates again when a window over it (the progress window) closes: the
+    // bar is back at the first address.
+    void activatesAgainWhenAWindowOverItCloses()
+    {
+        online([&] {
+            game->browser().navigate(core::names::galleryAddress());
+            load();
+            game->session().browser.chatJustEntered = true;
+            then([&] {
+                QVERIFY(windows->frmInstall->isVisible());
+                QCOMPARE(browser()->CmbAdress->currentText(), core::names::galleryAddress());
+                windows->frmInstall->hide();
+            });
+            game->showWindow(core::WindowId::Install);
+            QCOMPARE(browser()->CmbAdress->currentText(), core::names::searchAddress());
+            QVERIFY(!game->session().browser.chatJustEntered);
+        });
+        VERIFY_NO_SURPRISES(*fake);
+    }
+
+    // An address is compared exactly: the bar neither completes nor corrects what is typed.
+    void typedAddressesStayAsTyped()
+    {
+        online([&] {
+            QLineEdit *bar = browser()->CmbAdress->lineEdit();
+            for (const QString &typed : {core::names::searchAddress().toUpper(), QStringLiteral("www.isk")}) {
+                bar->clear();
+                QTest::keyClicks(bar, typed);
+                QTest::keyClick(bar, Qt::Key_Return);
+                load();
+                QCOMPARE(browser()->CmbAdress->currentText(), typed);
+                QCOMPARE(browser()->pages->currentIndex(), int(Page::None));
+            }
+        });
     }
 
     // No hours: the box, then back on the desktop.
@@ -141,22 +191,17 @@ private slots:
     void deadModem()
     {
         game->state().computer.modemFirmware = 3;
-        then([&] {
-            game->browser().dialTick();
-            then([&] {
-                QTest::mouseClick(browser()->cmdGo, Qt::LeftButton);
-                fake->expectBoxes(1);
-                game->browser().progressTick();
-                QCOMPARE(fake->boxes.size(), 1);
-                QCOMPARE(fake->boxes[0].title, QStringLiteral("Сообщение Opera"));
-                QCOMPARE(browser()->pages->currentIndex(), int(Page::None));
-                QVERIFY(!browser()->TmrProgress->isActive());
-                QVERIFY(browser()->CmbAdress->isEnabled());
-                browser()->close();
-            });
-            game->browser().dialTick();
+        online([&] {
+            QTest::mouseClick(browser()->cmdGo, Qt::LeftButton);
+            fake->expectBoxes(1);
+            game->browser().progressTick();
+            QCOMPARE(fake->boxes.size(), 1);
+            QCOMPARE(fake->boxes[0].title, QStringLiteral("Сообщение Opera"));
+            QCOMPARE(browser()->pages->currentIndex(), int(Page::None));
+            QVERIFY(!browser()->TmrProgress->isActive());
+            QVERIFY(browser()->CmbAdress->isEnabled());
+            browser()->close();
         });
-        game->menu().open(10);
         QVERIFY(!browser()->isVisible());
         QVERIFY(game->shell().clock.enabled);
         VERIFY_NO_SURPRISES(*fake);

@@ -16,11 +16,8 @@
 
 using core::ComputerView;
 
-class TestComputersWindow : public QObject {
+class TestComputersWindow : public WindowTest {
     Q_OBJECT
-    FakePlatform *fake = nullptr;
-    core::Game *game = nullptr;
-    ui::Windows *windows = nullptr;
     ui::FrmComputers *w = nullptr;
 
     template <class W = QPushButton>
@@ -46,21 +43,14 @@ class TestComputersWindow : public QObject {
 private slots:
     void init()
     {
-        fake = new FakePlatform;
-        game = new core::Game(*fake);
-        windows = new ui::Windows(*game);
+        setUp(Hidden);
         w = windows->frmComputers;
         game->figures().money = 100000;
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w));
         fake->sounds.clear();
     }
-    void cleanup()
-    {
-        delete windows;
-        delete game;
-        delete fake;
-    }
+    void cleanup() { tearDown(); }
 
     void everyModeShowsItsFrames()
     {

@@ -23,12 +23,8 @@ bool shows(QLabel *l) { return !l->pixmap().isNull(); }
 
 } // namespace
 
-class TestDesktopWindow : public QObject {
+class TestDesktopWindow : public WindowTest {
     Q_OBJECT
-    FakePlatform *fake = nullptr;
-    StylesFolder *styles = nullptr;
-    core::Game *game = nullptr;
-    ui::Windows *windows = nullptr;
     ui::FrmGame *w = nullptr;
 
     // The program as it starts: the start window loads the main window.
@@ -60,15 +56,7 @@ private slots:
         fake = new FakePlatform;
         game = new core::Game(*fake);
     }
-    void cleanup()
-    {
-        delete windows;
-        windows = nullptr;
-        delete game;
-        delete styles;
-        styles = nullptr;
-        delete fake;
-    }
+    void cleanup() { tearDown(); }
 
     void loadingBuildsTheScreenAndDrawsTheTargets()
     {

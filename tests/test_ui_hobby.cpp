@@ -58,11 +58,8 @@ private:
 
 } // namespace
 
-class TestHobbyWindow : public QObject {
+class TestHobbyWindow : public WindowTest {
     Q_OBJECT
-    FakePlatform *fake = nullptr;
-    core::Game *game = nullptr;
-    ui::Windows *windows = nullptr;
     ui::FrmHobby *w = nullptr;
     ui::FrmSnow *snow = nullptr;
 
@@ -112,19 +109,11 @@ class TestHobbyWindow : public QObject {
 private slots:
     void init()
     {
-        fake = new FakePlatform;
-        game = new core::Game(*fake);
-        windows = new ui::Windows(*game);
+        setUp();
         w = windows->frmHobby;
         snow = windows->frmSnow;
-        windows->frmGame->show();
     }
-    void cleanup()
-    {
-        delete windows;
-        delete game;
-        delete fake;
-    }
+    void cleanup() { tearDown(); }
 
     // The race's pictures are drawn.
     void itsPicturesAreDrawn()

@@ -20,11 +20,8 @@
 using core::InteriorShop;
 using core::Sound;
 
-class TestHomeWindows : public QObject {
+class TestHomeWindows : public WindowTest {
     Q_OBJECT
-    FakePlatform *fake = nullptr;
-    core::Game *game = nullptr;
-    ui::Windows *windows = nullptr;
 
     QString text(QWidget *w, const char *name) { return find<QLabel>(w, QString::fromLatin1(name))->text(); }
     QPushButton *button(QWidget *w, const char *name) { return find<QPushButton>(w, QString::fromLatin1(name)); }
@@ -53,17 +50,9 @@ class TestHomeWindows : public QObject {
 private slots:
     void init()
     {
-        fake = new FakePlatform;
-        game = new core::Game(*fake);
-        windows = new ui::Windows(*game);
-        windows->frmGame->show();
+        setUp();
     }
-    void cleanup()
-    {
-        delete windows;
-        delete game;
-        delete fake;
-    }
+    void cleanup() { tearDown(); }
 
     // Every picture the two windows name is drawn.
     void theirPicturesAreDrawn()

@@ -19,11 +19,8 @@
 
 using core::Sound;
 
-class TestJobWindow : public QObject {
+class TestJobWindow : public WindowTest {
     Q_OBJECT
-    FakePlatform *fake = nullptr;
-    core::Game *game = nullptr;
-    ui::Windows *windows = nullptr;
     ui::FrmJob *w = nullptr;
 
     template <class W = QPushButton>
@@ -39,18 +36,10 @@ class TestJobWindow : public QObject {
 private slots:
     void init()
     {
-        fake = new FakePlatform;
-        game = new core::Game(*fake);
-        windows = new ui::Windows(*game);
+        setUp();
         w = windows->frmJob;
-        windows->frmGame->show();
     }
-    void cleanup()
-    {
-        delete windows;
-        delete game;
-        delete fake;
-    }
+    void cleanup() { tearDown(); }
 
     void itsPictureIsDrawn()
     {

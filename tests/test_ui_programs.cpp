@@ -19,12 +19,8 @@
 #include <QTimer>
 #include <functional>
 
-class TestProgramsWindow : public QObject {
+class TestProgramsWindow : public WindowTest {
     Q_OBJECT
-    FakePlatform *fake = nullptr;
-    StylesFolder *styles = nullptr;
-    core::Game *game = nullptr;
-    ui::Windows *windows = nullptr;
 
     // Runs a step once the window is on screen (polled, as the modal loops run).
     void whenShown(QWidget *w, std::function<void()> step)
@@ -50,11 +46,7 @@ class TestProgramsWindow : public QObject {
 private slots:
     void init()
     {
-        fake = new FakePlatform;
-        styles = new StylesFolder;
-        fake->folder = styles->path();
-        game = new core::Game(*fake);
-        windows = new ui::Windows(*game);
+        setUp(WithStyles);
         windows->frmInstall->setTickInterval(1);
         core::NewGameChoice c;
         c.name = QStringLiteral("neo");
@@ -69,13 +61,7 @@ private slots:
         game->figures().status = 100;
         game->figures().discHalves = 60;   // 30 GB
     }
-    void cleanup()
-    {
-        delete windows;
-        delete game;
-        delete styles;
-        delete fake;
-    }
+    void cleanup() { tearDown(); }
 
     // From the main menu: the disc dialog, a disc in the drive, a program's requirements
     // under the pointer, and its install through the progress window.

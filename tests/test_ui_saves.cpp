@@ -20,12 +20,8 @@
 
 using core::SaveMode;
 
-class TestSaveDialog : public QObject {
+class TestSaveDialog : public WindowTest {
     Q_OBJECT
-    FakePlatform *fake = nullptr;
-    StylesFolder *styles = nullptr;
-    core::Game *game = nullptr;
-    ui::Windows *windows = nullptr;
 
     ui::FrmSO *dialog() { return windows->frmSO; }
     QString file(const QString &name) { return QDir(fake->saves).filePath(name); }
@@ -63,21 +59,11 @@ class TestSaveDialog : public QObject {
 private slots:
     void init()
     {
-        fake = new FakePlatform;
-        styles = new StylesFolder;
-        fake->folder = styles->path();
+        setUp(WithStyles);
         fake->draws({0, 0, 0, 0, 0});
-        game = new core::Game(*fake);
-        windows = new ui::Windows(*game);
         windows->start();
     }
-    void cleanup()
-    {
-        delete windows;
-        delete game;
-        delete styles;
-        delete fake;
-    }
+    void cleanup() { tearDown(); }
 
     void saveRenameLoadDeleteThroughTheWindow()
     {
@@ -159,7 +145,6 @@ private slots:
             QCOMPARE(fake->boxes.last().text,
                      QStringLiteral("Такое название уже существует, либо оно - 'Пусто', 'Автосохр. 1' или 'Автосохр. 2'"));
             QVERIFY(d->isVisible());
-            d->grab().save(QStringLiteral("/tmp/shot-20-dialog.png"));
             // The close box too does what "Отмена" does.
             d->close();
             QVERIFY(!d->isVisible());

@@ -17,11 +17,8 @@
 
 using core::Sound;
 
-class TestShopsWindow : public QObject {
+class TestShopsWindow : public WindowTest {
     Q_OBJECT
-    FakePlatform *fake = nullptr;
-    core::Game *game = nullptr;
-    ui::Windows *windows = nullptr;
     ui::FrmShopes *w = nullptr;
 
     template <class W = QPushButton>
@@ -58,18 +55,10 @@ class TestShopsWindow : public QObject {
 private slots:
     void init()
     {
-        fake = new FakePlatform;
-        game = new core::Game(*fake);
-        windows = new ui::Windows(*game);
+        setUp();
         w = windows->frmShopes;
-        windows->frmGame->show();
     }
-    void cleanup()
-    {
-        delete windows;
-        delete game;
-        delete fake;
-    }
+    void cleanup() { tearDown(); }
 
     // The seven cars and the window's own picture, and the icons of its sections and
     // buttons in both looks.

@@ -14,33 +14,19 @@
 #include <QRadioButton>
 #include <QTest>
 
-class TestStartWindow : public QObject {
+class TestStartWindow : public WindowTest {
     Q_OBJECT
-    FakePlatform *fake = nullptr;
-    StylesFolder *styles = nullptr;
-    core::Game *game = nullptr;
-    ui::Windows *windows = nullptr;
     QWidget *start = nullptr;
 
 private slots:
     void init()
     {
-        fake = new FakePlatform;
-        styles = new StylesFolder;
-        fake->folder = styles->path();
+        setUp(WithStyles);
         fake->draws({0, 0, 0, 0, 0});   // the main window's loading draws its targets
-        game = new core::Game(*fake);
-        windows = new ui::Windows(*game);
         windows->start();
         start = windows->frmStart;
     }
-    void cleanup()
-    {
-        delete windows;
-        delete game;
-        delete styles;
-        delete fake;
-    }
+    void cleanup() { tearDown(); }
 
     void loadingIsSilentAndOpensThePlaylist()
     {

@@ -17,11 +17,8 @@
 
 using core::Sound;
 
-class TestTeechWindow : public QObject {
+class TestTeechWindow : public WindowTest {
     Q_OBJECT
-    FakePlatform *fake = nullptr;
-    core::Game *game = nullptr;
-    ui::Windows *windows = nullptr;
     ui::FrmTeech *w = nullptr;
 
     template <class W = QPushButton>
@@ -45,18 +42,10 @@ class TestTeechWindow : public QObject {
 private slots:
     void init()
     {
-        fake = new FakePlatform;
-        game = new core::Game(*fake);
-        windows = new ui::Windows(*game);
+        setUp();
         w = windows->frmTeech;
-        windows->frmGame->show();
     }
-    void cleanup()
-    {
-        delete windows;
-        delete game;
-        delete fake;
-    }
+    void cleanup() { tearDown(); }
 
     void itsPictureIsDrawn()
     {

@@ -1,5 +1,11 @@
 #pragma once
-// Finding a window's control by its name in window tests, and pointing at it.
+// Window tests: a fresh game with all its windows, finding a control by its name, and
+// pointing at it.
+#include "core/game.h"
+#include "fakeplatform.h"
+#include "ui/shell/frmgame.h"
+#include "ui/windows.h"
+
 #include <QApplication>
 #include <QEnterEvent>
 #include <QLabel>
@@ -21,3 +27,43 @@ inline void hover(QWidget *w)
     QEnterEvent e(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
     QApplication::sendEvent(w, &e);
 }
+
+// The base of a window test: its init() calls setUp(), its cleanup() tearDown().
+class WindowTest : public QObject {
+protected:
+    enum SetUp {
+        Hidden = 0,
+        MainShown = 1,   // the main window is shown
+        WithStyles = 2,  // the data folder holds the desktop styles
+    };
+
+    FakePlatform *fake = nullptr;
+    StylesFolder *styles = nullptr;
+    core::Game *game = nullptr;
+    ui::Windows *windows = nullptr;
+
+    void setUp(int what = MainShown)
+    {
+        fake = new FakePlatform;
+        if (what & WithStyles) {
+            styles = new StylesFolder;
+            fake->folder = styles->path();
+        }
+        game = new core::Game(*fake);
+        windows = new ui::Windows(*game);
+        if (what & MainShown)
+            windows->frmGame->show();
+    }
+
+    void tearDown()
+    {
+        delete windows;
+        windows = nullptr;
+        delete game;
+        game = nullptr;
+        delete styles;
+        styles = nullptr;
+        delete fake;
+        fake = nullptr;
+    }
+};

@@ -14,6 +14,7 @@
 #include "computer/frmprograms.h"
 #include "city/frmteech.h"
 #include "core/game.h"
+#include "core/online/browser.h"
 #include "shell/frmcheats.h"
 #include "computer/frmdoc.h"
 #include "online/frmdialup.h"
@@ -36,7 +37,12 @@ Windows::Windows(core::Game &game, Making making, QObject *parent) : QObject(par
     reportVisibility(frmStart, game, core::WindowId::Start);
     connect(&game, &core::Game::windowRequested, this, [this](core::WindowId id, bool *handled) {
         makeTheRest();
+        // A window shown over the browser gives it back its activation when it closes.
+        const bool overBrowser = id != core::WindowId::Internet && id != core::WindowId::StartMenu
+                                 && frmInternet->isVisible();
         *handled = show(id);
+        if (overBrowser && *handled && frmInternet->isVisible())
+            m_game.browser().activate();
     });
     connect(&game, &core::Game::mainWindowShowRequested, this, [this] {
         makeTheRest();

@@ -149,10 +149,9 @@ void Browser::dialTick()
         setDialLook();
         m_game.messenger().connect();
     } else if (m_game.isVisible(WindowId::Xacker)) {
+        // The console keeps the game clock and goes online on its own.
         d.open = false;
-        d.timer = false;
         m_game.notifyChanged();
-        return;
     } else {
         BrowserView &v = m_game.session().browser;
         v.clockTimer = true;
@@ -230,8 +229,6 @@ void Browser::pickAddress(int index)
 void Browser::go()
 {
     BrowserView &v = m_game.session().browser;
-    if (!v.addressEnabled)
-        return;
     m_game.clickSound();
     v.progressTimer = true;
     v.addressEnabled = false;
@@ -450,6 +447,10 @@ void Browser::clickLinkB(int index)
     v.findEnabled = false;
     m_game.notifyChanged();
 }
+
+void Browser::pickCategory(int index) { m_game.session().browser.findIndex = index; }
+
+void Browser::pickAge(int index) { m_game.session().browser.friendIndex = index; }
 
 // --- Online clock -----------------------------------------------------------------------------
 

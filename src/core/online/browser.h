@@ -47,6 +47,8 @@ public:
     void galleryNext();         // cmdNext
     void galleryBack();         // cmdB
     void clickLinkB(int index); // lblB(0..2)
+    void pickCategory(int index);   // cmbFind
+    void pickAge(int index);        // cmbZn1
 
     // What the offer pages show: visible and enabled offers.
     bool warezShown(int i) const;

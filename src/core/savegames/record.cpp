@@ -1,6 +1,7 @@
 #include "record.h"
 
 #include "../game.h"
+#include "../computer/catalogue.h"
 #include "../shell/careers.h"
 #include "../text.h"
 #include "slotfile.h"
@@ -19,6 +20,7 @@ struct Field {
     int index;
     std::function<QString(const Game &)> write;
     std::function<bool(GameState &, const QString &)> read;
+    bool placeholder = false;
 };
 
 constexpr qint64 Min = std::numeric_limits<qint64>::min();
@@ -45,11 +47,13 @@ std::optional<double> decimalNumber(QString text)
     return v;
 }
 
+// A Boolean word, Russian or English in any case, or a number (true when not zero).
 std::optional<bool> boolean(const QString &text)
 {
-    if (text == QLatin1String("True") || text == QStringLiteral("Истина"))
+    const QString word = text.toLower();
+    if (word == QLatin1String("true") || word == QStringLiteral("истина"))
         return true;
-    if (text == QLatin1String("False") || text == QStringLiteral("Ложь"))
+    if (word == QLatin1String("false") || word == QStringLiteral("ложь"))
         return false;
     if (const auto d = decimalNumber(text))
         return *d != 0;
@@ -137,6 +141,44 @@ Field visitMark(int i, Acc acc)
             }};
 }
 
+// A price caption: the whole number followed by " рублей".
+template <class Acc>
+Field roubles(int i, Acc acc)
+{
+    static const QString Unit = QStringLiteral(" рублей");
+    return {i, [acc](const Game &g) { return num(acc(g.state())) + Unit; },
+            [acc](GameState &s, const QString &v) {
+                const auto n = v.endsWith(Unit) ? wholeNumber(v.chopped(Unit.size())) : std::nullopt;
+                if (n)
+                    acc(s) = *n;
+                return n.has_value();
+            }};
+}
+
+// A caption that is one of a few texts, held as the index of that text (first = `first`).
+template <class Acc>
+Field oneOf(int i, Acc acc, QStringList texts, int first = 0)
+{
+    return {i,
+            [acc, texts, first](const Game &g) {
+                return texts.value(qsizetype(acc(g.state())) - first);
+            },
+            [acc, texts, first](GameState &s, const QString &v) {
+                const qsizetype at = texts.indexOf(v);
+                if (at >= 0)
+                    acc(s) = int(at) + first;
+                return at >= 0;
+            }};
+}
+
+// A field whose state the game does not keep yet: it writes the starting value and what a
+// file holds there is not read. Its owner replaces the line with a real row.
+Field pending(int i, const QString &initial)
+{
+    return {i, [initial](const Game &) { return initial; }, [](GameState &, const QString &) { return true; },
+            true};
+}
+
 // Two-digit clock and date captions.
 template <class Acc>
 Field twoDigit(int i, Acc acc, int lo, int hi)
@@ -151,8 +193,8 @@ Field twoDigit(int i, Acc acc, int lo, int hi)
             }};
 }
 
-// A list of at most nine entries stored from its last entry backwards; it comes back
-// in field order, empty fields skipped.
+// A list of at most nine entries stored from its last entry backwards; it comes back in
+// its own order, empty fields skipped.
 template <class Acc>
 void reversedList(std::vector<Field> &rows, int first, Acc acc)
 {
@@ -167,7 +209,7 @@ void reversedList(std::vector<Field> &rows, int first, Acc acc)
                             if (k == 0)
                                 acc(s).clear();
                             if (!v.isEmpty())
-                                acc(s).append(v);
+                                acc(s).prepend(v);
                             return true;
                         }});
 }
@@ -190,9 +232,11 @@ ListSection list(int countField, Acc)
 const auto Addresses = [](auto &s) -> auto & { return s.online.addresses; };
 const auto Categories = [](auto &s) -> auto & { return s.online.searchCategories; };
 
+const auto Unused = [](auto &s) -> auto & { return s.computer.unused; };
+
 const ListSection Lists[] = {
-    {276, nullptr, nullptr},   // frmComputers.lstUnUsed
-    {278, nullptr, nullptr},   // frmInternet.LstT
+    list(276, Unused),         // frmComputers.lstUnUsed
+    {278, nullptr, nullptr},   // frmInternet.LstT: pending, the online shop's goods
     list(277, Addresses),      // frmInternet.CmbAdress
     list(279, Categories),     // frmInternet.cmbFind
 };
@@ -203,16 +247,35 @@ const std::vector<Field> &fixedFields()
         std::vector<Field> r;
         r.push_back(number(0, [](auto &s) -> auto & { return s.city.bank.deposit; }));
         r.push_back(number(1, [](auto &s) -> auto & { return s.city.bank.debt; }));
+        for (int i = 0; i < 14; ++i)
+            r.push_back(text(2 + i, [i](auto &s) -> auto & { return s.computer.parts[size_t(i)]; }));
         r.push_back(number(16, [](auto &s) -> auto & { return s.computer.cpuFsb; }));
         r.push_back(number(17, [](auto &s) -> auto & { return s.computer.cpuFsbBase; }));
         r.push_back(number(18, [](auto &s) -> auto & { return s.computer.cpuClock; }));
         r.push_back(decimal(19, [](auto &s) -> auto & { return s.computer.cpuVoltage; }));
         for (int i = 0; i < 4; ++i)
             r.push_back(number(20 + i, [i](auto &s) -> auto & { return s.computer.ramTiming[size_t(i)]; }, 0, 255));
+        // The notebook: its name is read before the flag that says whether it is fitted.
+        r.push_back({25, [](const Game &g) { return g.state().computer.notebook; },
+                     [](GameState &s, const QString &v) {
+                         s.computer.notebook = v;
+                         return true;
+                     }});
+        r.push_back({24, [](const Game &g) { return boolWord(!g.state().computer.notebook.isEmpty()); },
+                     [](GameState &s, const QString &v) {
+                         const auto fitted = boolean(v);
+                         if (!fitted)
+                             return false;
+                         if (!*fitted)
+                             s.computer.notebook.clear();
+                         return !*fitted || !notebookPicture(s.computer.notebook).isEmpty();
+                     }});
         r.push_back(number(26, [](auto &s) -> auto & { return s.shell.shopCreditInstalment; }));
         r.push_back(number(27, [](auto &s) -> auto & { return s.shell.shopCreditDays; }, 0, 255));
         reversedList(r, 28, [](auto &s) -> auto & { return s.city.discsOnSale; });
         reversedList(r, 37, [](auto &s) -> auto & { return s.computer.ownedDiscs; });
+        for (int i = 0; i < 9; ++i)
+            r.push_back(flag(46 + i, [i](auto &s) -> auto & { return s.computer.discTested[size_t(i)]; }));
         r.push_back(flag(55, [](auto &s) -> auto & { return s.shell.soundOff; }));
         for (int i = 0; i < 15; ++i)
             r.push_back(flag(56 + i, [i](auto &s) -> auto & { return s.shell.eventDone[size_t(i)]; }));
@@ -259,12 +322,37 @@ const std::vector<Field> &fixedFields()
         r.push_back(twoDigit(106, [](auto &s) -> auto & { return s.shell.clock.month; }, 1, 12));
         r.push_back(twoDigit(107, [](auto &s) -> auto & { return s.shell.clock.day; }, 1, 30));
         r.push_back(halves(108, [](auto &s) -> auto & { return s.shell.figures.intellectHalves; }));
+        // The taskbar icons ImgW, ImgRU, ImgVC, imgCM: shown, then where they stand.
+        const int quick[4] = {3, 1, 2, 0};
+        for (int i = 0; i < 4; ++i) {
+            const size_t q = size_t(quick[i]);
+            r.push_back(flag(109 + i, [q](auto &s) -> auto & { return s.shell.quickIcons[q].visible; }));
+            r.push_back({113 + i, [q](const Game &g) { return num(g.shell().quickIcons[q].left); },
+                         [q](GameState &s, const QString &v) {
+                             const auto d = decimalNumber(v);
+                             if (!d || std::abs(*d) > 1e6)
+                                 return false;
+                             s.shell.quickIcons[q].left = int(std::lround(*d));
+                             return true;
+                         }});
+        }
         r.push_back(number(117, [](auto &s) -> auto & { return s.computer.pornFilesLeft; }, 0, 255));
+        for (int i = 0; i < 4; ++i)
+            r.push_back(flag(118 + i, [i](auto &s) -> auto & { return s.computer.hasPornFile[size_t(i)]; }));
         r.push_back(number(122, [](auto &s) -> auto & { return s.computer.gamesLeft; }, 0, 255));
+        r.push_back(flag(123, [](auto &s) -> auto & { return s.computer.hasTuxracer; }));
+        r.push_back(flag(124, [](auto &s) -> auto & { return s.computer.hasFreeCraft; }));
         r.push_back(flag(125, [](auto &s) -> auto & { return s.computer.hasRetinaLog; }));
         r.push_back(number(126, [](auto &s) -> auto & { return s.city.clothesLevel; }, 0, 255));
         r.push_back(number(127, [](auto &s) -> auto & { return s.shell.autosaveTicks; }));
         r.push_back(number(128, [](auto &s) -> auto & { return s.city.raceScore; }, 0, 255));
+        r.push_back(oneOf(129, [](auto &s) -> auto & { return s.city.garage.engine; },
+                          QStringList{QStringLiteral("Нет"), QStringLiteral("Хреновый"), QStringLiteral("Уличный"),
+                                      QStringLiteral("Спортивный"), QStringLiteral("Турбо"),
+                                      QStringLiteral("Проф."), QStringLiteral("Круче нет")},
+                          Garage::NoEngine));
+        r.push_back(roubles(130, [](auto &s) -> auto & { return s.city.garage.enginePrice; }));
+        r.push_back(roubles(131, [](auto &s) -> auto & { return s.city.garage.repairPrice; }));
         r.push_back(number(132, [](auto &s) -> auto & { return s.shell.attendEnglish; }, 0, 255));
         r.push_back(number(133, [](auto &s) -> auto & { return s.shell.attendSchool; }, 0, 255));
         r.push_back(number(134, [](auto &s) -> auto & { return s.shell.bookKnowledgeTarget; }, 0, 255));
@@ -289,10 +377,13 @@ const std::vector<Field> &fixedFields()
         r.push_back(number(153, [](auto &s) -> auto & { return s.online.netJobSalary; }));
         for (int i = 0; i < 5; ++i)
             r.push_back(flag(154 + i, [i](auto &s) -> auto & { return s.shell.sideJobFlags[size_t(i)]; }));
+        r.push_back(visitMark(159, [](auto &s) -> auto & { return s.city.job.piracyNoteShown; }));
         r.push_back(text(160, [](auto &s) -> auto & { return s.city.job.halturaCaption; }));
         r.push_back(flag(161, [](auto &s) -> auto & { return s.city.job.halturaEnabled; }));
         r.push_back(text(162, [](auto &s) -> auto & { return s.city.job.hal; }));
         r.push_back(number(163, [](auto &s) -> auto & { return s.city.job.recordedDiscs; }));
+        r.push_back(oneOf(164, [](auto &s) -> auto & { return s.city.job.piracy; },
+                          QStringList{QStringLiteral("Впаривать!!!"), QStringLiteral("Закончить")}));
         r.push_back(visitMark(165, [](auto &s) -> auto & { return s.city.visitedJob; }));
         for (int i = 0; i < 3; ++i)
             r.push_back(text(166 + i, [i](auto &s) -> auto & { return s.online.proxyAddress[size_t(i)]; }));
@@ -301,12 +392,22 @@ const std::vector<Field> &fixedFields()
         r.push_back(text(171, [](auto &s) -> auto & { return s.online.mailLogin; }));
         r.push_back(text(172, [](auto &s) -> auto & { return s.online.mailLetter; }));
         r.push_back(text(173, [](auto &s) -> auto & { return s.online.victimLetter; }));
+        r.push_back(number(174, [](auto &s) -> auto & { return s.computer.modemFirmware; }, 0, 3));
+        r.push_back(number(175, [](auto &s) -> auto & { return s.online.intrusionCount; }, 0, 3));
+        r.push_back(pending(176, QStringLiteral("0")));   // BannersBought: the own site
         r.push_back(number(177, [](auto &s) -> auto & { return s.online.siteVisitors; }));
         r.push_back(text(178, [](auto &s) -> auto & { return s.shell.orderItem; }));
         r.push_back(flag(179, [](auto &s) -> auto & { return s.shell.orderNextDay; }));
         r.push_back(number(180, [](auto &s) -> auto & { return s.online.siteProgress; }, 0, 255));
         r.push_back(number(181, [](auto &s) -> auto & { return s.shell.cardOverdrawn; }, 0, 255));
         r.push_back(text(182, [](auto &s) -> auto & { return s.online.consoleFlag; }));
+        r.push_back(visitMark(183, [](auto &s) -> auto & { return s.online.consoleProgram[20]; }));
+        r.push_back(visitMark(184, [](auto &s) -> auto & { return s.online.consoleProgram[25]; }));
+        r.push_back(visitMark(185, [](auto &s) -> auto & { return s.computer.jokesRead; }));
+        r.push_back(pending(186, QString()));   // ProxyIn1: the console
+        r.push_back(pending(187, QString()));   // ProxyIn2: the console
+        r.push_back(pending(188, QString()));   // ProxyIn3: the console
+        r.push_back(text(189, [](auto &s) -> auto & { return s.online.friendTag; }));
         for (int i = 0; i < 6; ++i)
             r.push_back(visitMark(190 + i, [i](auto &s) -> auto & { return s.online.hackToolBought[size_t(i)]; }));
         for (int i = 0; i < 6; ++i)
@@ -314,6 +415,19 @@ const std::vector<Field> &fixedFields()
         for (int i = 0; i < 3; ++i)
             r.push_back(flag(202 + i, [i](auto &s) -> auto & { return s.online.siteRegEnabled[size_t(i)]; }));
         r.push_back(text(205, [](auto &s) -> auto & { return s.online.bannerTag; }));
+        for (int i = 0; i < 3; ++i)
+            r.push_back(visitMark(206 + i, [i](auto &s) -> auto & { return s.online.firmwareBought[size_t(i)]; }));
+        for (int i = 0; i < 3; ++i)
+            r.push_back(pending(209 + i, QString()));   // lblSP(0..2): the own site
+        for (int i = 0; i < 3; ++i) {   // lblS1(i), lblS2(i), lblS3(i): the own site
+            r.push_back(pending(212 + 3 * i, QStringLiteral("Прибыль: 0 руб./день")));
+            r.push_back(pending(213 + 3 * i, QStringLiteral("Посещаемость: 0%")));
+            r.push_back(pending(214 + 3 * i, QStringLiteral("Риск: 0%")));
+        }
+        r.push_back(pending(221, QString()));   // JobQuiz1: the job board
+        r.push_back(pending(222, QString()));   // JobQuiz2: the job board
+        r.push_back(pending(223, QString()));   // JobQuiz3: the job board
+        r.push_back(pending(224, QString()));   // LblJobs' Tag: the job board
         for (int i = 0; i < 51; ++i)
             r.push_back({225 + i,
                          [i](const Game &g) {
@@ -327,7 +441,10 @@ const std::vector<Field> &fixedFields()
                              return b.has_value();
                          }});
         r.push_back(visitMark(280, [](auto &s) -> auto & { return s.city.visitedThings; }));
+        r.push_back(visitMark(281, [](auto &s) -> auto & { return s.computer.programsTag; }));
         r.push_back(number(282, [](auto &s) -> auto & { return s.shell.figures.eng; }));
+        r.push_back(pending(283, QStringLiteral("Ложь")));   // ShopRestock1: the online shop
+        r.push_back(pending(284, QStringLiteral("Ложь")));   // ShopRestock2: the online shop
         r.push_back(number(285, [](auto &s) -> auto & { return s.city.garage.condition; }));
         return r;
     }();
@@ -335,6 +452,26 @@ const std::vector<Field> &fixedFields()
 }
 
 } // namespace
+
+QList<int> fieldNumbers()
+{
+    QList<int> numbers;
+    for (const Field &f : fixedFields())
+        numbers << f.index;
+    return numbers;
+}
+
+QList<int> pendingFieldNumbers()
+{
+    QList<int> numbers;
+    for (const Field &f : fixedFields())
+        if (f.placeholder)
+            numbers << f.index;
+    for (const ListSection &l : Lists)
+        if (!l.get)
+            numbers << l.countField;
+    return numbers;
+}
 
 QStringList recordFields(const Game &game)
 {
@@ -370,6 +507,10 @@ bool readRecord(const QStringList &fields, GameState &state)
             *l.set(state) = fields.mid(at, n);
         at += n;
     }
+    // Nothing stands after the last list entry.
+    for (; at < fields.size(); ++at)
+        if (!fields[at].isEmpty())
+            return false;
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include "../shell/clock.h"
 #include "../shell/menu.h"
 #include "record.h"
+#include "restore.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,16 +23,6 @@ const QString Index = QStringLiteral("saves.sva");
 bool reservedName(const QString &name)
 {
     return name == emptySlotName() || name == autosaveName(4) || name == autosaveName(5);
-}
-
-int osOfCaption(const QString &caption, int otherwise)
-{
-    static const QStringList names{QStringLiteral("Win 95"),       QStringLiteral("Win 98"),
-                                   QStringLiteral("Win NT"),       QStringLiteral("Win XP"),
-                                   QStringLiteral("Win Longhorn"), QStringLiteral("Linux RedHat"),
-                                   QStringLiteral("OpenBSD")};
-    const int i = int(names.indexOf(caption));
-    return i < 0 ? otherwise : i;
 }
 
 } // namespace
@@ -265,12 +256,13 @@ bool SaveGames::load(int, const QString &name)
     const auto fields = decodeRecord(bytes);
     if (!fields)
         return failed();
-    // Everything is read into a copy; the running game changes only when all of it read.
-    GameState loaded = m_game.state();
+    // Everything is read into a new program's state; the running game changes only when
+    // all of it read.
+    GameState loaded = freshState(m_game.state());
     if (!readRecord(*fields, loaded))
         return failed();
-    m_game.shell().autosaveDue = false;
-    m_game.state() = loaded;
+    m_game.state() = std::move(loaded);
+    rebuild(m_game);
     handBack();
     return true;
 }
@@ -280,7 +272,6 @@ void SaveGames::handBack()
 {
     Game &g = m_game;
     Shell &sh = g.shell();
-    g.state().computer.osCode = osOfCaption(sh.figures.windows, g.state().computer.osCode);
     sh.autosaveDue = false;
     sh.strip.visible = false;
     sh.strip.counting = false;
@@ -288,8 +279,10 @@ void SaveGames::handBack()
     sh.clock.paused = false;
     sh.menuEnabled.fill(true);
     g.clock().speedEnable();
-    g.menu().updateAccess();
+    // The clock runs before the menu's rules are asked, so they apply also to a game
+    // loaded from the start window.
     sh.clock.enabled = true;
+    g.menu().updateAccess();
     if (g.isVisible(WindowId::Start))
         emit g.mainWindowShowRequested();
     hide();

@@ -26,8 +26,6 @@ constexpr char16_t High[128] = {
     0x0448, 0x0449, 0x044A, 0x044B, 0x044C, 0x044D, 0x044E, 0x044F,
 };
 
-const QString False = QStringLiteral("False");
-const QString True = QStringLiteral("True");
 
 } // namespace
 
@@ -145,6 +143,7 @@ std::optional<QStringList> decodeRecord(const QByteArray &file)
 {
     QStringList fields(FieldCapacity);
     int k = 0;
+    int length = 0;
     qsizetype pos = 0;
     const qsizetype n = file.size();
     while (pos < n) {
@@ -163,18 +162,13 @@ std::optional<QStringList> decodeRecord(const QByteArray &file)
         const qint32 code = number ^ Key;
         if (code < 0 || code > 255)
             return std::nullopt;
-        if (k >= FieldCapacity)
+        if (k >= FieldCapacity || ++length > MaxRecordLength)
             return std::nullopt;
         const QChar c = cp1251Char(code);
         if (c != QLatin1Char('^')) {
             fields[k].append(c);
             continue;
         }
-        QString &field = fields[k];
-        if (field == QStringLiteral("Ложь"))
-            field = False;
-        else if (field == QStringLiteral("Истина"))
-            field = True;
         ++k;
     }
     return fields;

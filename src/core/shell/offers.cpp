@@ -69,6 +69,13 @@ void Offers::deliverEasy()
     m_game.shell().orderItem.clear();
 }
 
+void Offers::writeSiteTotals(Online &on)
+{
+    on.siteTotals[0] = QStringLiteral("Общая прибыль: ") + num(satMul(on.siteVisitors, 5)) + QStringLiteral(" руб/день");
+    on.siteTotals[1] = QStringLiteral("Общая посещаемость: ") + num(on.siteVisitors) + QStringLiteral(" чел./день");
+    on.siteTotals[2] = QStringLiteral("Общий риск: ") + num(on.siteVisitors / 4) + QStringLiteral("%");
+}
+
 void Offers::dostavka()
 {
     Shell &sh = m_game.shell();
@@ -250,11 +257,7 @@ void Offers::bannerContract()
                          50, mb::Critical);
         on.bannerTag.clear();
         on.siteVisitors = satAdd(on.siteVisitors, 80);
-        on.siteTotals[0] = QStringLiteral("Общая прибыль: ") + num(satMul(on.siteVisitors, 5))
-            + QStringLiteral(" руб/день");
-        on.siteTotals[1] = QStringLiteral("Общая посещаемость: ") + num(on.siteVisitors)
-            + QStringLiteral(" чел./день");
-        on.siteTotals[2] = QStringLiteral("Общий риск: ") + num(on.siteVisitors / 4) + QStringLiteral("%");
+        writeSiteTotals(on);
     } else if (on.mailLetter.isEmpty() && on.siteRunning()) {
         on.mailLetter = QStringLiteral(
             "Здравствуйте! Мы предлагаем вам разместить на своём сайте наш баннер. Если вы "

@@ -6,10 +6,14 @@
 namespace core {
 
 class Game;
+struct Online;
 
 class Offers {
 public:
     explicit Offers(Game &game) : m_game(game) {}
+
+    // The own site's totals (lblObs): profit, visitors and risk from the visitors a day.
+    static void writeSiteTotals(Online &on);
 
     // Delivery of the online shop's order; the caller makes sure there is one.
     void dostavka();

@@ -102,6 +102,14 @@ QLabel *CityWindow::makeHeader(QFrame *panel, const QString &name, const QString
     return h;
 }
 
+QFrame *CityWindow::makePanel(QWidget *parent, const QString &name, QRect geometry, const QString &header,
+                              int headerHeight)
+{
+    QFrame *f = makePanel(parent, name, geometry);
+    makeHeader(f, name + QStringLiteral("Header"), header, headerHeight);
+    return f;
+}
+
 void CityWindow::setUpControls()
 {
     setGameCursor(this, QStringLiteral("Pointer"));

@@ -49,6 +49,9 @@ protected:
     static QFrame *makePanel(QWidget *parent, const QString &name, QRect geometry);
     // Its header band across the top, "height" pixels high.
     static QLabel *makeHeader(QFrame *panel, const QString &name, const QString &text, int height);
+    // A panel with its header band (named after the panel, "Header" added).
+    static QFrame *makePanel(QWidget *parent, const QString &name, QRect geometry, const QString &header,
+                             int headerHeight);
     // A control whose mouse pointer is an icon (the carousel arrows); Back's is "Arrow4".
     void setIconCursor(QWidget *w, const QString &icon) { m_iconCursors.append({w, icon}); }
 

@@ -2,17 +2,20 @@
 
 #include "../art.h"
 #include "../qtplatform.h"
-#include "homecontrols.h"
+#include "../widgets.h"
 #include "core/game.h"
 
 #include <QEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
 
 namespace ui {
 
-using namespace home;
-
 namespace {
 
+constexpr int HeaderHeight = 22;
+constexpr int RowHeight = 26;
 constexpr int Width = 600;
 constexpr int Height = 452;
 const QSize HouseSize(240, 150);
@@ -31,8 +34,8 @@ FrmHouse::FrmHouse(core::Game &game, QWidget *parent) : CityWindow(game, core::W
     lblG = makeTitle(QStringLiteral("< Недвижимость >"), 28);
 
     // The home as the main window's panels have it.
-    QFrame *figures = panel(this, QStringLiteral("fmeHome"), {8, 36, 280, HeaderHeight + 7 * 22 + 10},
-                            QStringLiteral("Ваше жильё"));
+    QFrame *figures = makePanel(this, QStringLiteral("fmeHome"), {8, 36, 280, HeaderHeight + 7 * 22 + 10},
+                                QStringLiteral("Ваше жильё"), HeaderHeight);
     int y = HeaderHeight + 5;
     auto row = [&](const char *capName, const QString &text, const char *valueName) {
         caption(figures, QString::fromLatin1(capName), text, {8, y, 138, 22});
@@ -50,7 +53,7 @@ FrmHouse::FrmHouse(core::Game &game, QWidget *parent) : CityWindow(game, core::W
 
     // What the pointer rests on.
     const int descTop = figures->geometry().bottom() + 9;
-    QFrame *about = panel(this, QStringLiteral("fmeAbout"), {8, descTop, 280, 390 - descTop});
+    QFrame *about = makePanel(this, QStringLiteral("fmeAbout"), {8, descTop, 280, 390 - descTop});
     TxtPodrobno = plainLabel(about, QStringLiteral("TxtPodrobno"), QStringLiteral("Описание объекта:"));
     TxtPodrobno->setGeometry(8, 8, 264, about->height() - 50);
     TxtPodrobno->setWordWrap(true);
@@ -62,8 +65,8 @@ FrmHouse::FrmHouse(core::Game &game, QWidget *parent) : CityWindow(game, core::W
     setPicture(ImgHouse[0], QStringLiteral("House"));
 
     // The house shown page by page.
-    QFrame *plan = panel(this, QStringLiteral("FmePlan"), {296, 36, 296, HeaderHeight + HouseSize.height() + 16},
-                         QStringLiteral("Планировка дома: "));
+    QFrame *plan = makePanel(this, QStringLiteral("FmePlan"), {296, 36, 296, HeaderHeight + HouseSize.height() + 16},
+                             QStringLiteral("Планировка дома: "), HeaderHeight);
     ImgHouse1 = make<QLabel>(plan, QStringLiteral("ImgHouse1"));
     ImgHouse1->setGeometry((plan->width() - HouseSize.width()) / 2, HeaderHeight + 8, HouseSize.width(),
                            HouseSize.height());
@@ -76,8 +79,8 @@ FrmHouse::FrmHouse(core::Game &game, QWidget *parent) : CityWindow(game, core::W
 
     // The purchases.
     const int buyTop = plan->geometry().bottom() + 9;
-    QFrame *buy = panel(this, QStringLiteral("fmeBuy"), {296, buyTop, 296, 390 - buyTop},
-                        QStringLiteral("Что купить"));
+    QFrame *buy = makePanel(this, QStringLiteral("fmeBuy"), {296, buyTop, 296, 390 - buyTop},
+                            QStringLiteral("Что купить"), HeaderHeight);
     CmdBuyHouse = button(buy, QStringLiteral("CmdBuyHouse"), QStringLiteral("Купить новый дом"),
                          {8, HeaderHeight + 4, 280, RowHeight + 2});
     CmdRoom = button(buy, QStringLiteral("CmdRoom"), QStringLiteral("Дополнительная комната"),

@@ -1,19 +1,20 @@
 #include "frmthings.h"
 
 #include "../art.h"
-#include "homecontrols.h"
+#include "../widgets.h"
 #include "core/city/interior.h"
 #include "core/game.h"
 #include "core/text.h"
 
 #include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
 
 namespace ui {
 
-using namespace home;
-
 namespace {
 
+constexpr int HeaderHeight = 22;
 constexpr int Width = 620;
 constexpr int Height = 452;
 const QSize PictureSize(150, 150);
@@ -34,8 +35,8 @@ FrmThings::FrmThings(core::Game &game, QWidget *parent) : CityWindow(game, core:
     lblG = makeTitle(QStringLiteral("< Мебель и техника  >"), 28);
 
     // The player's figures.
-    QFrame *figures = panel(this, QStringLiteral("fmeFigures"), {8, 36, 260, HeaderHeight + 7 * 22 + 10},
-                            QStringLiteral("Ваш дом"));
+    QFrame *figures = makePanel(this, QStringLiteral("fmeFigures"), {8, 36, 260, HeaderHeight + 7 * 22 + 10},
+                                QStringLiteral("Ваш дом"), HeaderHeight);
     int y = HeaderHeight + 5;
     auto row = [&](const char *capName, const QString &text, const char *valueName, int width = 92) {
         caption(figures, QString::fromLatin1(capName), text, {8, y, 150, 22});
@@ -54,7 +55,7 @@ FrmThings::FrmThings(core::Game &game, QWidget *parent) : CityWindow(game, core:
 
     // Which shop.
     const int swichTop = figures->geometry().bottom() + 9;
-    QFrame *swich = panel(this, QStringLiteral("FmeSwich"), {8, swichTop, 260, 70});
+    QFrame *swich = makePanel(this, QStringLiteral("FmeSwich"), {8, swichTop, 260, 70});
     caption(swich, QStringLiteral("lblShopes"), QStringLiteral("В какой магазин пойти?"), {8, 6, 244, 22});
     CmbShopes = make<QComboBox>(swich, QStringLiteral("CmbShopes"));
     CmbShopes->setGeometry(8, 32, 244, 26);
@@ -62,7 +63,7 @@ FrmThings::FrmThings(core::Game &game, QWidget *parent) : CityWindow(game, core:
                          core::Interior::selectorEntry(core::InteriorShop::Appliances)});
 
     // The item shown.
-    QFrame *shop = panel(this, QStringLiteral("fmePicture"), {276, 36, 336, 200});
+    QFrame *shop = makePanel(this, QStringLiteral("fmePicture"), {276, 36, 336, 200});
     lblShope = plainLabel(shop, QStringLiteral("lblShope"), QStringLiteral("Мебельный магазин"));
     lblShope->setGeometry(8, 4, 320, 24);
     lblShope->setAlignment(Qt::AlignCenter);
@@ -80,8 +81,8 @@ FrmThings::FrmThings(core::Game &game, QWidget *parent) : CityWindow(game, core:
     for (QPushButton *b : {CmdBackD, CmdForward})
         b->setIconSize(QSize(28, 28));
 
-    QFrame *object = panel(this, QStringLiteral("FmeObject"), {276, 244, 336, 146},
-                           QStringLiteral("Данные об объекте"));
+    QFrame *object = makePanel(this, QStringLiteral("FmeObject"), {276, 244, 336, 146},
+                               QStringLiteral("Данные об объекте"), HeaderHeight);
     y = HeaderHeight + 4;
     auto field = [&](const char *capName, const QString &text, const char *valueName) {
         caption(object, QString::fromLatin1(capName), text, {8, y, 150, 22});
@@ -95,8 +96,8 @@ FrmThings::FrmThings(core::Game &game, QWidget *parent) : CityWindow(game, core:
     txtBuy = field("lblBuy", QStringLiteral("Цена:"), "txtBuy");
     txtBuy->setFixedWidth(70);
     caption(object, QStringLiteral("lblBuyRub"), QStringLiteral("рублей"), {232, y - 22, 60, 22});
-    QFrame *special = panel(this, QStringLiteral("FmeSpecial"), {8, 318, 260, 72},
-                            QStringLiteral("Специальное требование"));
+    QFrame *special = makePanel(this, QStringLiteral("FmeSpecial"), {8, 318, 260, 72},
+                                QStringLiteral("Специальное требование"), HeaderHeight);
     txtSpecial = plainLabel(special, QStringLiteral("txtSpecial"), QStringLiteral("Нет"));
     txtSpecial->setGeometry(8, HeaderHeight + 6, 244, 36);
     txtSpecial->setWordWrap(true);

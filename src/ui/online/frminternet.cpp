@@ -112,6 +112,7 @@ FrmInternet::FrmInternet(core::Game &game, QWidget *parent) : QDialog(parent), m
     CmbAdress = make<QComboBox>(this, QStringLiteral("CmbAdress"));
     CmbAdress->setEditable(true);
     CmbAdress->setInsertPolicy(QComboBox::NoInsert);
+    CmbAdress->setCompleter(nullptr);   // the bar takes what is typed, letter for letter
     CmbAdress->setGeometry(50, 12, 420, 24);
     setGameCursor(CmbAdress, QStringLiteral("Point"));
     cmdGo = button(this, QStringLiteral("cmdGo"), QStringLiteral("Go!"), {478, 11, 56, 26});
@@ -415,6 +416,12 @@ void FrmInternet::buildPages()
     text(p, item("lblB", 2), QString(), {50, 404, 400, 20})->setProperty("link", true);
     page(Page::Admin)->findChild<QLabel *>(item("lblB", 2))->installEventFilter(this);
 
+    // The lists keep the player's pick through every redraw.
+    connect(page(Page::Search)->findChild<QComboBox *>(QStringLiteral("cmbFind")), qOverload<int>(&QComboBox::activated),
+            this, [this](int i) { m_game.browser().pickCategory(i); });
+    connect(page(Page::Friends)->findChild<QComboBox *>(QStringLiteral("cmbZn1")), qOverload<int>(&QComboBox::activated),
+            this, [this](int i) { m_game.browser().pickAge(i); });
+
     // The gallery's paging.
     connect(page(Page::Gallery)->findChild<QPushButton *>(QStringLiteral("cmdNext")), &QPushButton::clicked, this,
             [this] { m_game.browser().galleryNext(); });
@@ -474,6 +481,8 @@ void FrmInternet::refresh()
         if (v.page == Page::Search)
             cmb->setCurrentIndex(v.findIndex);
     }
+    if (v.page == Page::Friends)
+        page(Page::Friends)->findChild<QComboBox *>(QStringLiteral("cmbZn1"))->setCurrentIndex(v.friendIndex);
     for (int i = 0; i < 3; ++i)
         page(Page::Hardware)->findChild<QPushButton *>(item("cmdModem", i))->setEnabled(b.firmwareEnabled(i));
     for (int i = 0; i < 6; ++i) {
@@ -516,7 +525,8 @@ void FrmInternet::refresh()
 void FrmInternet::showEvent(QShowEvent *e)
 {
     QDialog::showEvent(e);
-    m_game.browser().activate();
+    if (!e->spontaneous())
+        m_game.browser().activate();
 }
 
 void FrmInternet::reject() { m_game.browser().disconnect(); }

@@ -124,7 +124,8 @@ bool FrmSO::eventFilter(QObject *watched, QEvent *e)
 void FrmSO::showEvent(QShowEvent *e)
 {
     QDialog::showEvent(e);
-    m_game.saves().activated();
+    if (!e->spontaneous())
+        m_game.saves().activated();
     refresh();
 }
 

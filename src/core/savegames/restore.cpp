@@ -1,0 +1,186 @@
+#include "restore.h"
+
+#include "../city/interior.h"
+#include "../city/shops.h"
+#include "../computer/computers.h"
+#include "../game.h"
+#include "../shell/days.h"
+#include "../shell/desktop.h"
+#include "../shell/offers.h"
+
+#include <algorithm>
+
+namespace core::saves {
+
+namespace {
+
+// The index of a caption in a list, or the value as it was for a caption not listed.
+int codeOf(const QString &caption, const QStringList &captions, int otherwise)
+{
+    const qsizetype at = captions.indexOf(caption);
+    return at < 0 ? otherwise : int(at);
+}
+
+// The taskbar: hidden icons go back to the first place; the window buttons follow the
+// last icon, by where the saved icons stood.
+void taskbar(Shell &sh)
+{
+    auto &icons = sh.quickIcons;
+    auto anyAt = [&](int left) {
+        return std::any_of(icons.begin(), icons.end(), [left](const QuickIcon &q) { return q.left == left; });
+    };
+    const bool allFirst = std::all_of(icons.begin(), icons.end(), [](const QuickIcon &q) { return q.left == 90; });
+    const bool anyShown = std::any_of(icons.begin(), icons.end(), [](const QuickIcon &q) { return q.visible; });
+    int layout = -1;
+    if (allFirst)
+        layout = anyShown ? 1 : 0;
+    else if (anyAt(150))
+        layout = 4;
+    else if (anyAt(130))
+        layout = 3;
+    else if (anyAt(110))
+        layout = 2;
+    if (layout >= 0)
+        sh.taskLeft = 96 + 20 * layout;
+    for (QuickIcon &q : icons)
+        if (!q.visible)
+            q.left = 90;
+}
+
+// The installed system, its look and the program codes, from the computer panel's captions.
+void programs(Game &g)
+{
+    Computer &pc = g.state().computer;
+    const Figures &f = g.figures();
+    static const QStringList systems{QStringLiteral("Win 95"),       QStringLiteral("Win 98"),
+                                     QStringLiteral("Win NT"),       QStringLiteral("Win XP"),
+                                     QStringLiteral("Win Longhorn"), QStringLiteral("Linux RedHat"),
+                                     QStringLiteral("OpenBSD")};
+    const int os = codeOf(f.windows, systems, -1);
+    if (os >= 0) {
+        g.desktop().osLook(os);
+        pc.osCode = os;
+    }
+    static const QStringList languages{QStringLiteral("Пока нет"),     QStringLiteral("Pascal"),
+                                       QStringLiteral("Visual Basic"), QStringLiteral("Delphi"),
+                                       QStringLiteral("Builder C++"),  QStringLiteral("Kylix"),
+                                       QStringLiteral("Комп. C/C++")};
+    pc.languageProgram = codeOf(f.programs, languages, pc.languageProgram);
+    static const QStringList graphics{QStringLiteral("Пока нет"), QStringLiteral("Flash MX"),
+                                      QStringLiteral("Corel Draw"), QStringLiteral("Photoshop"),
+                                      QStringLiteral("Gimp")};
+    pc.graphicsProgram = codeOf(f.grafica, graphics, pc.graphicsProgram);
+    // "Opera, HomeSite, ISecurity" and each part of it, in this order.
+    static const QStringList internet{QStringLiteral("Opera"), QStringLiteral("HomeSite"), QStringLiteral("ISecurity")};
+    for (int mask = 1; mask < 8; ++mask) {
+        QStringList names;
+        for (int i = 0; i < 3; ++i)
+            if (mask & (1 << i))
+                names << internet[i];
+        if (f.inet != names.join(QStringLiteral(", ")))
+            continue;
+        pc.hasOpera = pc.hasOpera || (mask & 1);
+        pc.hasHomeSite = pc.hasHomeSite || (mask & 2);
+        pc.hasISecurity = pc.hasISecurity || (mask & 4);
+    }
+    pc.browserInstalled = pc.hasOpera;
+    g.shell().firewallIcon = pc.hasISecurity;
+    // The tray laid out again for its icons, its face as it was.
+    g.desktop().clickTray();
+    g.desktop().clickTray();
+}
+
+void city(Game &g)
+{
+    City &c = g.state().city;
+    Figures &f = g.figures();
+    static const QStringList cars{QStringLiteral("Пока нет"), QStringLiteral("Запорожец"),
+                                  QStringLiteral("ВАЗ 2111"), QStringLiteral("Audi"),
+                                  QStringLiteral("Lexus"),    QStringLiteral("Land Cruiser"),
+                                  QStringLiteral("Toyota Supra"), QStringLiteral("Lamborghini")};
+    const int car = codeOf(f.car, cars, -1);
+    if (car >= 0) {
+        c.carLevel = car;
+        c.carBuyable = car < 7;
+    }
+    const auto &ladder = Shops::clothesLadder();
+    if (c.clothesLevel == 0)
+        f.lookLike = QStringLiteral("60-ые года");
+    else if (c.clothesLevel <= ladder.size())
+        f.lookLike = ladder[c.clothesLevel - 1].style;
+    // The books still on sale: those above the knowledge the books have given.
+    static const int thresholds[] = {5, 10, 20, 30, 40, 50, 60, 70, 80, 90, 100};
+    const QStringList all = Studies().booksOnSale;
+    Studies &st = c.studies;
+    st.booksOnSale.clear();
+    for (int i = 0; i < all.size(); ++i)
+        if (g.shell().bookKnowledgeTarget < thresholds[i])
+            st.booksOnSale << all[i];
+    st.booksEnabled = false;
+    const Clock &clock = g.shell().clock;
+    c.bank.lifeSupportEnabled = clock.year != 5 || clock.month >= 5;
+    if (!c.bank.lifeSupportEnabled)
+        c.bank.lifeSupport = false;
+}
+
+void online(Game &g)
+{
+    Online &on = g.state().online;
+    Computer &pc = g.state().computer;
+    pc.documents.clear();
+    if (pc.hasRetinaLog)
+        pc.documents << QStringLiteral("retina_log.doc");
+    if (on.hackToolBought[5])
+        pc.documents << QStringLiteral("primary99.doc");
+    if (on.hackToolBought[2])
+        pc.documents << QStringLiteral("Proxy.doc");
+    if (on.programBought[2])
+        pc.documents << QStringLiteral("anekdots.doc");
+    Offers::writeSiteTotals(on);
+    // The console's tools are those bought in the tool shop.
+    on.consoleProgram[1] = on.hackToolBought[4];
+    on.consoleProgram[5] = on.hackToolBought[3];
+    on.consoleProgram[15] = on.hackToolBought[1];
+    on.consoleProgram[10] = on.hackToolBought[0];
+}
+
+} // namespace
+
+GameState freshState(const GameState &running)
+{
+    GameState fresh;
+    fresh.shell.taskbar = running.shell.taskbar;
+    fresh.shell.openPanel = running.shell.openPanel;
+    fresh.shell.balanceRows = running.shell.balanceRows;
+    fresh.shell.startMenuOpen = running.shell.startMenuOpen;
+    fresh.shell.clock.enabled = running.shell.clock.enabled;
+    return fresh;
+}
+
+void rebuild(Game &g)
+{
+    GameState &st = g.state();
+    Computer &pc = st.computer;
+    g.days().calcDepositGrowth();
+    g.days().calcDebtGrowth();
+
+    ComputerView &view = g.session().computerView;
+    view.about.clear();
+    view.price.clear();
+    pc.cpuFsbEdit = pc.cpuFsb;
+    pc.cpuClockEdit = pc.cpuClock;
+    pc.cpuVoltageEdit = pc.cpuVoltage;
+    pc.ramTimingEdit = pc.ramTiming;
+    g.computers().rate();
+
+    taskbar(st.shell);
+    programs(g);
+    city(g);
+    online(g);
+
+    g.session().loading = true;
+    g.interior().afterLoad();
+    g.session().loading = false;
+}
+
+} // namespace core::saves

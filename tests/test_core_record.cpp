@@ -1,0 +1,478 @@
+#include "core/city/interior.h"
+#include "core/computer/catalogue.h"
+#include "core/savegames/record.h"
+#include "core/savegames/restore.h"
+#include "core/savegames/slotfile.h"
+#include "core/shell/desktop.h"
+#include "savinggame.h"
+
+#include <QSet>
+
+namespace saves = core::saves;
+
+namespace {
+
+// A game played into a state where every saved value differs from a new game's.
+void play(core::GameState &st)
+{
+    auto &sh = st.shell;
+    auto &f = sh.figures;
+    auto &city = st.city;
+    auto &pc = st.computer;
+    auto &on = st.online;
+    city.bank.deposit = 12345;
+    city.bank.debt = 678;
+    for (int i = 0; i < core::SlotCount; ++i)
+        pc.parts[size_t(i)] = core::catalogue()[i * 5].name;
+    pc.cpuFsb = 13;
+    pc.cpuFsbBase = 12;
+    pc.cpuClock = 77;
+    pc.cpuVoltage = 1.5;
+    pc.ramTiming = {2, 2, 5, 2};
+    pc.notebook = core::catalogue()[core::FirstNotebook + 2].name;
+    sh.shopCreditInstalment = 150;
+    sh.shopCreditDays = 3;
+    city.discsOnSale = QStringList{QStringLiteral("Игры для Unix"), QStringLiteral("ОС'и для Lan")};
+    pc.ownedDiscs = core::City().discsOnSale;
+    pc.discTested.fill(true);
+    sh.soundOff = true;
+    sh.eventDone.fill(true);
+    sh.settings = {3, 4, QStringLiteral("Вася"), false, 2, 2};
+    f.sex = 55;
+    f.wife = QStringLiteral("70");
+    sh.clock.speed = 4;
+    sh.eventCooldown = 7;
+    sh.demotionCounter = 2;
+    f.blanks = 5;
+    f.house = QStringLiteral("Монолитный");
+    f.rooms = QStringLiteral("3 ");
+    f.cooking = QStringLiteral("Пластиковая");
+    f.wc = QStringLiteral("Роскошная");
+    f.metr = 60;
+    f.m2 = 20;
+    f.car = QStringLiteral("Lamborghini");
+    f.money = 987654321;
+    f.webMoney = 4321;
+    f.eat = 77;
+    f.ok = 66;
+    f.jobRung = 4;
+    f.job2 = QStringLiteral("Веб-мастер");
+    f.discHalves = 7;
+    f.other = 1500;
+    f.windows = QStringLiteral("Linux RedHat");
+    f.grafica = QStringLiteral("Gimp");
+    f.programs = QStringLiteral("Kylix");
+    f.inet = QStringLiteral("Opera, ISecurity");
+    f.oclock = 12;
+    sh.clock.hour = 7;
+    sh.clock.minutes = 30;
+    sh.clock.year = 6;
+    sh.clock.month = 3;
+    sh.clock.day = 17;
+    f.intellectHalves = 23;
+    const int lefts[4] = {150, 110, 130, 170};   // imgCM, ImgRU, ImgVC, ImgW
+    for (int i = 0; i < 4; ++i)
+        sh.quickIcons[size_t(i)] = {true, lefts[i]};
+    pc.pornFilesLeft = 2;
+    pc.hasPornFile.fill(true);
+    pc.gamesLeft = 5;
+    pc.hasTuxracer = pc.hasFreeCraft = pc.hasRetinaLog = true;
+    city.clothesLevel = 3;
+    sh.autosaveTicks = 9;
+    city.raceScore = 4;
+    city.garage = {2, 20000, 80, 500};
+    sh.attendEnglish = 3;
+    sh.attendSchool = 2;
+    sh.bookKnowledgeTarget = 30;
+    f.status = 40;
+    f.teech = QStringLiteral("Среднее");
+    f.english = QStringLiteral("Разговорный");
+    city.studies.bookProgress = 40;
+    sh.hackerHintState = 2;
+    sh.newMonth = true;
+    on.datingTag = QStringLiteral("2");
+    on.groupTag = on.memberTag = QStringLiteral("1");
+    on.icqFind = QStringLiteral("666666");
+    city.visitedComputers = city.visitedJob = city.visitedThings = true;
+    sh.jobSalary = 1750;
+    on.netJobSalary = 3000;
+    sh.sideJobFlags.fill(true);
+    city.job.piracyNoteShown = true;
+    city.job.halturaCaption = core::Job::Searching;
+    city.job.halturaEnabled = false;
+    city.job.hal = QStringLiteral("Напишите червя");
+    city.job.recordedDiscs = 12;
+    city.job.piracy = true;
+    on.proxyAddress = {QStringLiteral("1.1.1.1"), QStringLiteral("2.2.2.2"), QStringLiteral("3.3.3.3")};
+    on.victimLogin = QStringLiteral("ZUB");
+    on.victimPassword = QStringLiteral("fern58");
+    on.mailLetter = QStringLiteral("Привет");
+    pc.modemFirmware = 2;
+    on.intrusionCount = 1;
+    on.siteVisitors = 7;
+    sh.orderItem = QStringLiteral("Клавиатура");
+    sh.orderNextDay = true;
+    on.siteProgress = 3;
+    sh.cardOverdrawn = 1;
+    on.consoleProgram[20] = on.consoleProgram[25] = true;
+    pc.jokesRead = true;
+    on.friendTag = QStringLiteral("2");
+    on.hackToolBought.fill(true);
+    on.programBought.fill(true);
+    on.siteRegEnabled.fill(false);
+    on.bannerTag = QStringLiteral("1");
+    on.firmwareBought.fill(true);
+    city.boughtItems.fill(true);
+    pc.programsTag = true;
+    f.eng = 4;
+    city.garage.condition = 80;
+    pc.unused = QStringList{QStringLiteral("Винт на 500мб"), QString()};
+    on.addresses = QStringList{QStringLiteral("www.one.ru"), QStringLiteral("www.two.ru")};
+    on.searchCategories = QStringList{QStringLiteral("Разное")};
+}
+
+QString fileName(Saving &s) { return s.file(QStringLiteral("Игра.svh")); }
+
+// A saved game whose file is then replaced by one holding these fields.
+void saveWithFields(Saving &s, const QStringList &fields)
+{
+    QVERIFY(s.saveAs(0, QStringLiteral("Игра")));
+    writeFile(fileName(s), saves::encodeRecord(saves::joinRecord(fields)));
+}
+
+} // namespace
+
+class TestRecord : public QObject {
+    Q_OBJECT
+private slots:
+    // Every fixed field has one row, the four count fields being the lists'.
+    void tableHasEveryFieldOnce()
+    {
+        const QList<int> rows = saves::fieldNumbers();
+        QCOMPARE(QSet<int>(rows.begin(), rows.end()).size(), rows.size());
+        QList<int> sorted = rows;
+        sorted << 276 << 277 << 278 << 279;
+        std::sort(sorted.begin(), sorted.end());
+        QCOMPARE(sorted.size(), saves::FixedFieldCount);
+        for (int i = 0; i < saves::FixedFieldCount; ++i)
+            QCOMPARE(sorted[i], i);
+    }
+
+    // A played game saved, loaded into another running game and saved again gives the same
+    // record; every field that the game keeps took part.
+    void roundTripOfAPlayedGame()
+    {
+        Saving fresh;
+        const QStringList freshFields = saves::recordFields(fresh.game);
+        Saving a;
+        play(a.game.state());
+        const QStringList fields = saves::recordFields(a.game);
+        const QList<int> pending = saves::pendingFieldNumbers();
+        for (int i = 0; i < saves::FixedFieldCount; ++i)
+            if (!pending.contains(i))
+                QVERIFY2(fields[i] != freshFields[i], qPrintable(QStringLiteral("field %1 not played").arg(i)));
+
+        Saving b(3, 1);
+        b.game.state().computer.hasOpera = true;
+        b.game.state().computer.documents << QStringLiteral("x.doc");
+        saveWithFields(b, fields);
+        QVERIFY(b.loadFrom(0));
+        QCOMPARE(saves::recordFields(b.game), fields);
+        VERIFY_NO_SURPRISES(b.fake);
+    }
+
+    void fieldForms()
+    {
+        Saving s;
+        play(s.game.state());
+        const QStringList f = saves::recordFields(s.game);
+        QCOMPARE(f[19], QStringLiteral("1,5"));
+        QCOMPARE(f[24], QStringLiteral("Истина"));
+        QCOMPARE(f[25], core::catalogue()[75].name);
+        // Discs from the last one backwards.
+        QCOMPARE(f.mid(28, 3), (QStringList{QStringLiteral("ОС'и для Lan"), QStringLiteral("Игры для Unix"), QString()}));
+        QCOMPARE(f[74], QStringLiteral("Ложь"));
+        // ImgW, ImgRU, ImgVC, imgCM.
+        QCOMPARE(f.mid(113, 4), (QStringList{"170", "110", "130", "150"}));
+        QCOMPARE(f.mid(129, 3), (QStringList{QStringLiteral("Спортивный"), QStringLiteral("20000 рублей"),
+                                             QStringLiteral("500 рублей")}));
+        QCOMPARE(f[164], QStringLiteral("Закончить"));
+        QCOMPARE(f[225], QStringLiteral("True"));
+        // lstUnUsed, CmbAdress, LstT, cmbFind; then the entries in the order of the lists.
+        QCOMPARE(f.mid(276, 4), (QStringList{"2", "2", "0", "1"}));
+        QCOMPARE(f.mid(286), (QStringList{QStringLiteral("Винт на 500мб"), QString(), QStringLiteral("www.one.ru"),
+                                          QStringLiteral("www.two.ru"), QStringLiteral("Разное")}));
+    }
+
+    // One field of a good record replaced: read back or refused.
+    void readingTable_data()
+    {
+        QTest::addColumn<int>("field");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("rewritten");   // empty: refused
+        const QString yes = QStringLiteral("Истина"), no = QStringLiteral("Ложь");
+        QTest::newRow("Russian word") << 74 << yes << yes;
+        QTest::newRow("upper case") << 74 << QStringLiteral("ЛОЖЬ") << no;
+        QTest::newRow("English word") << 74 << QStringLiteral("true") << yes;
+        QTest::newRow("English capital") << 74 << QStringLiteral("False") << no;
+        QTest::newRow("minus one") << 74 << QStringLiteral("-1") << yes;
+        QTest::newRow("zero") << 74 << QStringLiteral("0") << no;
+        QTest::newRow("other word") << 74 << QStringLiteral("да") << QString();
+        QTest::newRow("empty Boolean") << 74 << QString() << QString();
+        QTest::newRow("text that reads as a word") << 76 << no << no;
+        QTest::newRow("money") << 90 << QStringLiteral("-5") << QStringLiteral("-5");
+        QTest::newRow("money with letters") << 90 << QStringLiteral("12a") << QString();
+        QTest::newRow("empty number") << 90 << QString() << QString();
+        QTest::newRow("speed out of range") << 79 << QStringLiteral("6") << QString();
+        QTest::newRow("byte out of range") << 27 << QStringLiteral("256") << QString();
+        QTest::newRow("halves") << 108 << QStringLiteral("11.5") << QStringLiteral("11,5");
+        QTest::newRow("voltage") << 19 << QStringLiteral("1.65") << QStringLiteral("1,65");
+        QTest::newRow("no such notebook") << 25 << QStringLiteral("Ноутбук") << QString();
+        QTest::newRow("no such engine") << 129 << QStringLiteral("Ракета") << QString();
+        QTest::newRow("price without roubles") << 130 << QStringLiteral("100") << QString();
+        QTest::newRow("unknown job title") << 94 << QStringLiteral("Космонавт") << QString();
+        QTest::newRow("list count past the end") << 279 << QStringLiteral("300") << QString();
+        QTest::newRow("negative list count") << 279 << QStringLiteral("-1") << QString();
+        QTest::newRow("entry after the lists") << 300 << QStringLiteral("x") << QString();
+    }
+
+    void readingTable()
+    {
+        QFETCH(int, field);
+        QFETCH(QString, text);
+        QFETCH(QString, rewritten);
+        Saving s;
+        play(s.game.state());
+        QStringList fields = saves::recordFields(s.game);
+        while (fields.size() < saves::FieldCapacity)
+            fields << QString();
+        fields[field] = text;
+        core::GameState st = saves::freshState(s.game.state());
+        QCOMPARE(saves::readRecord(fields, st), !rewritten.isEmpty());
+        if (rewritten.isEmpty())
+            return;
+        s.game.state() = st;
+        QCOMPARE(saves::recordFields(s.game)[field], rewritten);
+    }
+
+    // A damaged file: the error box, and the running game, its clock and the dialog as they
+    // were.
+    void damagedFilesChangeNothing_data()
+    {
+        QTest::addColumn<QString>("damage");
+        for (const char *d : {"empty", "cut", "wrong value", "too many fields", "huge field", "separators only"})
+            QTest::newRow(d) << QString::fromLatin1(d);
+    }
+
+    void damagedFilesChangeNothing()
+    {
+        QFETCH(QString, damage);
+        Saving s;
+        play(s.game.state());
+        QStringList fields = saves::recordFields(s.game);
+        QString record = saves::joinRecord(fields);
+        if (damage == QLatin1String("empty"))
+            record.clear();
+        else if (damage == QLatin1String("cut"))
+            record = record.left(record.size() / 2);
+        else if (damage == QLatin1String("wrong value"))
+            record = saves::joinRecord(fields.replaceInStrings(QStringLiteral("987654321"), QStringLiteral("много")));
+        else if (damage == QLatin1String("too many fields"))
+            record += QStringLiteral("^лишнее");
+        else if (damage == QLatin1String("huge field"))
+            record += QStringLiteral("^") + QString(saves::MaxRecordLength, QLatin1Char('x'));
+        else
+            record = QString(285, QLatin1Char('^'));
+        QVERIFY(s.saveAs(0, QStringLiteral("Игра")));
+        writeFile(fileName(s), saves::encodeRecord(record));
+
+        s.game.figures().money = 66;
+        s.game.shell().clock.enabled = false;
+        const QStringList before = saves::recordFields(s.game);
+        const core::DesktopLook look = s.game.session().look;
+        s.fake.expectBoxes(1);
+        QVERIFY(!s.loadFrom(0));
+        QCOMPARE(s.fake.boxes.last().text, QStringLiteral("Возникла ошибка! Обратитесь к автору игры"));
+        QCOMPARE(saves::recordFields(s.game), before);
+        QCOMPARE(s.game.session().look.formBack, look.formBack);
+        QVERIFY(!s.game.shell().clock.enabled);
+        QVERIFY(s.game.isVisible(core::WindowId::SaveOpen));
+        VERIFY_NO_SURPRISES(s.fake);
+    }
+
+    // Nothing of the running game leaks into a loaded one.
+    void loadStartsFromAFreshGame()
+    {
+        Saving s;
+        const QStringList newGame = saves::recordFields(s.game);
+        QVERIFY(s.saveAs(0, QStringLiteral("Игра")));
+        play(s.game.state());
+        s.game.desktop().osLook(3);
+        s.game.state().computer.osCode = 3;
+        s.game.state().computer.documents << QStringLiteral("primary99.doc");
+        s.game.state().city.bank.lifeSupport = true;
+        QVERIFY(s.loadFrom(0));
+        QCOMPARE(saves::recordFields(s.game), newGame);
+        const core::Computer &pc = s.game.state().computer;
+        QCOMPARE(pc.osCode, 0);
+        QCOMPARE(s.game.session().look.formBack, core::DesktopLook().formBack);
+        QCOMPARE(s.game.session().look.startButton, QStringLiteral("Puskoff"));
+        QVERIFY(!pc.hasOpera && !pc.hasISecurity && !pc.browserInstalled);
+        QCOMPARE(pc.languageProgram, 0);
+        QVERIFY(pc.documents.isEmpty());
+        QCOMPARE(s.game.state().online.consoleProgram[1], false);
+        QVERIFY(!s.game.state().city.bank.lifeSupport);
+        VERIFY_NO_SURPRISES(s.fake);
+    }
+
+    // What follows from a loaded played game.
+    void rebuildAfterLoad()
+    {
+        Saving s;
+        play(s.game.state());
+        s.game.state().city.bank.lifeSupport = true;
+        QVERIFY(s.saveAs(0, QStringLiteral("Игра")));
+        Saving b(1);
+        saveWithFields(b, saves::recordFields(s.game));
+        b.game.shell().clock.paused = true;
+        QVERIFY(b.loadFrom(0));
+        const core::GameState &st = b.game.state();
+        const core::Computer &pc = st.computer;
+        // The system's look and the program codes from the captions.
+        QCOMPARE(pc.osCode, 5);
+        QCOMPARE(b.game.session().look.startButton, QStringLiteral("Puskoffunix"));
+        QCOMPARE(b.game.session().look.formBack, QStringLiteral("#EEEEE6"));
+        QCOMPARE(pc.languageProgram, 5);
+        QCOMPARE(pc.graphicsProgram, 4);
+        QVERIFY(pc.hasOpera && !pc.hasHomeSite && pc.hasISecurity);
+        QVERIFY(pc.browserInstalled);
+        QVERIFY(st.shell.firewallIcon);
+        QCOMPARE(b.game.session().tray.left, 560);
+        // The computer: the edit set, the rating, the notebook's modem and drive kept.
+        QCOMPARE(pc.cpuClockEdit, 77);
+        QCOMPARE(pc.cpuVoltageEdit, 1.5);
+        QCOMPARE(pc.ramTimingEdit, (std::array<int, 4>{2, 2, 5, 2}));
+        QVERIFY(pc.power > 0);
+        QVERIFY(st.shell.figures.mod != QStringLiteral("Модем (нет)"));
+        // The taskbar: a saved icon at 150 gives the last layout.
+        QCOMPARE(st.shell.taskLeft, 96 + 80);
+        // The bank's growth figures; life support available in the year 06.
+        QCOMPARE(st.city.bank.depositGrowth, 1230);
+        QCOMPARE(st.city.bank.debtGrowth, 180);
+        QVERIFY(st.city.bank.lifeSupportEnabled);
+        // The car, the clothes, the books.
+        QCOMPARE(st.city.carLevel, 7);
+        QVERIFY(!st.city.carBuyable);
+        QCOMPARE(st.shell.figures.lookLike, QStringLiteral("90-ые года"));
+        QCOMPARE(st.city.studies.booksOnSale.size(), 7);
+        QCOMPARE(st.city.studies.booksOnSale.first(), QStringLiteral("Windows NT"));
+        QVERIFY(!st.city.studies.booksEnabled);
+        // The documents, the site's totals, the console's tools.
+        QCOMPARE(pc.documents, (QStringList{QStringLiteral("retina_log.doc"), QStringLiteral("primary99.doc"),
+                                            QStringLiteral("Proxy.doc"), QStringLiteral("anekdots.doc")}));
+        QCOMPARE(st.online.siteTotals, (std::array<QString, 3>{QStringLiteral("Общая прибыль: 35 руб/день"),
+                                                               QStringLiteral("Общая посещаемость: 7 чел./день"),
+                                                               QStringLiteral("Общий риск: 1%")}));
+        const auto &tools = st.online.consoleProgram;
+        QVERIFY(tools[1] && tools[5] && tools[15] && tools[10]);
+        // The clock runs at the loaded speed.
+        QVERIFY(st.shell.clock.enabled);
+        QVERIFY(!st.shell.clock.paused);
+        QCOMPARE(st.shell.clock.intervalMs, 1000);
+        VERIFY_NO_SURPRISES(b.fake);
+    }
+
+    // The taskbar's layout from the saved icon places: the window buttons after the last.
+    void taskbarLayout_data()
+    {
+        QTest::addColumn<QList<int>>("lefts");   // imgCM, ImgRU, ImgVC, ImgW; -1 hidden
+        QTest::addColumn<int>("taskLeft");
+        QTest::newRow("none") << QList<int>{-1, -1, -1, -1} << 96;
+        QTest::newRow("one at 90") << QList<int>{90, -1, -1, -1} << 116;
+        QTest::newRow("two") << QList<int>{-1, 110, 90, -1} << 136;
+        QTest::newRow("three") << QList<int>{90, 130, 110, -1} << 156;
+        QTest::newRow("four") << QList<int>{90, 130, 110, 150} << 176;
+    }
+
+    void taskbarLayout()
+    {
+        QFETCH(QList<int>, lefts);
+        QFETCH(int, taskLeft);
+        Saving s;
+        for (int i = 0; i < 4; ++i)
+            s.game.shell().quickIcons[size_t(i)] = {lefts[i] >= 0, lefts[i] >= 0 ? lefts[i] : 90};
+        QVERIFY(s.saveAs(0, QStringLiteral("Игра")));
+        s.game.shell().taskLeft = 999;
+        QVERIFY(s.loadFrom(0));
+        QCOMPARE(s.game.shell().taskLeft, taskLeft);
+    }
+
+    // The appliance shop's page: the first item not bought, furniture first.
+    void applianceShopPage_data()
+    {
+        QTest::addColumn<int>("bought");   // items bought from the first on
+        QTest::addColumn<bool>("appliance");
+        QTest::addColumn<int>("number");   // 0: everything bought
+        QTest::newRow("nothing bought") << 0 << false << 1;
+        QTest::newRow("furniture bought") << 19 << true << 1;
+        QTest::newRow("everything bought") << 51 << false << 0;
+    }
+
+    void applianceShopPage()
+    {
+        QFETCH(int, bought);
+        QFETCH(bool, appliance);
+        QFETCH(int, number);
+        Saving s;
+        for (int i = 0; i < bought; ++i)
+            s.game.state().city.boughtItems[size_t(i)] = true;
+        QVERIFY(s.saveAs(0, QStringLiteral("Игра")));
+        QVERIFY(s.loadFrom(0));
+        const core::Interior &shop = s.game.interior();
+        QCOMPARE(shop.allBought(), number == 0);
+        if (number == 0)
+            return;
+        QCOMPARE(shop.shownShop() == core::InteriorShop::Appliances, appliance);
+        QCOMPARE(shop.shownNumber(), number);
+    }
+
+    // Entries the rules give by the loaded figures, also after a load from the start window.
+    void menuAccessAfterStartWindowLoad()
+    {
+        Saving s;
+        s.game.figures().jobRung = 0;
+        s.game.figures().intellectHalves = 0;
+        QVERIFY(s.saveAs(0, QStringLiteral("Игра")));
+        s.game.shell().menuEnabled.fill(true);
+        s.game.shell().clock.enabled = false;
+        s.game.setVisible(core::WindowId::SaveOpen, false);
+        s.game.setVisible(core::WindowId::Start, true);
+        s.game.saveSlotNames();
+        QVERIFY(s.game.loadSlot(0));
+        QVERIFY(!s.game.shell().menuEnabled[9]);
+        QVERIFY(!s.game.shell().menuEnabled[0]);
+        QVERIFY(s.game.shell().clock.enabled);
+    }
+
+    // 215 list entries fill the 501 fields a file can hold; one more is refused.
+    void listsFillTheFile()
+    {
+        Saving s;
+        auto &on = s.game.state().online;
+        on.addresses.clear();
+        on.searchCategories.clear();
+        for (int i = 0; i < 215; ++i)
+            on.addresses << QStringLiteral("a%1").arg(i);
+        QVERIFY(s.saveAs(0, QStringLiteral("Игра")));
+        on.addresses.clear();
+        QVERIFY(s.loadFrom(0));
+        QCOMPARE(on.addresses.size(), 215);
+        on.addresses << QStringLiteral("лишний");
+        s.fake.expectBoxes(1);
+        QVERIFY(!s.saveAs(0, QStringLiteral("Игра")));
+        VERIFY_NO_SURPRISES(s.fake);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestRecord)
+#include "test_core_record.moc"
