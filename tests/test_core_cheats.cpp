@@ -1,3 +1,4 @@
+#include "core/computer/computers.h"
 #include "core/game.h"
 #include "core/city/study.h"
 #include "core/names.h"
@@ -152,6 +153,11 @@ private slots:
         QCOMPARE(pc.parts[0], QStringLiteral("Pentium IV-3400"));
         QCOMPARE(pc.parts[13], QStringLiteral("Корпус ATX"));
         QVERIFY(pc.notebook.isEmpty());
+        QCOMPARE(pc.unused, QStringList{QStringLiteral("notebook")});
+        // The power is the rating's: 11535 twips, eight lamps and a bar of 15.
+        QCOMPARE(pc.powerTotal, 11535);
+        QCOMPARE(g.game.computers().barWidth(), 15);
+        QCOMPARE(g.game.figures().windows, QStringLiteral("OpenBSD"));
         QVERIFY(pc.hasOpera && pc.hasHomeSite && pc.hasISecurity && pc.hasTuxracer && pc.hasFreeCraft);
         QCOMPARE(pc.graphicsProgram, 4);
         QCOMPARE(pc.languageProgram, 6);

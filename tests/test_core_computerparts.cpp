@@ -237,6 +237,9 @@ private slots:
         QTest::newRow("best pentium") << pentium << "" << 880 << 2.5 << Tight << 11535 << "8 баллов";
         QTest::newRow("best at default timings") << Best << "" << 760 << 2.5 << Default << 11535 - 4 * 414 << "6 баллов";
         QTest::newRow("timing sum 12") << Best << "" << 760 << 2.5 << QList<int>{1, 1, 9, 1} << 11535 - 4 * 414 << "6 баллов";
+        QTest::newRow("timing sum 15") << Best << "" << 760 << 2.5 << QList<int>{2, 3, 8, 2} << 11535 - 4 * 114 << "7 баллов";
+        QTest::newRow("timing sum 19") << Best << "" << 760 << 2.5 << QList<int>{4, 4, 8, 3} << 11535 - 4 * 614 << "6 баллов";
+        QTest::newRow("timing sum 21") << Best << "" << 760 << 2.5 << QList<int>{4, 4, 9, 4} << 11535 - 4 * 814 << "5 баллов";
         QTest::newRow("8mb at sum 22 counts 0") << QStringList() << "" << 10 << 1.35 << QList<int>{4, 4, 10, 4} << 15 << "0 баллов";
         QTest::newRow("athlon 1900 at 292") << names({"0=AthlonXP 1900+"}) << "" << 292 << 1.35 << Default << 15 + 1530 << "1 балл";
         QTest::newRow("athlon 1900 at 318") << names({"0=AthlonXP 1900+"}) << "" << 318 << 1.35 << Default << 15 + 1500 << "1 балл";

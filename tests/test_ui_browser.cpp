@@ -84,6 +84,8 @@ private slots:
             QCOMPARE(dialup()->lblStatusD->text(), QStringLiteral("набор номера..."));
             game->browser().dialTick();
             QCOMPARE(dialup()->lblStatusD->text(), QStringLiteral("проверка имени пользователя и пароля..."));
+            QLabel *status = dialup()->lblStatusD;
+            QVERIFY(status->fontMetrics().horizontalAdvance(status->text()) <= status->contentsRect().width());
             then([&] {
                 QVERIFY(browser()->isVisible());
                 QVERIFY(!dialup()->isVisible());

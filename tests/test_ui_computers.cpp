@@ -40,6 +40,15 @@ class TestComputersWindow : public WindowTest {
         w->grab().save(QStringLiteral("/tmp/") + file);
     }
 
+    void pick(const char *listName, const QString &row)
+    {
+        auto *list = find<QListWidget>(QString::fromLatin1(listName));
+        const auto found = list->findItems(row, Qt::MatchExactly);
+        QCOMPARE(found.size(), 1);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(found.first()).center());
+    }
+    bool red(const char *figure) { return find<QLabel>(QString::fromLatin1(figure))->property("edited").toBool(); }
+
 private slots:
     void init()
     {
@@ -202,6 +211,116 @@ private slots:
         QTest::keyClick(w, Qt::Key_Escape);
         QVERIFY(!w->isVisible());
         QCOMPARE(game->figureText(QStringLiteral("lblDiscD")), QStringLiteral("200"));
+    }
+
+    // --- Tuning ----------------------------------------------------------------------------------
+
+    // The bus up to the limit applies; the voltage past it burns the processor.
+    void overclockTheProcessor()
+    {
+        core::Computer &pc = game->state().computer;
+        pc.parts[core::slot::Cpu] = QStringLiteral("AthlonXP 2000+");
+        game->computers().setCpuNominals();
+        mode(3);
+        QVERIFY(!find(QStringLiteral("cmdInst"))->isEnabled());
+        pick("lstInst", QStringLiteral("AthlonXP 2000+"));
+        QVERIFY(find(QStringLiteral("cmdInst"))->isEnabled());
+        click(QStringLiteral("cmdInst"));
+        QVERIFY(find<QWidget>(QStringLiteral("fmeProc"))->isVisible());
+        QCOMPARE(text("fmeProcTitle"), QStringLiteral("AthlonXP 2000+"));
+        QCOMPARE(text("lblFSBD"), QStringLiteral("266 MHz"));
+        QCOMPARE(text("lblVoltD"), QStringLiteral("1,35 V"));
+        QVERIFY(!red("lblFSBD"));
+        for (int i = 0; i < 7; ++i)
+            click(QStringLiteral("cmdUPproc1"));
+        QCOMPARE(text("lblFSBD"), QStringLiteral("448 MHz"));
+        QCOMPARE(text("lblSpeed2D"), QStringLiteral("2041 MHz"));
+        QVERIFY(red("lblFSBD") && red("lblSpeed2D") && !red("lblVoltD"));
+        shot(QStringLiteral("computers-processor.png"));
+        fake->expectBoxes(1);
+        click(QStringLiteral("cmdApplyProc"));
+        VERIFY_NO_SURPRISES(*fake);
+        QCOMPARE(fake->boxes.last().title, QStringLiteral("Удачно!"));
+        QVERIFY(!find<QWidget>(QStringLiteral("fmeProc"))->isVisible());
+        QVERIFY(!red("lblFSBD"));
+        QCOMPARE(pc.cpuFsb, 448);
+        QCOMPARE(pc.powerTotal, 15 + 2100);
+
+        // 44 steps make 2,67 V, over the 2,65 it stands.
+        click(QStringLiteral("cmdInst"));
+        for (int i = 0; i < 44; ++i)
+            click(QStringLiteral("cmdUPproc2"));
+        QCOMPARE(text("lblVoltD"), QStringLiteral("2,67 V"));
+        QVERIFY(red("lblVoltD"));
+        fake->expectBoxes(1);
+        click(QStringLiteral("cmdApplyProc"));
+        VERIFY_NO_SURPRISES(*fake);
+        QCOMPARE(fake->boxes.last().title, QStringLiteral("Проц сгорел :("));
+        QVERIFY(find<QListWidget>(QStringLiteral("lstInst"))->findItems(QStringLiteral("AthlonXP 2000+"),
+                                                                       Qt::MatchExactly).isEmpty());
+        QVERIFY(!find(QStringLiteral("cmdInst"))->isEnabled());
+        mode(2);
+        QCOMPARE(text("lblP(0)"), QStringLiteral("Процессор (нет)"));
+    }
+
+    // The memory panel explains itself once; a lowered timing is red until applied.
+    void tuneTheMemory()
+    {
+        mode(3);
+        pick("lstInst", QStringLiteral("Память"));
+        fake->expectBoxes(1);
+        click(QStringLiteral("cmdInst"));
+        VERIFY_NO_SURPRISES(*fake);
+        QCOMPARE(fake->boxes.last().title, QStringLiteral("Тайминги"));
+        QVERIFY(find<QWidget>(QStringLiteral("fmeRAM"))->isVisible());
+        QCOMPARE(text("lblDRAMD"), QStringLiteral("8"));
+        click(QStringLiteral("cmdDOWNRAM3"));
+        click(QStringLiteral("cmdDOWNRAM3"));
+        click(QStringLiteral("cmdUPRAM1"));
+        QCOMPARE(text("lblDRAMD"), QStringLiteral("6"));
+        QCOMPARE(text("lblCASD"), QStringLiteral("4"));
+        QVERIFY(red("lblDRAMD") && red("lblCASD") && !red("lblActDelayD"));
+        shot(QStringLiteral("computers-memory.png"));
+        click(QStringLiteral("cmdApplyRAM"));
+        QCOMPARE(game->state().computer.ramTiming, (std::array<int, 4>{4, 3, 6, 3}));
+        QVERIFY(!find<QWidget>(QStringLiteral("fmeRAM"))->isVisible());
+        QVERIFY(!red("lblDRAMD"));
+    }
+
+    // A notebook's modem is flashed under the name the connection reads.
+    void flashTheModem()
+    {
+        core::Computer &pc = game->state().computer;
+        pc.notebook = QStringLiteral("IBM ThinkPad T23");
+        for (int i = 0; i < core::SlotCount; ++i)
+            pc.parts[size_t(i)] = core::emptySlot(i);
+        game->computers().setCpuNominals();
+        game->computers().rate();
+        game->state().online.firmwareBought = {true, false, true};
+        fake->expectBoxes(1);
+        mode(3);
+        VERIFY_NO_SURPRISES(*fake);
+        QCOMPARE(fake->boxes.last().title, QStringLiteral("Внимание!"));
+        auto *inst = find<QListWidget>(QStringLiteral("lstInst"));
+        QCOMPARE(inst->count(), 3);
+        QCOMPARE(inst->item(1)->text(), QStringLiteral("Lucent Win 36.6"));
+        pick("lstInst", QStringLiteral("Lucent Win 36.6"));
+        click(QStringLiteral("cmdInst"));
+        QVERIFY(find<QWidget>(QStringLiteral("fmeModem"))->isVisible());
+        QCOMPARE(text("fmeModemTitle"), game->figureText(QStringLiteral("lblModD")));
+        auto *files = find<QListWidget>(QStringLiteral("lstPr"));
+        QCOMPARE(files->count(), 2);
+        QCOMPARE(files->item(1)->text(), QStringLiteral("omni56K.exe"));
+        click(QStringLiteral("cmdApplyModem"));   // nothing selected: nothing happens
+        QVERIFY(fake->boxes.size() == 1);
+        pick("lstPr", QStringLiteral("omni56K.exe"));
+        shot(QStringLiteral("computers-modem.png"));
+        fake->expectBoxes(1);
+        click(QStringLiteral("cmdApplyModem"));
+        VERIFY_NO_SURPRISES(*fake);
+        QCOMPARE(fake->boxes.last().title, QStringLiteral("Модем успешно перепрошит"));
+        QCOMPARE(pc.modemFirmware, 3);
+        QVERIFY(find<QWidget>(QStringLiteral("fmeModem"))->isVisible());
     }
 };
 

@@ -45,6 +45,8 @@ class TestHomeWindows : public WindowTest {
         QVERIFY(game->newGame(c));
         fake->sounds.clear();
         fake->boxes.clear();
+        // No hour may pass while the windows are driven, however slowly the machine runs.
+        game->shell().clock.paused = true;
     }
 
 private slots:

@@ -1,6 +1,7 @@
 // The hardware cheat's computer: OpenBSD on the best parts, every program and disc.
 #include "../game.h"
 #include "../shell/desktop.h"
+#include "computers.h"
 
 namespace core {
 
@@ -8,8 +9,7 @@ void Game::bestComputer()
 {
     Figures &f = figures();
     Computer &pc = m_state.computer;
-    f.windows = QStringLiteral("OpenBSD");
-    m_desktop->buttons(QStringLiteral("Unix"));
+    m_desktop->osLook(6);
     f.grafica = QStringLiteral("Gimp");
     f.programs = QStringLiteral("Kylix");
     f.inet = QStringLiteral("Opera, HomeSite, ISecurity");
@@ -19,24 +19,12 @@ void Game::bestComputer()
     m_desktop->clickTray();
     m_desktop->clickTray();
     f.other = 85000;
-    f.pr = QStringLiteral("DVD-RW");
-    f.mod = QStringLiteral("U.S. Robotics ADSL");
     pc.ownedDiscs = {QStringLiteral("OC'и для домашних ПК"),   QStringLiteral("Internet шаг за шагом"),
                      QStringLiteral("ОС'и для Lan"),           QStringLiteral("Лучшая OC для сервера"),
                      QStringLiteral("Графические программы"),  QStringLiteral("Языки 'I часть Windows'"),
                      QStringLiteral("Языки 'II часть Unix'"), QStringLiteral("Лучшие порнофильмы")};
-    pc.ramTiming = {2, 3, 6, 2};
-    pc.cpuClock = 3560;
-    pc.cpuVoltage = 2.5;
-    pc.cpuFsb = 880;
-    pc.cpuFsbEdit = 880;
-    pc.parts = {QStringLiteral("Pentium IV-3400"), QStringLiteral("23' ЖК"), QStringLiteral("Radeon 9800XT"),
-                QStringLiteral("Винт на 100 GB"),  QStringLiteral("Винт на 100 GB"), QStringLiteral("DVD-RW"),
-                QStringLiteral("Abit IC7-G"),      QStringLiteral("1гб ОЗУ"),       QStringLiteral("1гб ОЗУ"),
-                QStringLiteral("1гб ОЗУ"),         QStringLiteral("1гб ОЗУ"),       QStringLiteral("Aureon Space"),
-                QStringLiteral("U.S. Robotics ADSL"), QStringLiteral("Корпус ATX")};
-    pc.notebook.clear();
-    pc.power = 8;
+    // The parts and their tuning, rated: a fitted notebook goes back to the unfitted list.
+    computers().fitBestHardware();
     pc.hasOpera = pc.hasHomeSite = pc.hasISecurity = pc.hasTuxracer = pc.hasFreeCraft = true;
     pc.hasPornFile.fill(true);
     pc.osCode = 6;

@@ -163,6 +163,9 @@ void Computers::setMode(ComputerView::Mode mode)
     ComputerView &w = v();
     w.mode = mode;
     resetTuneLabels();
+    w.panel = ComputerView::NoPanel;
+    w.tunable = -1;
+    w.tuneEnabled = false;
     w.selected = -1;
     w.fitEnabled = false;
     w.sellEnabled = false;
@@ -198,19 +201,16 @@ QStringList Computers::tunableParts() const
             rows << c.parts[slot::Cpu];
         return rows;
     }
-    static const char *const table[8][3] = {
-        {"Toshiba Satellite 1955-S803", "Pentium IV-2500", "Ст. модем 36.6"},
-        {"Sony VAIO PCG-GRV550", "Pentium IV-2400", "Ст. модем 28.8"},
-        {"TOSHIBA Satellite 5200-801", "Pentium IV-2000", "Ст. модем 56K"},
-        {"ACER TM533LС", "Pentium IV-2000", "Ст. модем 36.6"},
-        {"SONY VAIO PCG-NV200", "Pentium IV-1800", "Ст. модем 28.8"},
-        {"ACER TM233LС", "Celeron-2000", "Ст. модем 14.4"},
-        {"IBM ThinkPad T23", "Pentium III-1000", "Ст. модем 36.6"},
-        {"COMPAQ Armada 1750", "Pentium II-366", "Ст. модем 28.8"},
+    // The notebook's processor, then its modem under the name the connection reads.
+    static const char *const cpus[8][2] = {
+        {"Toshiba Satellite 1955-S803", "Pentium IV-2500"}, {"Sony VAIO PCG-GRV550", "Pentium IV-2400"},
+        {"TOSHIBA Satellite 5200-801", "Pentium IV-2000"},  {"ACER TM533LС", "Pentium IV-2000"},
+        {"SONY VAIO PCG-NV200", "Pentium IV-1800"},         {"ACER TM233LС", "Celeron-2000"},
+        {"IBM ThinkPad T23", "Pentium III-1000"},           {"COMPAQ Armada 1750", "Pentium II-366"},
     };
-    for (const auto &row : table)
+    for (const auto &row : cpus)
         if (c.notebook == s(row[0]))
-            rows << s(row[1]) << s(row[2]);
+            rows << s(row[1]) << core::rate(c).modem.value_or(QString());
     rows << s("Память");
     return rows;
 }
@@ -283,47 +283,6 @@ void Computers::stripMotherboard()
     for (int i : order)
         c.parts[size_t(i)] = emptySlot(i);
     rate();
-}
-
-void Computers::setCpuNominals()
-{
-    struct Nominal {
-        const char *name;
-        int fsb, clock;
-    };
-    static const Nominal table[] = {
-        {"Pentium IV-3400", 800, 3400}, {"Pentium IV-3000", 800, 3000}, {"Pentium IV-2600", 533, 2600},
-        {"Celeron-2800", 533, 2800},    {"AthlonXP 3200+", 400, 2200},  {"AthlonXP 2600+", 333, 1920},
-        {"AthlonXP 2000+", 266, 1670},  {"Duron-1800", 266, 1800},      {"Pentium IV-1700", 400, 1700},
-        {"Celeron-1000", 100, 1000},    {"Pentium III-500", 100, 500},  {"VIA C3-733", 133, 733},
-        {"AthlonXP 1900+", 266, 1600},  {"AthlonXP 1800+", 266, 1530},  {"AthlonXP 1700+", 266, 1470},
-        {"Duron-1000", 200, 1000},      {"486-ой", 10, 50},
-        {"Toshiba Satellite 1955-S803", 400, 2500}, {"Sony VAIO PCG-GRV550", 400, 2400},
-        {"TOSHIBA Satellite 5200-801", 400, 2000},  {"ACER TM533LС", 400, 2000},
-        {"SONY VAIO PCG-NV200", 400, 1800},         {"ACER TM233LС", 400, 2000},
-        {"IBM ThinkPad T23", 100, 1000},            {"COMPAQ Armada 1750", 25, 366},
-    };
-    Computer &c = state();
-    c.cpuVoltage = 1.35;
-    const QString &name = c.notebook.isEmpty() ? c.parts[slot::Cpu] : c.notebook;
-    for (const Nominal &n : table) {
-        if (name == s(n.name)) {
-            c.cpuFsb = n.fsb;
-            c.cpuClock = n.clock;
-            break;
-        }
-    }
-    c.cpuFsbBase = c.cpuFsb;
-    c.cpuFsbEdit = c.cpuFsb;
-}
-
-void Computers::resetTuneLabels()
-{
-    Computer &c = state();
-    c.cpuVoltageEdit = c.cpuVoltage;
-    c.cpuClockEdit = c.cpuClock;
-    c.cpuFsbEdit = c.cpuFsb;
-    c.ramTimingEdit = c.ramTiming;
 }
 
 bool Computers::caseTakesBoard(const QString &boardTag) const

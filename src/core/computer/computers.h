@@ -44,6 +44,37 @@ public:
     // Rows of lstInst: the parts that can be tuned.
     QStringList tunableParts() const;
 
+    // --- Overclocking ----------------------------------------------------------------------------
+    // lbl3: the tuning mode, no panel open; a fitted notebook is warned about once.
+    void enterOverclock();
+    // An entry of lstInst clicked: cmdInst enabled.
+    void selectTunable(int row);
+    // cmdInst "Мучить": the panel of the selected part (processor, memory or modem).
+    void openPanel();
+    // The bus (with the clock) and the voltage of the processor panel, up and down.
+    void busUp();
+    void busDown();
+    void voltageUp();
+    void voltageDown();
+    // The memory panel's timings, i = 0..3.
+    void timingUp(int i);
+    void timingDown(int i);
+    // "Применить": the computer boots with the edited settings, refuses to, or burns.
+    void applyProcessor();
+    void applyMemory();
+    // The modem panel: a downloaded file selected, and "Запустить".
+    void selectFirmware(int row);
+    void flashFirmware();
+    // The panels' figures: "448 MHz", "2041 MHz", "1,35 V", and a timing.
+    QString busText() const;
+    QString clockText() const;
+    QString voltageText() const;
+    QString timingText(int i) const;
+    // The model the limits go by: the notebook, or the processor in its slot.
+    QString tunedModel() const;
+    // The fitted model's nominal bus and clock, at 1.35 V.
+    void setCpuNominals();
+
     // --- Assembly -------------------------------------------------------------------------------
     // A label of the schema clicked (0..15): the frame moves there (6, 14 and 15: the board).
     void clickSlot(int label);
@@ -80,8 +111,8 @@ private:
     ComputerView &v();
     void afterPartChange(bool fitted);
     void stripMotherboard();
-    void setCpuNominals();
     void resetTuneLabels();
+    void closePanel();
     void putBack(const QString &name);   // a name taken out goes to the end of the list
     void fitNotebook(const QString &name);
     void fitDesktopPart(const QString &name);

@@ -100,6 +100,20 @@ struct ComputerView {
     QString picture = QStringLiteral("Nb");   // ptrN
     bool creditExplained = false;             // cmd2's Tag: once a run
     int highlight = -1;         // mode label under the pointer, -1 none
+    // The tuning mode: the panel open in fmeR, its caption, and which figures were edited
+    // (shown red until applied or reset).
+    enum Panel { NoPanel, ProcPanel, RamPanel, ModemPanel };
+    Panel panel = NoPanel;
+    QString panelCaption;
+    int tunable = -1;                      // lstInst's selected entry
+    bool tuneEnabled = false;              // cmdInst
+    QStringList firmware;                  // lstPr: the downloaded firmware files
+    int firmwareSelected = -1;
+    bool busEdited = false;                // lblFSBD and lblSpeed2D
+    bool voltageEdited = false;            // lblVoltD
+    std::array<bool, 4> timingEdited{};    // lblCASD, lblActDelayD, lblDRAMD, lblDRAMPD
+    bool notebookWarned = false;           // lbl3's Tag: once a run
+    bool timingsExplained = false;         // fmeRAM's Tag: once a run
 };
 
 // The install and download progress window (frmInstall) as the rules set it up.

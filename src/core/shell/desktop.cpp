@@ -54,6 +54,8 @@ int lookOf(int osCode)
 
 const QString MissingPicture = QStringLiteral("Внимание! Картинка из папки Styles переименована или удалена\n\n"
                                               "Переустановите игру, если это сделали не вы");
+const QString MissingLookPicture = QStringLiteral("Внимание! Картинка из папки Styles переименована или удалена\n\n"
+                                                  "Переустановите игру, если это сделали не вы :)");
 
 struct QuickEntry {
     const char *name;
@@ -133,7 +135,7 @@ QString Desktop::styleFileChecked(const QString &name)
         return path;
     if (!m_told) {
         m_told = true;
-        m_game.platform().messageBox(m_loading ? MissingPicture : MissingPicture + QStringLiteral(" :)"),
+        m_game.platform().messageBox(m_loading ? MissingPicture : MissingLookPicture,
                                      mb::Critical, QStringLiteral("ОШИБКА!"));
     }
     return QString();

@@ -83,6 +83,8 @@ FrmComputers::FrmComputers(core::Game &game, QWidget *parent)
         "#lblShope, #lblNoyt, #lblN, #lblRazgon { color: #202040; }"
         "#lblNone { color: #a02020; font-weight: bold; }"
         "#lblNb { font-weight: bold; color: #0a246a; }"
+        "QLabel[section=\"true\"] { color: #0a246a; font-weight: bold; }"
+        "QLabel[danger=\"true\"] { color: #b01010; font-weight: bold; }"
         "QListWidget { background: white; border: 1px solid #6f7f9f; }"
         "QPushButton[good=\"true\"] { text-align: left; padding-left: 4px; }"));
 
@@ -215,15 +217,24 @@ FrmComputers::FrmComputers(core::Game &game, QWidget *parent)
     // Tuning.
     fmeR = frame(this, "fmeR", QStringLiteral("Разгон вашего компьютера"), MainArea);
     lblRazgon = caption(fmeR, "lblRazgon",
-                        QStringLiteral("Выберите справа, что будете разгонять, и нажмите «Мучить»."),
-                        {10, HeaderHeight + 8, 520, 60});
+                        QStringLiteral("Процессор и память можно разогнать, а модем перепрошить прошивкой, "
+                                       "скачанной в интернете. Выберите справа, что будете мучить, и нажмите "
+                                       "«Мучить». Не перестарайтесь: перегнанные детали горят!"),
+                        {10, HeaderHeight + 6, 520, 52});
     lblRazgon->setWordWrap(true);
     lblRazgon->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     fmeInst = frame(this, "fmeInst", QStringLiteral("Установленные"), SideArea);
     lstInst = make<ListBox>(fmeInst, QStringLiteral("lstInst"));
     lstInst->setGeometry(8, HeaderHeight + 6, 200, 218);
     cmdInst = button(fmeInst, QStringLiteral("cmdInst"), QStringLiteral("Мучить"), {8, 252, 200, 28});
-    connect(lstInst, &QListWidget::itemClicked, this, [this] { cmdInst->setEnabled(true); });
+    connect(lstInst, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem *it) { m_game.computers().selectTunable(lstInst->row(it)); });
+    connect(lstInst, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (row >= 0 && row != m_game.computers().view().tunable)
+            m_game.computers().selectTunable(row);
+    });
+    connect(cmdInst, &QPushButton::clicked, this, [this] { m_game.computers().openPanel(); });
+    buildTuning();
 
     // Power, money, description and price.
     fmeP = frame(this, "fmeP", QStringLiteral("Мощность:"), {8, 362, 260, 70});
@@ -261,6 +272,109 @@ QFrame *FrmComputers::frame(QWidget *parent, const char *name, const QString &ti
     h->setProperty("header", true);
     h->setGeometry(1, 1, geometry.width() - 2, HeaderHeight - 2);
     return f;
+}
+
+// The three panels of the tuning mode, one shown at a time below the hint.
+void FrmComputers::buildTuning()
+{
+    core::Computers &pcs = m_game.computers();
+    const QRect area(10, HeaderHeight + 62, 520, 198);
+    auto section = [](QWidget *parent, const char *name, const char *text, int y) {
+        QLabel *l = caption(parent, QString::fromLatin1(name), QString::fromUtf8(text), {12, y, 300, 18});
+        l->setProperty("section", true);
+        return l;
+    };
+    auto figure = [](QWidget *parent, const char *name, QRect r) {
+        QLabel *l = readout(parent, QString::fromLatin1(name), r);
+        l->setAlignment(Qt::AlignCenter);
+        markEdited(l, false);
+        return l;
+    };
+    auto arrow = [](QWidget *parent, const char *name, const char *icon, QRect r) {
+        QPushButton *b = button(parent, QString::fromLatin1(name), QString(), r);
+        b->setIcon(Art::icon(QString::fromLatin1(icon)));
+        b->setIconSize(QSize(18, 18));
+        return b;
+    };
+
+    fmeProc = frame(fmeR, "fmeProc", QString(), area);
+    section(fmeProc, "lblSpeedH", "CPU Operating Speed", HeaderHeight + 4);
+    caption(fmeProc, "lblFSB", QStringLiteral("CPU FSB"), {24, HeaderHeight + 26, 160, 22});
+    lblFSBD = figure(fmeProc, "lblFSBD", {190, HeaderHeight + 26, 100, 22});
+    cmdUPproc1 = arrow(fmeProc, "cmdUPproc1", "Arrow5", {298, HeaderHeight + 25, 30, 24});
+    cmdDOWNproc1 = arrow(fmeProc, "cmdDOWNproc1", "Arrow6", {332, HeaderHeight + 25, 30, 24});
+    caption(fmeProc, "lblSpeed2", QStringLiteral("Speed"), {24, HeaderHeight + 52, 160, 22});
+    lblSpeed2D = figure(fmeProc, "lblSpeed2D", {190, HeaderHeight + 52, 100, 22});
+    section(fmeProc, "lblVoltH", "CPU Power Supply", HeaderHeight + 82);
+    caption(fmeProc, "lblVolt", QStringLiteral("CPU Core Voltage"), {24, HeaderHeight + 104, 160, 22});
+    lblVoltD = figure(fmeProc, "lblVoltD", {190, HeaderHeight + 104, 100, 22});
+    cmdUPproc2 = arrow(fmeProc, "cmdUPproc2", "Arrow5", {298, HeaderHeight + 103, 30, 24});
+    cmdDOWNproc2 = arrow(fmeProc, "cmdDOWNproc2", "Arrow6", {332, HeaderHeight + 103, 30, 24});
+    lblDangerProc = caption(fmeProc, "lblDangerProc",
+                            QStringLiteral("Внимание! При большом напряжении процессор может сгореть!"),
+                            {12, HeaderHeight + 136, 370, 36});
+    lblDangerProc->setWordWrap(true);
+    lblDangerProc->setProperty("danger", true);
+    cmdApplyProc = button(fmeProc, QStringLiteral("cmdApplyProc"), QStringLiteral("Применить"),
+                          {398, HeaderHeight + 140, 110, 30});
+    connect(cmdUPproc1, &QPushButton::clicked, this, [&pcs] { pcs.busUp(); });
+    connect(cmdDOWNproc1, &QPushButton::clicked, this, [&pcs] { pcs.busDown(); });
+    connect(cmdUPproc2, &QPushButton::clicked, this, [&pcs] { pcs.voltageUp(); });
+    connect(cmdDOWNproc2, &QPushButton::clicked, this, [&pcs] { pcs.voltageDown(); });
+    connect(cmdApplyProc, &QPushButton::clicked, this, [&pcs] { pcs.applyProcessor(); });
+
+    fmeRAM = frame(fmeR, "fmeRAM", QStringLiteral("Память"), area);
+    section(fmeRAM, "lblDramH", "DRAM Timing Selectable", HeaderHeight + 4);
+    const char *const timings[4][2] = {{"lblCASD", "CAS Latency Time"},
+                                       {"lblActDelayD", "Act to Precharge Delay"},
+                                       {"lblDRAMD", "DRAM RAS# to CAS# Delay"},
+                                       {"lblDRAMPD", "DRAM RAS# Precharge"}};
+    for (int i = 0; i < 4; ++i) {
+        const int y = HeaderHeight + 26 + i * 30;
+        QString name = QString::fromLatin1(timings[i][0]);
+        name.chop(1);
+        caption(fmeRAM, name, QString::fromLatin1(timings[i][1]), {24, y, 200, 24});
+        lblTiming[size_t(i)] = figure(fmeRAM, timings[i][0], {230, y, 40, 24});
+        cmdDOWNRAM[size_t(i)] = button(fmeRAM, QStringLiteral("cmdDOWNRAM%1").arg(i + 1), QStringLiteral("Снизить"),
+                                       {280, y, 100, 24});
+        cmdUPRAM[size_t(i)] = button(fmeRAM, QStringLiteral("cmdUPRAM%1").arg(i + 1), QStringLiteral("Увеличить"),
+                                     {386, y, 100, 24});
+        connect(cmdDOWNRAM[size_t(i)], &QPushButton::clicked, this, [&pcs, i] { pcs.timingDown(i); });
+        connect(cmdUPRAM[size_t(i)], &QPushButton::clicked, this, [&pcs, i] { pcs.timingUp(i); });
+    }
+    cmdApplyRAM = button(fmeRAM, QStringLiteral("cmdApplyRAM"), QStringLiteral("Применить"),
+                         {398, HeaderHeight + 146, 110, 28});
+    connect(cmdApplyRAM, &QPushButton::clicked, this, [&pcs] { pcs.applyMemory(); });
+
+    fmeModem = frame(fmeR, "fmeModem", QString(), area);
+    caption(fmeModem, "lblPr", QStringLiteral("Скачанные прошивки:"), {12, HeaderHeight + 4, 240, 18});
+    lstPr = make<ListBox>(fmeModem, QStringLiteral("lstPr"));
+    lstPr->setGeometry(12, HeaderHeight + 24, 240, 144);
+    lblDanger2 = caption(fmeModem, "lblDanger2",
+                         QStringLiteral("Внимание! В некоторых случаях прошивка может даже ухудшить связь или "
+                                        "вообще испортить модем! Так что вот подумайте сначала!"),
+                         {266, HeaderHeight + 24, 242, 100});
+    lblDanger2->setWordWrap(true);
+    lblDanger2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblDanger2->setProperty("danger", true);
+    cmdApplyModem = button(fmeModem, QStringLiteral("cmdApplyModem"), QStringLiteral("Запустить"),
+                           {398, HeaderHeight + 140, 110, 28});
+    connect(lstPr, &QListWidget::itemClicked, this,
+            [this, &pcs](QListWidgetItem *it) { pcs.selectFirmware(lstPr->row(it)); });
+    connect(lstPr, &QListWidget::currentRowChanged, this, [&pcs](int row) {
+        if (row >= 0 && row != pcs.view().firmwareSelected)
+            pcs.selectFirmware(row);
+    });
+    connect(cmdApplyModem, &QPushButton::clicked, this, [&pcs] { pcs.flashFirmware(); });
+}
+
+// An edited figure is red until applied or reset, near black otherwise.
+void FrmComputers::markEdited(QLabel *figure, bool edited)
+{
+    if (figure->property("edited").isValid() && figure->property("edited").toBool() == edited)
+        return;
+    figure->setProperty("edited", edited);
+    figure->setStyleSheet(edited ? QStringLiteral("color: #FF0000;") : QStringLiteral("color: #000008;"));
 }
 
 // --- Leaving -----------------------------------------------------------------------------------
@@ -308,7 +422,10 @@ bool FrmComputers::eventFilter(QObject *watched, QEvent *event)
         for (int i = 0; i < 4; ++i) {
             if (watched == lblMode[size_t(i)]) {
                 m_game.clickSound();
-                pcs.setMode(modes[i]);
+                if (modes[i] == core::ComputerView::Overclock)
+                    pcs.enterOverclock();
+                else
+                    pcs.setMode(modes[i]);
             }
         }
     }
@@ -408,19 +525,27 @@ void FrmComputers::refresh()
     syncList(lstUnUsed, pc.unused, v.selected);
     cmd1->setEnabled(v.fitEnabled);
     cmd2->setEnabled(v.sellEnabled);
-    if (v.mode == M::Overclock) {
-        const QStringList rows = pcs.tunableParts();
-        QStringList listed;
-        for (int i = 0; i < lstInst->count(); ++i)
-            listed << lstInst->item(i)->text();
-        if (listed != rows)
-            syncList(lstInst, rows, -1);
-    } else {
-        syncList(lstInst, QStringList(), -1);
-        cmdInst->setEnabled(false);
+    const bool tuning = v.mode == M::Overclock;
+    syncList(lstInst, tuning ? pcs.tunableParts() : QStringList(), tuning ? v.tunable : -1);
+    cmdInst->setEnabled(tuning && v.tuneEnabled);
+    fmeProc->setVisible(tuning && v.panel == M::ProcPanel);
+    fmeRAM->setVisible(tuning && v.panel == M::RamPanel);
+    fmeModem->setVisible(tuning && v.panel == M::ModemPanel);
+    if (v.panel == M::ProcPanel)
+        fmeProc->findChild<QLabel *>(QStringLiteral("fmeProcTitle"))->setText(v.panelCaption);
+    if (v.panel == M::ModemPanel)
+        fmeModem->findChild<QLabel *>(QStringLiteral("fmeModemTitle"))->setText(v.panelCaption);
+    lblFSBD->setText(pcs.busText());
+    lblSpeed2D->setText(pcs.clockText());
+    lblVoltD->setText(pcs.voltageText());
+    markEdited(lblFSBD, v.busEdited);
+    markEdited(lblSpeed2D, v.busEdited);
+    markEdited(lblVoltD, v.voltageEdited);
+    for (int i = 0; i < 4; ++i) {
+        lblTiming[size_t(i)]->setText(pcs.timingText(i));
+        markEdited(lblTiming[size_t(i)], v.timingEdited[size_t(i)]);
     }
-    if (lstInst->selectedItems().isEmpty())
-        cmdInst->setEnabled(false);
+    syncList(lstPr, v.firmware, v.firmwareSelected);
 
     // The bar shows what is above the whole points, which the lamps show.
     shp2->setGeometry(10, HeaderHeight + 6, std::max(1, pcs.barWidth() * 240 / core::TwipsPerPoint), 14);

@@ -45,6 +45,16 @@ public:
     QListWidget *lstInst;
     QPushButton *cmdInst;
     QLabel *lblRazgon;
+    // The tuning panels inside fmeR.
+    QFrame *fmeProc, *fmeRAM, *fmeModem;
+    QLabel *lblFSBD, *lblSpeed2D, *lblVoltD, *lblDangerProc;
+    QPushButton *cmdUPproc1, *cmdDOWNproc1, *cmdUPproc2, *cmdDOWNproc2, *cmdApplyProc;
+    std::array<QLabel *, 4> lblTiming;        // lblCASD, lblActDelayD, lblDRAMD, lblDRAMPD
+    std::array<QPushButton *, 4> cmdUPRAM, cmdDOWNRAM;   // cmdUPRAM1..4, cmdDOWNRAM1..4
+    QPushButton *cmdApplyRAM;
+    QListWidget *lstPr;
+    QLabel *lblDanger2;
+    QPushButton *cmdApplyModem;
     QFrame *fmeP, *shp2;
     std::array<QLabel *, 8> lamps;            // Img1, img2..img8
     QLabel *lblMoneyD, *lblAboutD, *lblZenaD;
@@ -61,6 +71,8 @@ private:
     QFrame *frame(QWidget *parent, const char *name, const QString &title, QRect geometry);
     void layOutCatalogue();
     void syncList(QListWidget *list, const QStringList &rows, int selected);
+    void buildTuning();
+    static void markEdited(QLabel *figure, bool edited);
 
     QList<QFrame *> m_lines;
     QHash<QObject *, int> m_goods;      // cmdP buttons by index

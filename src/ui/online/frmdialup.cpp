@@ -16,7 +16,7 @@ FrmDialup::FrmDialup(core::Game &game, QWidget *parent) : QDialog(parent), m_gam
 {
     setObjectName(QStringLiteral("frmDialup"));
     setWindowTitle(QStringLiteral("Набор номера"));
-    setFixedSize(380, 150);
+    setFixedSize(440, 150);
     setGameCursor(this, QStringLiteral("Pointer"));
     setWindowStyle(this, 12, QStringLiteral(
         "QDialog { background: #d4d0c8; }"
@@ -26,16 +26,16 @@ FrmDialup::FrmDialup(core::Game &game, QWidget *parent) : QDialog(parent), m_gam
     lblG = make<QLabel>(this, QStringLiteral("lblG"),
                         QStringLiteral("::                   < Установка соединения >                   ::"));
     lblG->setAlignment(Qt::AlignCenter);
-    lblG->setGeometry(0, 0, 380, 22);
+    lblG->setGeometry(0, 0, 440, 22);
     img = make<QLabel>(this, QStringLiteral("img"));
     img->setGeometry(16, 40, 48, 48);
     setPicture(img, QStringLiteral("Dial"));
     lblStatus = make<QLabel>(this, QStringLiteral("lblStatus"), QStringLiteral("Статус:"));
     lblStatus->setGeometry(80, 44, 60, 20);
     lblStatusD = plainLabel(this, QStringLiteral("lblStatusD"));
-    lblStatusD->setGeometry(80, 66, 290, 20);
+    lblStatusD->setGeometry(80, 66, 350, 20);
     cmdCancel = make<QPushButton>(this, QStringLiteral("cmdCancel"), QStringLiteral("Отмена"));
-    cmdCancel->setGeometry(270, 110, 96, 28);
+    cmdCancel->setGeometry(330, 110, 96, 28);
     cmdCancel->setAutoDefault(false);
     setGameCursor(cmdCancel, QStringLiteral("Point"));
     connect(cmdCancel, &QPushButton::clicked, this, [this] { m_game.browser().cancelDial(); });
