@@ -365,17 +365,21 @@ private slots:
         sh().figures.mod = QStringLiteral("Ст. модем 56K");
         core::TaskButton during1, during2;
         bool clockDuring = true;
+        bool dialling = false;
         disconnect(game, &core::Game::windowRequested, this, nullptr);
         connect(game, &core::Game::windowRequested, this, [&](core::WindowId id, bool *handled) {
             requested << id;
             during1 = sh().taskbar[0];
             during2 = sh().taskbar[1];
             clockDuring = game->clock().timerRunning();
+            dialling = game->session().dialup.timer;
             *handled = windowsThere;
         });
         desk().clickQuick(Quick::Messenger);
         QCOMPARE(requested, QList<core::WindowId>{core::WindowId::Dialup});
         QVERIFY(!clockDuring);
+        // The dial-up window dials at once.
+        QVERIFY(dialling);
         QCOMPARE(during1.title, QStringLiteral("ICQ 2005..."));
         QCOMPARE(during1.icon, QStringLiteral("RUOFF"));
         QVERIFY(during1.visible && during1.iconVisible && !during1.front);

@@ -13,6 +13,8 @@
 #include "city/work.h"
 #include "online/browser.h"
 #include "online/console.h"
+#include "online/messenger.h"
+#include "online/story.h"
 #include "savegames/saves.h"
 #include "text.h"
 #include "shell/careers.h"
@@ -50,7 +52,7 @@ QString soundName(Sound s)
 }
 
 Game::Game(Platform &platform, QObject *parent)
-    : QObject(parent), m_platform(platform, [this] { emit changed(); }), m_clock(std::make_unique<GameClock>(*this)),
+    : QObject(parent), m_platform(platform, [this] { emit changed(); }, [this] { return m_session.ended; }), m_clock(std::make_unique<GameClock>(*this)),
       m_menu(std::make_unique<MainMenu>(*this)), m_days(std::make_unique<Days>(*this)),
       m_events(std::make_unique<Events>(*this)), m_offers(std::make_unique<Offers>(*this)),
       m_desktop(std::make_unique<Desktop>(*this)), m_shops(std::make_unique<Shops>(*this)),
@@ -73,6 +75,8 @@ Game::~Game() = default;
 
 bool Game::showWindow(WindowId id)
 {
+    if (m_session.ended)
+        return false;
     bool handled = false;
     emit changed();
     emit windowRequested(id, &handled);
@@ -377,6 +381,13 @@ void Game::openHelpFile()
 }
 
 void Game::exitProgram() { m_platform.quit(); }
+
+void Game::endProgram()
+{
+    m_session.ended = true;
+    m_state.shell.clock.enabled = false;
+    m_platform.quit();
+}
 
 // --- Notification strip ----------------------------------------------------------------------
 

@@ -46,6 +46,8 @@ class Browser;
 class Documents;
 class Console;
 class SaveGames;
+class Messenger;
+class Story;
 enum class SaveMode;
 
 class Game : public QObject {
@@ -78,6 +80,9 @@ public:
     Documents &documents() { return *m_documents; }   // the documents reader
     Console &console() { return *m_console; }   // the hacker console
     SaveGames &saves() { return *m_saves; }
+    // The messenger and its story chats (online).
+    Messenger &messenger();
+    Story &story();
 
     GameState &state() { return m_state; }
     const GameState &state() const { return m_state; }
@@ -129,6 +134,8 @@ public:
     void openHelp();
     void openHelpFile();   // the help without the click
     void exitProgram();
+    // Ends the program at once after a lost trial: no tick, box, window or save follows.
+    void endProgram();
     // Starts a fresh copy of the program and ends this one; when no copy could be
 
     // The hardware cheat: the best computer with every program and disc (home computer).
@@ -217,6 +224,8 @@ private:
     std::unique_ptr<Documents> m_documents;
     std::unique_ptr<Console> m_console;
     std::unique_ptr<SaveGames> m_saves;
+    std::unique_ptr<Messenger> m_messenger;
+    std::unique_ptr<Story> m_story;
 };
 
 } // namespace core

@@ -84,6 +84,16 @@ inline QString politicianJoke()
 // The military network's gateway, as the scan log of the mail attachment names it.
 inline QString targetHost() { return QStringLiteral("gate.kazarma-net.example"); }
 
+// The player's one password for the own mailbox and messenger number.
+inline QString playerPassword() { return QStringLiteral("47015936"); }
+// The messenger numbers of the story and the stolen six-digit number's password.
+inline QString ownUin() { return QStringLiteral("842673215"); }
+inline QString sixDigitUin() { return QStringLiteral("666666"); }
+inline QString sixDigitPassword() { return QStringLiteral("kR7%WX$3"); }
+inline QString fiveDigitUin() { return QStringLiteral("10000"); }
+inline QString datingUin() { return QStringLiteral("153847230"); }
+inline QString groupUin() { return QStringLiteral("13040"); }
+
 // The jokes document found on the computer.
 inline QString jokesDocument()
 {

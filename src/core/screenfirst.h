@@ -1,7 +1,7 @@
 #pragma once
 // The platform as the rules see it. In the game every change shows at once, so before any
 // box opens every open window is brought up to date from the game: this is the one place
-// that does it.
+// that does it. Once the program is ending no box opens and no sound plays.
 #include "platform.h"
 
 #include <functional>
@@ -10,13 +10,15 @@ namespace core {
 
 class ScreenFirst : public Platform {
 public:
-    ScreenFirst(Platform &outside, std::function<void()> redraw)
-        : m_outside(outside), m_redraw(std::move(redraw))
+    ScreenFirst(Platform &outside, std::function<void()> redraw, std::function<bool()> ended = [] { return false; })
+        : m_outside(outside), m_redraw(std::move(redraw)), m_ended(std::move(ended))
     {
     }
 
     int messageBox(const QString &text, int style, const QString &title) override
     {
+        if (m_ended())
+            return (style & 15) == mb::YesNo ? mb::AnswerNo : mb::AnswerCancel;
         m_redraw();
         return m_outside.messageBox(text, style, title);
     }
@@ -26,7 +28,11 @@ public:
         m_redraw();
         return m_outside.inputBox(prompt, title, initial);
     }
-    void playSound(Sound s) override { m_outside.playSound(s); }
+    void playSound(Sound s) override
+    {
+        if (!m_ended())
+            m_outside.playSound(s);
+    }
     void openFile(const QString &absolutePath) override { m_outside.openFile(absolutePath); }
     double random() override { return m_outside.random(); }
     QDateTime now() override { return m_outside.now(); }
@@ -39,6 +45,7 @@ public:
 private:
     Platform &m_outside;
     std::function<void()> m_redraw;
+    std::function<bool()> m_ended;
 };
 
 } // namespace core

@@ -20,6 +20,7 @@
 #include "online/frmdialup.h"
 #include "online/frminternet.h"
 #include "online/frmxacker.h"
+#include "online/frmicq.h"
 #include "core/savegames/saves.h"
 #include "savegames/frmso.h"
 #include "shell/frmexit.h"
@@ -89,6 +90,7 @@ void Windows::makeTheRest()
     frmDialup = new FrmDialup(game, frmGame);
     frmInternet = new FrmInternet(game, frmDialup);
     frmXacker = new FrmXacker(game, frmGame);
+    frmICQ = new FrmIcq(game, frmGame);
     emit made();
 }
 
@@ -171,6 +173,9 @@ bool Windows::show(core::WindowId id)
     case core::WindowId::Xacker:
         frmXacker->exec();
         return true;
+    case core::WindowId::Icq:
+        frmICQ->exec();
+        return true;
     default:
         return false;
     }
@@ -185,6 +190,8 @@ QWidget *Windows::window(core::WindowId id) const
         return frmDisc;
     case core::WindowId::Install:
         return frmInstall;
+    case core::WindowId::Icq:
+        return frmICQ;
     default:
         return nullptr;
     }

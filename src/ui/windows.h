@@ -17,6 +17,7 @@ class FrmVictory;
 class FrmDialup;
 class FrmInternet;
 class FrmXacker;
+class FrmIcq;
 class FrmDisc;
 class FrmInstall;
 class FrmPrograms;
@@ -69,6 +70,7 @@ public:
     FrmDialup *frmDialup = nullptr;
     FrmInternet *frmInternet = nullptr;
     FrmXacker *frmXacker = nullptr;
+    FrmIcq *frmICQ = nullptr;
     FrmPrograms *frmPrograms = nullptr;
     FrmDisc *frmDisc = nullptr;
     FrmInstall *frmInstall = nullptr;

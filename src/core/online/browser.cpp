@@ -14,6 +14,7 @@
 #include "jobboard.h"
 #include "mail.h"
 #include "site.h"
+#include "messenger.h"
 
 namespace core {
 
@@ -156,9 +157,8 @@ void Browser::dialTick()
         return;
     }
     if (m_game.shell().taskbar[0].title == QStringLiteral("ICQ 2005...")) {
-        m_game.clock().suspend();
         setDialLook();
-        m_game.showWindow(WindowId::Icq);
+        m_game.messenger().connect();
     } else if (m_game.isVisible(WindowId::Xacker)) {
         // The console keeps the game clock and goes online on its own.
         m_game.console().connected();
@@ -197,6 +197,9 @@ void Game::dropConnection()
         clock().resume();
     }
     desktop().clearTaskButton(1);
+    m_session.icq.open = false;
+    m_session.icq.clockTimer = false;
+    hideWindow(WindowId::Icq);
     DialupView &d = m_session.dialup;
     d.open = false;
     d.status = Dialling;

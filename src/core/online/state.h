@@ -31,6 +31,14 @@ struct Online {
     QString victimPassword;
     std::array<QString, 3> proxyAddress;
 
+    // The messenger: the own number with its password and primary e-mail, the window's
+    // welcome mark (frmICQ's Tag, "0" then "1"), and the victim box's one letter.
+    QString icqUin;
+    QString icqPassword;
+    QString icqEmail;
+    QString icqTag = QStringLiteral("0");
+    QString victimLetter;
+
     // The browser: its intrusions so far (0..3), the firmware files bought on the hardware
     // site (cmdModem tags) and the story marks its pages read: shpTak ("", "1" talked,
     // "2" married), ShpSuper ("1" the group asked for the number), lbl1 ("1" member of the
@@ -180,6 +188,16 @@ struct BrowserView {
     SearchView search;
     ShopView shop;
     FriendsView friends;
+    // The mail page: the box open (none, the own or the victim's), the letter on screen
+    // (txtPochta) and what is typed into the log-in boxes.
+    enum class Box { None, Own, Victim };
+    Box mailBox = Box::None;
+    QString mailShown;
+    QString typedLogin;           // txtLetter
+    QString typedPassword;        // txtPass
+    std::array<bool, 14> sectionPicked{};   // LstOpb's selection
+    int bannerIndex = 0;          // the slot a banner is bought for
+    int jobIndex = 0;             // the job clicked, 1..6
 };
 
 // The hacker console (frmXacker) as the rules leave it; not saved.
@@ -203,20 +221,18 @@ struct ConsoleView {
     QString orderTag;                  // cmd1(0).Tag: the order given, "" none
 };
 
-// The messenger's log-in boxes (frmICQ's txtUin and txtPass).
+// The messenger (frmICQ): its log-in boxes txtUin and txtPass, and the window as the
+// rules leave it; not saved.
 struct IcqView {
     QString uin;
     QString pass;
-    // The mail page: the box open (none, the own or the victim's), the letter on screen
-    // (txtPochta) and what is typed into the log-in boxes.
-    enum class Box { None, Own, Victim };
-    Box mailBox = Box::None;
-    QString mailShown;
-    QString typedLogin;           // txtLetter
-    QString typedPassword;        // txtPass
-    std::array<bool, 14> sectionPicked{};   // LstOpb's selection
-    int bannerIndex = 0;          // the slot a banner is bought for
-    int jobIndex = 0;             // the job clicked, 1..6
+    bool open = false;
+    bool loggedIn = false;        // fmeContacts shown in place of fmeLogin
+    QString contactsCaption = QStringLiteral("Поиск");   // fmeContacts: the number logged in
+    bool searchHintShown = false; // fmeContacts' Tag
+    bool clockTimer = false;      // tmrCLOCK
+    bool clockBusy = false;       // a tick of its clock is running
+    bool dropShown = false;       // the line-lost box of this drop was shown
 };
 
 // The dial-up window (frmDialup).

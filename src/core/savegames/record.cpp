@@ -366,16 +366,16 @@ const std::vector<Field> &fixedFields()
         r.push_back(text(137, [](auto &s) -> auto & { return s.shell.figures.english; }));
         r.push_back(number(138, [](auto &s) -> auto & { return s.city.studies.bookProgress; }));
         r.push_back(number(139, [](auto &s) -> auto & { return s.shell.hackerHintState; }, 0, 255));
-        r.push_back(pending(140, QString()));   // IcqUin: the messenger
-        r.push_back(pending(141, QString()));   // IcqEmail: the messenger
+        r.push_back(text(140, [](auto &s) -> auto & { return s.online.icqUin; }));
+        r.push_back(text(141, [](auto &s) -> auto & { return s.online.icqEmail; }));
         r.push_back(text(142, [](auto &s) -> auto & { return s.online.stolenUin; }));
-        r.push_back(pending(143, QString()));   // IcqPassword: the messenger
+        r.push_back(text(143, [](auto &s) -> auto & { return s.online.icqPassword; }));
         r.push_back(text(144, [](auto &s) -> auto & { return s.online.stolenUinPassword; }));
         r.push_back(flag(145, [](auto &s) -> auto & { return s.shell.newMonth; }));
         r.push_back(text(146, [](auto &s) -> auto & { return s.online.datingTag; }));
         r.push_back(text(147, [](auto &s) -> auto & { return s.online.groupTag; }));
         r.push_back(text(148, [](auto &s) -> auto & { return s.online.memberTag; }));
-        r.push_back(pending(149, QStringLiteral("0")));   // frmICQ's Tag: the messenger
+        r.push_back(text(149, [](auto &s) -> auto & { return s.online.icqTag; }));
         r.push_back(text(150, [](auto &s) -> auto & { return s.online.icqFind; }));
         r.push_back(visitMark(151, [](auto &s) -> auto & { return s.city.visitedComputers; }));
         r.push_back(number(152, [](auto &s) -> auto & { return s.shell.jobSalary; }));

@@ -61,6 +61,9 @@ bool SaveGames::writeAtomically(const QString &path, const QByteArray &bytes)
 
 bool SaveGames::write(const QString &path, const QByteArray &bytes)
 {
+    // A program that is ending keeps nothing.
+    if (m_game.session().ended)
+        return false;
     return m_writer ? m_writer(path, bytes) : writeAtomically(path, bytes);
 }
 

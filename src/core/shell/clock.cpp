@@ -28,6 +28,8 @@ int GameClock::timerInterval() const { return m_game.shell().clock.intervalMs; }
 void GameClock::tick()
 {
     Session &s = m_game.session();
+    if (s.ended)
+        return;
     const bool busy = s.clockBusy;
     s.clockBusy = true;
     runTick();

@@ -431,6 +431,7 @@ void Desktop::messenger()
     bar[0].icon = QStringLiteral("RUOFF");
     bar[1].front = true;
     bar[0].front = false;
+    g.startDialling();
     g.notifyChanged();
     // The dial-up window dials and goes on to the messenger.
     if (!g.showWindow(WindowId::Dialup)) {

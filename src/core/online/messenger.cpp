@@ -1,0 +1,240 @@
+#include "messenger.h"
+
+#include "../game.h"
+#include "../names.h"
+#include "../shell/clock.h"
+#include "../shell/desktop.h"
+#include "../text.h"
+#include "story.h"
+
+namespace core {
+
+namespace {
+
+const QString ReminderTitle = QStringLiteral("Система напоминания пароля");
+
+QString credentials(const QString &uin, const QString &password)
+{
+    return QStringLiteral("Ваш уин - ") + uin + QStringLiteral("\r\nВаш пароль - ") + password;
+}
+
+// What a box keeps of a typed text: "^" and control characters never enter a saved game.
+QString savable(QString text)
+{
+    text.removeIf([](QChar c) { return c == QLatin1Char('^') || c.category() == QChar::Other_Control; });
+    return text;
+}
+
+} // namespace
+
+IcqView &Messenger::view() { return m_game.session().icq; }
+
+QString Messenger::ownAddress() const
+{
+    const QString &login = m_game.state().online.mailLogin;
+    return login.isEmpty() ? QString() : login + QLatin1Char('@') + names::mailDomain();
+}
+
+QString Messenger::primaryMail(const QString &uin) const
+{
+    const Online &o = m_game.state().online;
+    if (uin == o.icqUin)
+        return o.icqEmail;
+    if (uin == names::sixDigitUin())
+        return o.victimLogin + QLatin1Char('@') + names::mailDomain();
+    for (const names::PrimaryMail &m : names::foreignPrimaryMails) {
+        if (uin == QLatin1String(m.uin))
+            return QString::fromLatin1(m.mail);
+    }
+    return QString();
+}
+
+void Messenger::connect()
+{
+    IcqView &v = view();
+    v.clockTimer = true;
+    v.dropShown = false;
+    v.open = true;
+    m_game.clock().suspend();
+    m_game.notifyChanged();
+    m_game.showWindow(WindowId::Icq);
+}
+
+void Messenger::activate()
+{
+    Online &o = m_game.state().online;
+    if (val(o.icqTag) != 0)
+        return;
+    o.icqTag = QStringLiteral("1");
+    m_game.platform().messageBox(
+        QStringLiteral("Добро пожаловать в программу ICQ. Нажмите кнопку ''Зарегистрировать'', чтобы получить "
+                       "новый номер. Если у вас уже есть свой номер (уин), введите данные к нему и нажмите кнопку "
+                       "''Войти''\r\nЕсли вы забыли пароль, нажмите кнопку ''Напомнить пароль'', введите уин и "
+                       "e-mail, заданный вами при регистрировании этого уина. На него будет выслан пароль."),
+        mb::Information, QStringLiteral("ICQ 2005"));
+}
+
+void Messenger::editUin(const QString &text) { view().uin = savable(text).left(9); }
+void Messenger::editPass(const QString &text) { view().pass = savable(text).left(8); }
+void Messenger::editFind(const QString &text) { m_game.state().online.icqFind = savable(text).left(9); }
+
+void Messenger::mailboxFull()
+{
+    m_game.platform().messageBox(
+        QStringLiteral("Ваш e-mail переполнен, письмо с регистрационными данными не выслано!"), mb::Critical,
+        QStringLiteral("Ошибка"));
+}
+
+void Messenger::registerUin()
+{
+    Game &g = m_game;
+    Online &o = g.state().online;
+    Platform &p = g.platform();
+    if (!o.icqUin.isEmpty()) {
+        p.messageBox(QStringLiteral("У вас уже есть зарегистрированный уин"), mb::Information,
+                     QStringLiteral("Жирно"));
+        return;
+    }
+    o.icqUin = names::ownUin();
+    o.icqPassword = names::playerPassword();
+    view().uin = o.icqUin;
+    g.notifyChanged();
+    const QString e = savable(p.inputBox(
+        QStringLiteral("Введите primary e-mail, на который будет высылаться пароль, если вы его забудете:"),
+        ReminderTitle, QString()).value_or(QString()));
+    if (!e.isEmpty() && !o.mailLogin.isEmpty() && e.compare(ownAddress(), Qt::CaseInsensitive) == 0) {
+        if (!o.mailLetter.isEmpty())
+            mailboxFull();
+        else
+            o.mailLetter = credentials(names::ownUin(), names::playerPassword());
+    }
+    o.icqEmail = e;
+    p.messageBox(QStringLiteral("Ваш уин - ") + names::ownUin() + QStringLiteral("\r\n\r\nВаш пароль - ")
+                     + names::playerPassword() + QStringLiteral("\r\nЗАПОМНИТЕ !!!"),
+                 mb::Information, QStringLiteral("Удачно!"));
+    g.notifyChanged();
+}
+
+void Messenger::logIn()
+{
+    Game &g = m_game;
+    const Online &o = g.state().online;
+    IcqView &v = view();
+    const QString &u = v.uin;
+    std::optional<QString> expected;
+    if (u == o.icqUin)
+        expected = o.icqPassword;
+    else if (u == o.stolenUin)
+        expected = o.stolenUinPassword;
+    if (!expected || v.pass != *expected || u.isEmpty()) {
+        g.platform().messageBox(QStringLiteral("Пароль неверен!"), mb::Critical, QStringLiteral("Ошибка"));
+        return;
+    }
+    v.loggedIn = true;
+    v.contactsCaption = u;
+    g.notifyChanged();
+    if (!v.searchHintShown) {
+        v.searchHintShown = true;
+        g.platform().messageBox(QStringLiteral("Теперь введите уин пользователя, с которым вы собираетесь общаться"),
+                                mb::Information, QStringLiteral("Итак"));
+    }
+}
+
+void Messenger::logOut()
+{
+    view().loggedIn = false;
+    m_game.notifyChanged();
+}
+
+void Messenger::remind()
+{
+    Game &g = m_game;
+    Online &o = g.state().online;
+    Platform &p = g.platform();
+    const QString u = savable(p.inputBox(QStringLiteral("Введите уин, пароль на который вы хотите получить:"),
+                                         ReminderTitle, names::sixDigitUin()).value_or(QString()));
+    if (u.isEmpty())
+        return;
+    const QString e = savable(p.inputBox(QStringLiteral("Введите primary e-mail, на который будет выслан пароль:"),
+                                         ReminderTitle, QString()).value_or(QString()));
+    const QString a = primaryMail(u);
+    if (!o.mailLogin.isEmpty() && !e.isEmpty() && e.compare(a, Qt::CaseInsensitive) == 0) {
+        if (a.compare(ownAddress(), Qt::CaseInsensitive) == 0 && !o.mailLetter.isEmpty()) {
+            mailboxFull();
+            return;
+        }
+        if (u == o.icqUin)
+            o.mailLetter = credentials(u, names::playerPassword());
+        else if (u == names::sixDigitUin())
+            o.victimLetter = credentials(u, names::sixDigitPassword());
+    }
+    g.notifyChanged();
+    p.messageBox(QStringLiteral("Регистрационные данные высланы!"), mb::Information, QStringLiteral("Удачно!"));
+}
+
+void Messenger::close()
+{
+    Game &g = m_game;
+    IcqView &v = view();
+    v.loggedIn = false;
+    g.desktop().clearTaskButton(0);
+    g.clock().resume();
+    v.clockTimer = false;
+    v.open = false;
+    g.notifyChanged();
+    g.hideWindow(WindowId::Icq);
+}
+
+void Messenger::clockTimerFired()
+{
+    IcqView &v = view();
+    if (!v.clockTimer || v.clockBusy || m_game.session().ended)
+        return;
+    v.clockBusy = true;
+    clockTick();
+    view().clockBusy = false;
+}
+
+void Messenger::clockTick()
+{
+    Game &g = m_game;
+    Shell &sh = g.shell();
+    IcqView &v = view();
+    const qint64 h = sh.figures.oclock;
+    if (h > 1)
+        v.dropShown = false;
+    if (!g.isVisible(WindowId::Install) && h <= 1) {
+        v.loggedIn = false;
+        // One box per drop: the line stays down until the window is closed.
+        if (!v.dropShown) {
+            v.dropShown = true;
+            g.platform().messageBox(QStringLiteral("Связь внезапно оборвалась"), mb::Critical,
+                                    QStringLiteral("Нет связи"));
+        }
+    }
+    sh.figures.oclock = h > 0 ? h - 1 : 0;
+    sh.clock.hour += 1;
+    g.notifyChanged();
+    if (sh.clock.hour >= 24)
+        g.clock().tick();
+}
+
+} // namespace core
+
+namespace core {
+
+Messenger &Game::messenger()
+{
+    if (!m_messenger)
+        m_messenger = std::make_unique<Messenger>(*this);
+    return *m_messenger;
+}
+
+Story &Game::story()
+{
+    if (!m_story)
+        m_story = std::make_unique<Story>(*this);
+    return *m_story;
+}
+
+} // namespace core

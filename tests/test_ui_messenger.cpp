@@ -1,0 +1,128 @@
+#include "core/game.h"
+#include "core/online/browser.h"
+#include "core/online/messenger.h"
+#include "core/shell/clock.h"
+#include "core/shell/desktop.h"
+#include "fakeplatform.h"
+#include "testgame.h"
+#include "uitest.h"
+#include "ui/online/frmicq.h"
+#include "ui/windows.h"
+
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+class TestMessengerWindow : public QObject {
+    Q_OBJECT
+    FakePlatform *fake = nullptr;
+    core::Game *game = nullptr;
+    ui::Windows *windows = nullptr;
+
+    ui::FrmIcq *icq() { return windows->frmICQ; }
+    static void then(std::function<void()> step) { QTimer::singleShot(0, step); }
+    // Dials from the taskbar's messenger icon; the step runs in the messenger.
+    void dialIn(std::function<void()> step)
+    {
+        then([this, step] {
+            game->browser().dialTick();
+            then(step);
+            game->browser().dialTick();
+        });
+        game->desktop().clickQuick(core::Quick::Messenger);
+    }
+
+private slots:
+    void init()
+    {
+        fake = new FakePlatform;
+        game = new core::Game(*fake);
+        windows = new ui::Windows(*game);
+        fake->expectBoxes(1);
+        game->newGame(choiceFor(3));
+        fake->boxes.clear();
+        game->figures().mod = QStringLiteral("U.S. Robotics ADSL");
+        game->figures().oclock = 10;
+        game->state().online.mailLogin = QStringLiteral("vasya");
+        game->clock().resume();
+    }
+    void cleanup()
+    {
+        delete windows;
+        delete game;
+        delete fake;
+    }
+
+    // Register, log in, search a number, log out; Esc closes and the game clock runs.
+    void registerLogInAndSearch()
+    {
+        bool inside = false;
+        fake->expectBoxes(1);   // the welcome
+        dialIn([&] {
+            QVERIFY(icq()->isVisible());
+            QVERIFY(icq()->tmrCLOCK->isActive());
+            QVERIFY(!game->shell().clock.enabled);
+            QCOMPARE(fake->boxes.last().title, QStringLiteral("ICQ 2005"));
+            QVERIFY(icq()->fmeLogin->isVisible());
+            QVERIFY(!icq()->fmeContacts->isVisible());
+            fake->inputAnswers = {QStringLiteral("vasya@pochtyrka.ru")};
+            fake->expectBoxes(1);
+            QTest::mouseClick(icq()->cmdReg, Qt::LeftButton);
+            QCOMPARE(icq()->txtUin->text(), QStringLiteral("842673215"));
+            QTest::keyClicks(icq()->txtPass, QStringLiteral("47015936"));
+            fake->expectBoxes(1);
+            QTest::mouseClick(icq()->cmdEnter, Qt::LeftButton);
+            QVERIFY(icq()->fmeContacts->isVisible());
+            QVERIFY(!icq()->fmeLogin->isVisible());
+            QCOMPARE(icq()->fmeContacts->title(), QStringLiteral("842673215"));
+            QTest::keyClicks(icq()->txtfind, QStringLiteral("1^2"));
+            QCOMPARE(icq()->txtfind->text(), QStringLiteral("12"));
+            fake->draws({0.1});
+            fake->expectBoxes(1);
+            QTest::mouseClick(icq()->cmdSoed, Qt::LeftButton);
+            QCOMPARE(fake->boxes.last().title, QStringLiteral("Недоступен"));
+            QTest::mouseClick(icq()->cmdExit, Qt::LeftButton);
+            QVERIFY(icq()->fmeLogin->isVisible());
+            inside = true;
+            QTest::keyClick(icq(), Qt::Key_Escape);
+        });
+        QVERIFY(inside);
+        QVERIFY(!icq()->isVisible());
+        QVERIFY(!icq()->tmrCLOCK->isActive());
+        QVERIFY(game->shell().clock.enabled);
+        QVERIFY(game->shell().taskbar[0].title.isEmpty());
+        VERIFY_NO_SURPRISES(*fake);
+    }
+
+    // The close box closes it the same way; the hang-up hides it too.
+    void closeBoxAndHangUp()
+    {
+        game->state().online.icqTag = QStringLiteral("1");
+        dialIn([&] { icq()->close(); });
+        QVERIFY(!icq()->isVisible());
+        QVERIFY(game->shell().clock.enabled);
+        dialIn([&] { game->dropConnection(); });
+        QVERIFY(!icq()->isVisible());
+        QVERIFY(!icq()->tmrCLOCK->isActive());
+        VERIFY_NO_SURPRISES(*fake);
+    }
+
+    void screenshot()
+    {
+        game->state().online.icqTag = QStringLiteral("1");
+        dialIn([&] {
+            game->messenger().editUin(QStringLiteral("842673215"));
+            game->messenger().editPass(QStringLiteral("47015936"));
+            const QString dir = qEnvironmentVariable("SHOT_DIR");
+            if (!dir.isEmpty())
+                icq()->grab().save(dir + QStringLiteral("/messenger.png"));
+            icq()->reject();
+        });
+    }
+};
+
+QTEST_MAIN(TestMessengerWindow)
+#include "test_ui_messenger.moc"
