@@ -84,8 +84,6 @@ inline QString politicianJoke()
 // The military network's gateway, as the scan log of the mail attachment names it.
 inline QString targetHost() { return QStringLiteral("gate.kazarma-net.example"); }
 
-// The player's one password for the own mailbox and messenger number.
-inline QString playerPassword() { return QStringLiteral("47015936"); }
 // The messenger numbers of the story and the stolen six-digit number's password.
 inline QString ownUin() { return QStringLiteral("842673215"); }
 inline QString sixDigitUin() { return QStringLiteral("666666"); }

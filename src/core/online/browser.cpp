@@ -459,72 +459,6 @@ void Browser::clickLinkB(int index)
     m_game.notifyChanged();
 }
 
-// --- Site actions ----------------------------------------------------------------------------
-
-void Browser::startAction(const QString &word)
-{
-    BrowserView &v = m_game.session().browser;
-    v.addressEnabled = false;
-    v.findEnabled = false;
-    v.pendingAction = word;
-    v.chatTimer = true;
-    m_game.notifyChanged();
-}
-
-void Browser::actionTick()
-{
-    BrowserView &v = m_game.session().browser;
-    if (!v.chatTimer)
-        return;
-    switch (delayTick()) {
-    case Step::Waiting:
-        m_game.notifyChanged();
-        return;
-    case Step::Dead:
-        hidePages();
-        v.addressEnabled = true;
-        v.findEnabled = true;
-        noLinkMsg();
-        m_game.notifyChanged();
-        return;
-    case Step::Complete:
-        v.addressEnabled = true;
-        v.findEnabled = true;
-        v.chatTimer = false;
-        // The word stays until the pages are hidden.
-        runAction(v.pendingAction);
-        m_game.notifyChanged();
-        return;
-    }
-}
-
-void Browser::runAction(const QString &word)
-{
-    Site site(m_game);
-    if (word == QStringLiteral("FindFriend"))
-        Friends(m_game).find();
-    else if (word == QStringLiteral("Find"))
-        Search(m_game).find();
-    else if (word == QStringLiteral("0"))
-        site.registerSite();
-    else if (word == QStringLiteral("1"))
-        site.upload();
-    else if (word == QStringLiteral("2"))
-        site.publish();
-    else if (word == QStringLiteral("Ban"))
-        site.buyBanner();
-    else if (word == QStringLiteral("Nothing"))
-        Mail(m_game).sent();
-    else if (word == QStringLiteral("JobNo"))
-        Mail(m_game).refused();
-    else if (word == QStringLiteral("JobYes"))
-        JobBoard(m_game).hire();
-    else if (word == QStringLiteral("Banner"))
-        site.acceptBanner();
-    else if (word == QStringLiteral("Job"))
-        JobBoard(m_game).apply();
-}
-
 void Browser::pickCategory(int index) { m_game.session().browser.findIndex = index; }
 
 void Browser::pickAge(int index) { m_game.session().browser.friendIndex = index; }
@@ -579,6 +513,29 @@ bool Browser::runAction(const QString &word)
     }
     if (word == QLatin1String("Send"))
         return m_chat->sendAction();
+    Site site(m_game);
+    if (word == QStringLiteral("FindFriend"))
+        Friends(m_game).find();
+    else if (word == QStringLiteral("Find"))
+        Search(m_game).find();
+    else if (word == QStringLiteral("0"))
+        site.registerSite();
+    else if (word == QStringLiteral("1"))
+        site.upload();
+    else if (word == QStringLiteral("2"))
+        site.publish();
+    else if (word == QStringLiteral("Ban"))
+        site.buyBanner();
+    else if (word == QStringLiteral("Nothing"))
+        Mail(m_game).sent();
+    else if (word == QStringLiteral("JobNo"))
+        Mail(m_game).refused();
+    else if (word == QStringLiteral("JobYes"))
+        JobBoard(m_game).hire();
+    else if (word == QStringLiteral("Banner"))
+        site.acceptBanner();
+    else if (word == QStringLiteral("Job"))
+        JobBoard(m_game).apply();
     // No word: the chat room's turn, while its page is on screen.
     if (word.isEmpty() && m_game.session().browser.page == Page::Chat)
         m_chat->roomTurn();

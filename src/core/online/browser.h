@@ -56,11 +56,6 @@ public:
     void pickCategory(int index);   // cmbFind
     void pickAge(int index);        // cmbZn1
 
-    // A site action: the word stored, the bar and the search button disabled, TmrChat on.
-    void startAction(const QString &word);
-    // TmrChat: the delay, then the action its word names.
-    void actionTick();
-
     // What the offer pages show: visible and enabled offers.
     bool warezShown(int i) const;
     bool warezEnabled(int i) const;
@@ -88,7 +83,6 @@ public:
 private:
     void setDialLook();
     void showPage(Page page);
-    void runAction(const QString &word);
     bool married() const;
     bool runAction(const QString &word);
 

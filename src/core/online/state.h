@@ -70,9 +70,6 @@ struct Online {
                           QStringLiteral("Ну не знаю что ещё придумать")};
     std::array<bool, 2> shopRestock{};
 
-    // Mail: the letter in the victim's box.
-    QString victimLetter;
-
     // The own site: banners paid for (0..5), each slot's section (lblSP) and figures
     // (lblS1..lblS3: profit, visitors, risk).
     int bannersBought = 0;
