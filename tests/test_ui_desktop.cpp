@@ -377,6 +377,27 @@ private slots:
         QCOMPARE(look.startMenuBack, colours[3]);
         QCOMPARE(look.startMenuBanner, style != QLatin1String("Unix"));
     }
+
+    // The pictures the program ships: every system's look finds its wallpaper and title.
+    void shippedLooks()
+    {
+        fake->folder = QStringLiteral(GAME_BUILD_DIR);
+        fake->draws({0.35, 0.7, 0.1, 0.85, 0.62});
+        windows = new ui::Windows(*game);
+        windows->start();
+        w = windows->frmGame;
+        newGame();
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        for (int os = 0; os <= 6; ++os) {
+            game->state().computer.osCode = os;
+            game->desktop().osLook(os);
+            VERIFY_NO_SURPRISES(*fake);
+            QVERIFY(shows(w->ImgWallpapers) && w->ImgWallpapers->pixmap().width() > 1);
+            QVERIFY(shows(w->imgTitle) && w->imgTitle->pixmap().width() > 1);
+            w->grab().save(QStringLiteral("/tmp/desktop-look-%1.png").arg(os));
+        }
+    }
 };
 
 QTEST_MAIN(TestDesktopWindow)

@@ -55,18 +55,19 @@ convert -size 1330x54 gradient:'#f6f6f0'-'#dcdcd2' \
 wall() {   # name, gradient, shapes
     convert -size 1318x978 "$2" -draw "$3" -blur 0x6 -quality 88 "$out/$1"
 }
-wall w98.jpg gradient:'#2a8a8a'-'#0c5a6a' \
-    "fill #3aa0a0 ellipse 960,700 360,200 0,360 fill #1c7a80 ellipse 300,260 260,160 0,360"
-wall wNT.jpg gradient:'#1a2a5a'-'#050a20' \
-    "fill #24407a rectangle 200,200 540,540 fill #2c4c8a rectangle 640,360 1100,760"
+# Light fields where the look writes the menu's captions in a dark colour.
+wall w98.jpg gradient:'#9ad2d2'-'#5eaab2' \
+    "fill #aee0e0 ellipse 960,700 360,200 0,360 fill #86c4c8 ellipse 300,260 260,160 0,360"
+wall wNT.jpg gradient:'#c4cce0'-'#8c98b8' \
+    "fill #d2d8e8 rectangle 360,200 700,540 fill #a8b2cc rectangle 640,360 1000,760"
 wall wXP.jpg gradient:'#5aa0ff'-'#3c8a2c' \
-    "fill #6cbc48 ellipse 660,1060 1100,420 0,360 fill #e8f0ff ellipse 300,220 160,60 0,360
-     fill #e8f0ff ellipse 900,300 200,70 0,360"
-wall wLonghorn.jpg gradient:'#0e2a58'-'#2a7ad0' \
-    "fill #3c90e8 ellipse 659,1100 900,500 0,360 fill #60b0ff ellipse 659,1180 700,360 0,360"
-wall Linux.jpg gradient:'#3a3a3a'-'#101010' \
-    "fill #c01818 ellipse 659,489 220,220 0,360 fill #101010 ellipse 659,489 150,150 0,360
-     fill #c01818 rectangle 480,470 838,508"
+    "fill #6cbc48 ellipse 660,1060 1100,420 0,360 fill #e8f0ff ellipse 560,180 150,56 0,360
+     fill #e8f0ff ellipse 820,300 170,60 0,360"
+wall wLonghorn.jpg gradient:'#dceaff'-'#86b4ec' \
+    "fill #a8ccf4 ellipse 659,1100 900,500 0,360 fill #c4dcfa ellipse 659,1180 700,360 0,360"
+wall Linux.jpg gradient:'#ecece6'-'#b4b4ac' \
+    "fill #d8d8d0 ellipse 659,489 300,300 0,360 fill #c8c8c0 ellipse 659,489 220,220 0,360
+     fill #b8b8b0 ellipse 659,489 140,140 0,360"
 wall OpenBSD.jpg gradient:'#e8d060'-'#806010' \
     "fill #f8e888 ellipse 659,489 260,200 0,360 fill #302000 ellipse 600,440 24,24 0,360
      fill #302000 ellipse 718,440 24,24 0,360"
