@@ -34,6 +34,7 @@ struct Session {
     bool saveDialogSaves = false;   // the saved-games dialog saves (true) or loads
     bool loading = false;                            // a saved game is being put back
     bool ended = false;                              // the program is ending: nothing more runs
+    bool loaded = false;                             // a saved game was put back in this run
     HouseView house;
     InteriorView interior;
     BrowserView browser;
