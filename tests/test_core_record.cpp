@@ -94,6 +94,15 @@ void play(core::GameState &st)
     on.datingTag = QStringLiteral("2");
     on.groupTag = on.memberTag = QStringLiteral("1");
     on.icqFind = QStringLiteral("666666");
+    on.icqUin = QStringLiteral("842673215");
+    on.icqEmail = QStringLiteral("me@pochtyrka.ru");
+    on.icqPassword = QStringLiteral("47015936");
+    on.icqTag = QStringLiteral("1");
+    on.stolenUin = QStringLiteral("10000");
+    on.stolenUinPassword = QStringLiteral("qwerty");
+    on.mailLogin = QStringLiteral("me");
+    on.victimLetter = QStringLiteral("Ваш уин - 666666");
+    on.consoleFlag = QStringLiteral("3");
     city.visitedComputers = city.visitedJob = city.visitedThings = true;
     sh.jobSalary = 1750;
     on.netJobSalary = 3000;
