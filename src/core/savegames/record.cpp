@@ -171,14 +171,6 @@ Field oneOf(int i, Acc acc, QStringList texts, int first = 0)
             }};
 }
 
-// A field whose state the game does not keep yet: it writes the starting value and what a
-// file holds there is not read. Its owner replaces the line with a real row.
-Field pending(int i, const QString &initial)
-{
-    return {i, [initial](const Game &) { return initial; }, [](GameState &, const QString &) { return true; },
-            true};
-}
-
 // Two-digit clock and date captions.
 template <class Acc>
 Field twoDigit(int i, Acc acc, int lo, int hi)
