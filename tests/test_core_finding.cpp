@@ -78,8 +78,8 @@ private slots:
         if (second != Page::None)
             QCOMPARE(s.link[1], Search::resultCaption(second));
         QVERIFY(on.view().findEnabled && on.view().addressEnabled);
-        // The word stays until the page is left.
-        QCOMPARE(on.view().pendingAction, QStringLiteral("Find"));
+        // The request timer's common tail empties the word while the phrase list is enabled.
+        QVERIFY(on.view().pendingAction.isEmpty());
         VERIFY_NO_SURPRISES(on.fake);
     }
 
