@@ -51,8 +51,8 @@ FrmThings::FrmThings(core::Game &game, QWidget *parent) : CityWindow(game, core:
     txtMetr = row("LblMetr", QStringLiteral("Свободные кв. метры:"), "txtMetr");
     txtM2 = row("lblM2", QStringLiteral("Занятые кв. метры:"), "txtM2");
     // Room for seven digits of cash before the unit.
-    txtMoney = row("LblMoney", QStringLiteral("Деньги:"), "txtMoney", 62);
-    caption(figures, QStringLiteral("lblRub"), QStringLiteral("рублей"), {214, y - 22, 45, 22});
+    txtMoney = row("LblMoney", QStringLiteral("Деньги:"), "txtMoney", 60);
+    caption(figures, QStringLiteral("lblRub"), QStringLiteral("рублей"), {213, y - 22, 45, 22});
 
     // Which shop.
     const int swichTop = figures->geometry().bottom() + 9;
