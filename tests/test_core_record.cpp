@@ -1,4 +1,5 @@
 #include "core/city/interior.h"
+#include "core/city/shops.h"
 #include "core/computer/catalogue.h"
 #include "core/savegames/record.h"
 #include "core/savegames/restore.h"
@@ -231,6 +232,8 @@ private slots:
         QTest::newRow("no such engine") << 129 << QStringLiteral("Ракета") << QString();
         QTest::newRow("price without roubles") << 130 << QStringLiteral("100") << QString();
         QTest::newRow("unknown job title") << 94 << QStringLiteral("Космонавт") << QString();
+        QTest::newRow("another career's title") << 94 << QStringLiteral("Грузчик товаров") << QString();
+        QTest::newRow("pirate") << 94 << QStringLiteral("Пират!!!") << QStringLiteral("Пират!!!");
         QTest::newRow("list count past the end") << 279 << QStringLiteral("300") << QString();
         QTest::newRow("negative list count") << 279 << QStringLiteral("-1") << QString();
         QTest::newRow("entry after the lists") << 300 << QStringLiteral("x") << QString();
@@ -322,6 +325,7 @@ private slots:
         QVERIFY(pc.documents.isEmpty());
         QCOMPARE(s.game.state().online.consoleProgram[1], false);
         QVERIFY(!s.game.state().city.bank.lifeSupport);
+        QCOMPARE(s.game.shops().clothesText(), QStringLiteral("Купить одежду 70-ых годов"));
         VERIFY_NO_SURPRISES(s.fake);
     }
 

@@ -33,6 +33,7 @@ struct Session {
     int startMenuLit = -1;
     bool saveDialogSaves = false;   // the saved-games dialog saves (true) or loads
     bool loading = false;                            // a saved game is being put back
+    bool loaded = false;                             // a saved game was put back in this run
     HouseView house;
     InteriorView interior;
     BrowserView browser;

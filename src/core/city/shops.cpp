@@ -155,8 +155,10 @@ QString Shops::sexCaption(int i) const
 QString Shops::clothesText() const
 {
     const int level = m_game.state().city.clothesLevel;
+    // The designed caption has a full stop; a loaded game writes it without.
     if (level <= 0)
-        return QStringLiteral("Купить одежду 70-ых годов.");
+        return m_game.session().loaded ? QStringLiteral("Купить одежду 70-ых годов")
+                                       : QStringLiteral("Купить одежду 70-ых годов.");
     return clothesLadder()[clampIndex(level - 1, int(clothesLadder().size()))].next;
 }
 

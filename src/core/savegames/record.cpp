@@ -304,7 +304,11 @@ const std::vector<Field> &fixedFields()
         r.push_back(number(93, [](auto &s) -> auto & { return s.shell.figures.ok; }));
         r.push_back({94, [](const Game &g) { return g.jobTitle(); },
                      [](GameState &s, const QString &v) {
-                         const int rung = v.isEmpty() ? -1 : rungOfTitle(v);
+                         // A rung of the loaded career (read before), the pirate's, or none.
+                         int rung = v == pirateTitle() ? PirateRung : -1;
+                         for (int r = 0; r < RungCount && rung < 0; ++r)
+                             if (v == rungTitle(s.shell.settings.career, r))
+                                 rung = r;
                          s.shell.figures.jobRung = rung;
                          return v.isEmpty() || rung >= 0;
                      }});

@@ -178,6 +178,7 @@ void rebuild(Game &g)
     city(g);
     online(g);
 
+    g.session().loaded = true;
     g.session().loading = true;
     g.interior().afterLoad();
     g.session().loading = false;
