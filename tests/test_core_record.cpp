@@ -116,6 +116,11 @@ void play(core::GameState &st)
     on.siteProgress = 3;
     sh.cardOverdrawn = 1;
     on.consoleProgram[20] = on.consoleProgram[25] = true;
+    on.consoleFlag = QStringLiteral("3");
+    on.proxyIn = {QStringLiteral("1.1.1.1:8080"), QStringLiteral("2.2.2.2"), QStringLiteral("3.3.3.3")};
+    on.stolenUin = QStringLiteral("10000");
+    on.stolenUinPassword = QStringLiteral("9zm471K#");
+    on.mailLogin = QStringLiteral("zubr");
     pc.jokesRead = true;
     on.friendTag = QStringLiteral("2");
     on.hackToolBought.fill(true);

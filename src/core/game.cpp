@@ -12,6 +12,7 @@
 #include "city/study.h"
 #include "city/work.h"
 #include "online/browser.h"
+#include "online/console.h"
 #include "savegames/saves.h"
 #include "text.h"
 #include "shell/careers.h"
@@ -63,6 +64,7 @@ Game::Game(Platform &platform, QObject *parent)
       m_programs(std::make_unique<Programs>(*this)),
       m_browser(std::make_unique<Browser>(*this)),
       m_documents(std::make_unique<Documents>(*this)),
+      m_console(std::make_unique<Console>(*this)),
       m_saves(std::make_unique<SaveGames>(*this))
 {
 }

@@ -44,6 +44,7 @@ class Race;
 class Programs;
 class Browser;
 class Documents;
+class Console;
 class SaveGames;
 enum class SaveMode;
 
@@ -75,6 +76,7 @@ public:
     Programs &programs() { return *m_programs; }   // discs, the disc browser, install jobs
     Browser &browser() { return *m_browser; }   // dial-up, the browser, the online clock
     Documents &documents() { return *m_documents; }   // the documents reader
+    Console &console() { return *m_console; }   // the hacker console
     SaveGames &saves() { return *m_saves; }
 
     GameState &state() { return m_state; }
@@ -138,6 +140,9 @@ public:
     // online window and starts the game clock again unless the console keeps its time.
     void startDialling();
     void dropConnection();
+    // The hacker console goes off line and closes (unless a download covers it); the trial
+    // follows when an order is pending, else the game clock runs again.
+    void xackerOffline();
 
     // --- Saved games ---------------------------------------------------------------------
     // The Start menu's Save and Load entries: the save and load dialog in that mode.
@@ -210,6 +215,7 @@ private:
     std::unique_ptr<Programs> m_programs;
     std::unique_ptr<Browser> m_browser;
     std::unique_ptr<Documents> m_documents;
+    std::unique_ptr<Console> m_console;
     std::unique_ptr<SaveGames> m_saves;
 };
 

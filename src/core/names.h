@@ -2,6 +2,7 @@
 // Invented names and lines of the game world (sites, addresses, people), one table for
 // every place they appear. They belong to no real person, party, site or company.
 #include <QString>
+#include <array>
 
 namespace core::names {
 
@@ -30,6 +31,24 @@ inline QString freeMailSite() { return QStringLiteral("Pochtyrka.ru"); }
 // The mail domain of the free-mail site, without the at sign.
 inline QString mailDomain() { return QStringLiteral("pochtyrka.ru"); }
 inline QString warezSite() { return QStringLiteral("Warezyaka"); }
+
+// Messenger numbers and their primary e-mail addresses on public mail services, in the
+// order the primary e-mail base lists them (the victim's 666666 stands between the seventh
+// and the eighth). The console's mailbox-password tool knows these addresses too.
+struct PrimaryMail {
+    const char *uin;
+    const char *mail;
+};
+inline constexpr std::array<PrimaryMail, 8> foreignPrimaryMails{{
+    {"5800458", "kotofey@pochtyrka.ru"},
+    {"3145613", "pirozhok77@yamshchik.example"},
+    {"1204480", "lysy_yozh@pochtyrka.ru"},
+    {"3278817", "modemist@setka-net.example"},
+    {"2345550", "babka_ezhka@yamshchik.example"},
+    {"3004810", "zhuk-dzhuk@pochtyrka.ru"},
+    {"100555", "starik-hottabych@setka-net.example"},
+    {"808947", "kuzya_domovoy@yamshchik.example"},
+}};
 
 // The adult gallery of the browser, as its address list holds it.
 inline QString adultSite() { return QStringLiteral("www.nochnaya-klubnichka.ru"); }

@@ -38,6 +38,8 @@ struct Session {
     InteriorView interior;
     BrowserView browser;
     DialupView dialup;
+    ConsoleView console;
+    IcqView icq;
 };
 
 } // namespace core

@@ -107,6 +107,14 @@ qint64 satMul(qint64 a, qint64 b)
     return r;
 }
 
+qint64 wholeOfHalves(qint64 halves)
+{
+    const qint64 down = halves >= 0 ? halves / 2 : -((-halves + 1) / 2);   // floor
+    if (halves % 2 == 0)
+        return down;
+    return down % 2 == 0 ? down : down + 1;
+}
+
 bool savableText(const QString &text)
 {
     for (const QChar c : text) {

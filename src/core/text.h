@@ -16,6 +16,9 @@ inline QString num(qint64 v) { return QString::number(v); }
 // A value held in halves ("11,5", "0,5", "3").
 QString halvesText(qint64 halves);
 qint64 halvesFromText(const QString &text);
+// A value in halves to the nearest whole number, a half going to the even one
+// (1 half -> 0, 3 -> 2, 5 -> 2).
+qint64 wholeOfHalves(qint64 halves);
 
 // Money arithmetic that stops at the 64-bit limits instead of wrapping.
 qint64 satAdd(qint64 a, qint64 b);

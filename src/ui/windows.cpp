@@ -19,6 +19,7 @@
 #include "computer/frmdoc.h"
 #include "online/frmdialup.h"
 #include "online/frminternet.h"
+#include "online/frmxacker.h"
 #include "core/savegames/saves.h"
 #include "savegames/frmso.h"
 #include "shell/frmexit.h"
@@ -87,6 +88,7 @@ void Windows::makeTheRest()
     frmDoc = new FrmDoc(game, frmGame);
     frmDialup = new FrmDialup(game, frmGame);
     frmInternet = new FrmInternet(game, frmDialup);
+    frmXacker = new FrmXacker(game, frmGame);
     emit made();
 }
 
@@ -165,6 +167,9 @@ bool Windows::show(core::WindowId id)
         return true;
     case core::WindowId::Internet:
         frmInternet->exec();
+        return true;
+    case core::WindowId::Xacker:
+        frmXacker->exec();
         return true;
     default:
         return false;

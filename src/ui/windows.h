@@ -16,6 +16,7 @@ class FrmPusk;
 class FrmVictory;
 class FrmDialup;
 class FrmInternet;
+class FrmXacker;
 class FrmDisc;
 class FrmInstall;
 class FrmPrograms;
@@ -67,6 +68,7 @@ public:
     FrmVictory *frmVictory = nullptr;
     FrmDialup *frmDialup = nullptr;
     FrmInternet *frmInternet = nullptr;
+    FrmXacker *frmXacker = nullptr;
     FrmPrograms *frmPrograms = nullptr;
     FrmDisc *frmDisc = nullptr;
     FrmInstall *frmInstall = nullptr;

@@ -74,20 +74,13 @@ QString Documents::jokes() { return names::jokesDocument(); }
 QString Documents::primaryList() const
 {
     const QString victim = m_game.state().online.victimLogin + QLatin1Char('@') + names::mailDomain();
-    const QString lines[9][2] = {
-        {QStringLiteral("5800458"), QStringLiteral("kotofey@pochtyrka.ru")},
-        {QStringLiteral("3145613"), QStringLiteral("pirozhok77@yamshchik.example")},
-        {QStringLiteral("1204480"), QStringLiteral("lysy_yozh@pochtyrka.ru")},
-        {QStringLiteral("3278817"), QStringLiteral("modemist@setka-net.example")},
-        {QStringLiteral("2345550"), QStringLiteral("babka_ezhka@yamshchik.example")},
-        {QStringLiteral("3004810"), QStringLiteral("zhuk-dzhuk@pochtyrka.ru")},
-        {QStringLiteral("100555"), QStringLiteral("starik-hottabych@setka-net.example")},
-        {QStringLiteral("666666"), victim},
-        {QStringLiteral("808947"), QStringLiteral("kuzya_domovoy@yamshchik.example")},
-    };
     QStringList out;
-    for (const auto &line : lines)
-        out << line[0] + QStringLiteral("   ") + line[1];
+    for (size_t i = 0; i < names::foreignPrimaryMails.size(); ++i) {
+        if (i == 7)
+            out << QStringLiteral("666666   ") + victim;
+        const names::PrimaryMail &m = names::foreignPrimaryMails[i];
+        out << QString::fromUtf8(m.uin) + QStringLiteral("   ") + QString::fromUtf8(m.mail);
+    }
     return out.join(QStringLiteral("\r\n"));
 }
 

@@ -1,4 +1,5 @@
 #include "browser.h"
+#include "console.h"
 
 #include "../game.h"
 #include "../names.h"
@@ -150,8 +151,7 @@ void Browser::dialTick()
         m_game.showWindow(WindowId::Icq);
     } else if (m_game.isVisible(WindowId::Xacker)) {
         // The console keeps the game clock and goes online on its own.
-        d.open = false;
-        m_game.notifyChanged();
+        m_game.console().connected();
     } else {
         BrowserView &v = m_game.session().browser;
         v.clockTimer = true;

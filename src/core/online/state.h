@@ -42,6 +42,20 @@ struct Online {
     QString memberTag;
     QString friendTag;
 
+    // Mail and messenger identities the console, the mailbox and the messenger share: the
+    // own mailbox login ("" until registered) and the messenger number stolen by the
+    // console or the mailbox, with its password.
+    QString mailLogin;
+    QString stolenUin;
+    QString stolenUinPassword;
+
+    // The hacker console: the story flag of its Back button (cmdBack.Tag: "" none, "1" the
+    // military server scanned on the top level, "0" reported, "3" exploit received) and the
+    // proxy addresses typed into DudavIvudu r3.1. Programs 1, 5, 10 and 15 are owned when
+    // their tool is bought (hackToolBought); 20 and 25 are consoleProgram's.
+    QString consoleFlag;
+    std::array<QString, 3> proxyIn;
+
     // Adds an address to the browser's list unless it is there already.
     void addAddress(const QString &address)
     {
@@ -82,6 +96,33 @@ struct BrowserView {
     bool chatJustEntered = false;
     bool botTurnDue = false;
     bool bannerShown = false;     // lblB(2) on the admin page
+};
+
+// The hacker console (frmXacker) as the rules leave it; not saved.
+struct ConsoleView {
+    bool open = false;                 // on screen; the console's going off line hides it
+    QString readout = QStringLiteral(" > Сеть недоступна");   // lblStatus
+    QString command = QStringLiteral("help");                 // txtCmd
+    QString ip = QStringLiteral("127.0.0.1");                 // lblIPD
+    bool online = false;               // lblDialD "онлайн" and CmdDial "Отключиться"
+    std::array<QString, 6> captions;   // cmdProga(1, 5, 10, 15, 20, 25)
+    std::array<bool, 6> enabled{};
+    int stage = 0;                     // HackStage
+    QString param;                     // HackParam, in capitals
+    bool proxySetup = false;           // ProxySetup
+    QString myIp;                      // MyIP
+    bool hackTimer = false;            // tmrHack
+    bool clockTimer = false;           // TmrOclock
+    bool hackBusy = false;             // a stage tick is running
+    bool clockBusy = false;            // a tick of the online clock is running
+    std::array<bool, 4> ordersShown{}; // cmd1(0..3)
+    QString orderTag;                  // cmd1(0).Tag: the order given, "" none
+};
+
+// The messenger's log-in boxes (frmICQ's txtUin and txtPass).
+struct IcqView {
+    QString uin;
+    QString pass;
 };
 
 // The dial-up window (frmDialup).

@@ -367,9 +367,9 @@ const std::vector<Field> &fixedFields()
         r.push_back(number(139, [](auto &s) -> auto & { return s.shell.hackerHintState; }, 0, 255));
         r.push_back(pending(140, QString()));   // IcqUin: the messenger
         r.push_back(pending(141, QString()));   // IcqEmail: the messenger
-        r.push_back(pending(142, QString()));   // StolenUin: the messenger
+        r.push_back(text(142, [](auto &s) -> auto & { return s.online.stolenUin; }));
         r.push_back(pending(143, QString()));   // IcqPassword: the messenger
-        r.push_back(pending(144, QString()));   // StolenUinPassword: the messenger
+        r.push_back(text(144, [](auto &s) -> auto & { return s.online.stolenUinPassword; }));
         r.push_back(flag(145, [](auto &s) -> auto & { return s.shell.newMonth; }));
         r.push_back(text(146, [](auto &s) -> auto & { return s.online.datingTag; }));
         r.push_back(text(147, [](auto &s) -> auto & { return s.online.groupTag; }));
@@ -393,7 +393,7 @@ const std::vector<Field> &fixedFields()
             r.push_back(text(166 + i, [i](auto &s) -> auto & { return s.online.proxyAddress[size_t(i)]; }));
         r.push_back(text(169, [](auto &s) -> auto & { return s.online.victimLogin; }));
         r.push_back(text(170, [](auto &s) -> auto & { return s.online.victimPassword; }));
-        r.push_back(pending(171, QString()));   // MailLogin: the mailbox
+        r.push_back(text(171, [](auto &s) -> auto & { return s.online.mailLogin; }));
         r.push_back(text(172, [](auto &s) -> auto & { return s.online.mailLetter; }));
         r.push_back(pending(173, QString()));   // VictimLetter: the mailbox
         r.push_back(number(174, [](auto &s) -> auto & { return s.computer.modemFirmware; }, 0, 3));
@@ -404,13 +404,12 @@ const std::vector<Field> &fixedFields()
         r.push_back(flag(179, [](auto &s) -> auto & { return s.shell.orderNextDay; }));
         r.push_back(number(180, [](auto &s) -> auto & { return s.online.siteProgress; }, 0, 255));
         r.push_back(number(181, [](auto &s) -> auto & { return s.shell.cardOverdrawn; }, 0, 255));
-        r.push_back(pending(182, QString()));   // frmXacker.cmdBack's Tag: the console
+        r.push_back(text(182, [](auto &s) -> auto & { return s.online.consoleFlag; }));
         r.push_back(visitMark(183, [](auto &s) -> auto & { return s.online.consoleProgram[20]; }));
         r.push_back(visitMark(184, [](auto &s) -> auto & { return s.online.consoleProgram[25]; }));
         r.push_back(visitMark(185, [](auto &s) -> auto & { return s.computer.jokesRead; }));
-        r.push_back(pending(186, QString()));   // ProxyIn1: the console
-        r.push_back(pending(187, QString()));   // ProxyIn2: the console
-        r.push_back(pending(188, QString()));   // ProxyIn3: the console
+        for (int i = 0; i < 3; ++i)
+            r.push_back(text(186 + i, [i](auto &s) -> auto & { return s.online.proxyIn[size_t(i)]; }));
         r.push_back(text(189, [](auto &s) -> auto & { return s.online.friendTag; }));
         for (int i = 0; i < 6; ++i)
             r.push_back(visitMark(190 + i, [i](auto &s) -> auto & { return s.online.hackToolBought[size_t(i)]; }));
