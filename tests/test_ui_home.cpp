@@ -211,6 +211,31 @@ private slots:
         VERIFY_NO_SURPRISES(*fake);
     }
 
+    // A millionaire's cash is read whole, not clipped by its readout.
+    void aMillionInCashFitsTheReadouts()
+    {
+        startGame();
+        game->figures().money = 1'234'567;
+        game->state().city.visitedThings = true;
+        QStringList clipped;
+        auto check = [&](QWidget *w) {
+            QLabel *l = find<QLabel>(w, QStringLiteral("txtMoney"));
+            if (l->sizeHint().width() > l->width())
+                clipped << w->objectName() + QLatin1Char(':') + l->text();
+        };
+        QTimer::singleShot(0, this, [&] {
+            check(windows->frmThings);
+            click(windows->frmThings, "cmdBack");
+        });
+        game->menu().open(8);
+        QTimer::singleShot(0, this, [&] {
+            check(windows->frmHouse);
+            click(windows->frmHouse, "cmdBack");
+        });
+        game->menu().open(7);
+        QCOMPARE(clipped.join(QLatin1Char('|')), QString());
+    }
+
     void aRefusalKeepsTheItem()
     {
         startGame();
