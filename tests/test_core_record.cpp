@@ -413,6 +413,40 @@ private slots:
         VERIFY_NO_SURPRISES(b.fake);
     }
 
+    void messengerBoxesAndBannerButtons_data()
+    {
+        QTest::addColumn<QString>("stolen");
+        QTest::addColumn<int>("banners");
+        QTest::addColumn<QString>("uin");
+        QTest::addColumn<bool>("bannerButtons");
+        QTest::newRow("stolen number, four banners") << QStringLiteral("10000") << 4 << QStringLiteral("10000") << true;
+        QTest::newRow("own number, five banners") << QString() << 5 << QStringLiteral("842673215") << false;
+    }
+
+    void messengerBoxesAndBannerButtons()
+    {
+        QFETCH(QString, stolen);
+        QFETCH(int, banners);
+        QFETCH(QString, uin);
+        QFETCH(bool, bannerButtons);
+        Saving s;
+        play(s.game.state());
+        core::Online &on = s.game.state().online;
+        on.stolenUin = stolen;
+        on.stolenUinPassword = stolen.isEmpty() ? QString() : QStringLiteral("9zm471K#");
+        on.bannersBought = banners;
+        QVERIFY(s.saveAs(0, QStringLiteral("Игра")));
+        Saving b(1);
+        saveWithFields(b, saves::recordFields(s.game));
+        b.game.session().icq.uin = QStringLiteral("typed");
+        b.game.session().icq.pass = QStringLiteral("typed");
+        QVERIFY(b.loadFrom(0));
+        QCOMPARE(b.game.session().icq.uin, uin);
+        QCOMPARE(b.game.session().icq.pass, on.stolenUinPassword);
+        QCOMPARE(b.game.state().online.bannerBuyEnabled,
+                 (std::array<bool, 3>{bannerButtons, bannerButtons, bannerButtons}));
+    }
+
     // The taskbar's layout from the saved icon places: the window buttons after the last.
     void taskbarLayout_data()
     {

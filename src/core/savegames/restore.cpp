@@ -142,6 +142,12 @@ void online(Game &g)
     on.consoleProgram[5] = on.hackToolBought[3];
     on.consoleProgram[15] = on.hackToolBought[1];
     on.consoleProgram[10] = on.hackToolBought[0];
+    // Five banners are the most a site takes.
+    on.bannerBuyEnabled.fill(on.bannersBought < 5);
+    // The messenger's log-in boxes: a stolen number before the own one.
+    IcqView &icq = g.session().icq;
+    icq.pass = on.stolenUinPassword;
+    icq.uin = on.stolenUin.isEmpty() ? on.icqUin : on.stolenUin;
 }
 
 } // namespace
