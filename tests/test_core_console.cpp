@@ -768,6 +768,89 @@ private slots:
         QCOMPARE(h.view().ip, QStringLiteral("127.0.0.1"));
     }
 
+    // The military server is broken only with the level's money in hand, no debt and, above
+    // the first level, a wife.
+    void ordersNeedMoneyAndWife_data()
+    {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<qint64>("cash");
+        QTest::addColumn<qint64>("debt");
+        QTest::addColumn<bool>("married");
+        QTest::addColumn<bool>("ready");
+        // The Hacker's card holds 50 000.
+        QTest::newRow("1: card and cash reach") << 1 << qint64(950000) << qint64(0) << false << true;
+        QTest::newRow("1: a rouble short") << 1 << qint64(949999) << qint64(0) << false << false;
+        QTest::newRow("2: no wife") << 2 << qint64(3000000) << qint64(0) << false << false;
+        QTest::newRow("2: married") << 2 << qint64(1950000) << qint64(0) << true << true;
+        QTest::newRow("3: a debt") << 3 << qint64(5000000) << qint64(1) << true << false;
+        QTest::newRow("3: two millions") << 3 << qint64(2000000) << qint64(0) << true << false;
+        QTest::newRow("training asks nothing") << 0 << qint64(0) << qint64(5) << false << true;
+    }
+    void ordersNeedMoneyAndWife()
+    {
+        QFETCH(int, level);
+        QFETCH(qint64, cash);
+        QFETCH(qint64, debt);
+        QFETCH(bool, married);
+        QFETCH(bool, ready);
+        Hacker h(level);
+        h.game.figures().money = cash;
+        h.game.state().city.bank.debt = debt;
+        h.game.figures().wife = married ? QStringLiteral("Маша") : QStringLiteral("-");
+        QCOMPARE(h.console().ready(), ready);
+    }
+
+    // JD_exploit on the military server shows the four orders; an order is sent over two ticks
+    // and stays pending for the trial. Elsewhere, or unready, nothing is given.
+    void militaryServerOrders()
+    {
+        Hacker h(2);
+        h.game.figures().money = 3000000;
+        h.game.figures().wife = QStringLiteral("Маша");
+        h.game.state().online.consoleProgram[25] = true;
+        h.online();
+        h.run(25, QStringLiteral("182.178.21.3"));
+        QCOMPARE(h.lastLine(), QStringLiteral("Доступ получен! Что делать дальше?"));
+        QCOMPARE(h.view().ordersShown, (std::array<bool, 4>{true, true, true, true}));
+        QCOMPARE(h.fake.sounds.last(), core::Sound::Applause);
+        QVERIFY(!h.view().hackTimer);
+        h.console().giveOrder(4);   // no such order
+        QVERIFY(h.view().orderTag.isEmpty());
+        h.console().giveOrder(2);
+        QCOMPARE(h.view().ordersShown, (std::array<bool, 4>{}));
+        QCOMPARE(h.view().orderTag, QStringLiteral("2"));
+        QCOMPARE(h.lastLine(), QStringLiteral("Отсылка приказа..."));
+        h.console().giveOrder(1);   // the buttons are gone
+        QCOMPARE(h.view().orderTag, QStringLiteral("2"));
+        QCOMPARE(h.play(0.3), 2);
+        QCOMPARE(h.lastLine(), QStringLiteral("Приказ отдан!"));
+        QVERIFY(h.view().readout.startsWith(QStringLiteral(" > ")));
+        h.game.xackerOffline();
+        QCOMPARE(h.shown.count(WindowId::Sud), 1);
+
+        Hacker other(2);
+        other.game.figures().money = 3000000;
+        other.game.figures().wife = QStringLiteral("Маша");
+        other.game.state().online.consoleProgram[25] = true;
+        other.online();
+        other.run(25, QStringLiteral("182.178.21.1"));
+        QCOMPARE(other.lastLine(), QStringLiteral("Ничего не вышло..."));
+        QCOMPARE(other.view().ordersShown, (std::array<bool, 4>{}));
+
+        Hacker poor(2);
+        poor.game.figures().wife = QStringLiteral("Маша");
+        poor.game.state().online.consoleProgram[25] = true;
+        poor.online();
+        poor.game.shell().settings.playerName = QStringLiteral("Вася");
+        poor.fake.expectBoxes(1);
+        poor.run(25, QStringLiteral("182.178.21.3"));
+        QCOMPARE(poor.fake.boxes.last().title, QStringLiteral("Надо, Вася надо!"));
+        QCOMPARE(poor.fake.boxes.last().style, core::mb::Critical);
+        QVERIFY(poor.fake.boxes.last().text.contains(QStringLiteral("сумма в 2 000 000 рублей")));
+        QVERIFY(!poor.view().hackTimer);
+        QCOMPARE(poor.view().ordersShown, (std::array<bool, 4>{}));
+    }
+
     // An order pending when the console goes off line brings the trial, the clock stopped
     // for it; without a trial window the game goes on.
     void trialWhenAnOrderIsPending()

@@ -15,6 +15,7 @@
 #include "online/console.h"
 #include "online/messenger.h"
 #include "online/story.h"
+#include "online/trial.h"
 #include "savegames/saves.h"
 #include "text.h"
 #include "shell/careers.h"

@@ -48,6 +48,7 @@ class Console;
 class SaveGames;
 class Messenger;
 class Story;
+class Trial;
 enum class SaveMode;
 
 class Game : public QObject {
@@ -83,6 +84,7 @@ public:
     // The messenger and its story chats (online).
     Messenger &messenger();
     Story &story();
+    Trial &trial();   // the trial after an order on the military server
 
     GameState &state() { return m_state; }
     const GameState &state() const { return m_state; }
@@ -226,6 +228,7 @@ private:
     std::unique_ptr<SaveGames> m_saves;
     std::unique_ptr<Messenger> m_messenger;
     std::unique_ptr<Story> m_story;
+    std::unique_ptr<Trial> m_trial;
 };
 
 } // namespace core

@@ -41,6 +41,7 @@ struct Session {
     DialupView dialup;
     ConsoleView console;
     IcqView icq;
+    TrialView trial;
 };
 
 } // namespace core

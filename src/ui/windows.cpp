@@ -21,6 +21,7 @@
 #include "online/frminternet.h"
 #include "online/frmxacker.h"
 #include "online/frmicq.h"
+#include "online/frmsud.h"
 #include "core/savegames/saves.h"
 #include "savegames/frmso.h"
 #include "shell/frmexit.h"
@@ -91,6 +92,7 @@ void Windows::makeTheRest()
     frmInternet = new FrmInternet(game, frmDialup);
     frmXacker = new FrmXacker(game, frmGame);
     frmICQ = new FrmIcq(game, frmGame);
+    frmSud = new FrmSud(game, frmGame);
     emit made();
 }
 
@@ -176,6 +178,9 @@ bool Windows::show(core::WindowId id)
     case core::WindowId::Icq:
         frmICQ->exec();
         return true;
+    case core::WindowId::Sud:
+        frmSud->exec();
+        return true;
     default:
         return false;
     }
@@ -192,6 +197,8 @@ QWidget *Windows::window(core::WindowId id) const
         return frmInstall;
     case core::WindowId::Icq:
         return frmICQ;
+    case core::WindowId::Sud:
+        return frmSud;
     default:
         return nullptr;
     }

@@ -18,6 +18,7 @@ class FrmDialup;
 class FrmInternet;
 class FrmXacker;
 class FrmIcq;
+class FrmSud;
 class FrmDisc;
 class FrmInstall;
 class FrmPrograms;
@@ -71,6 +72,7 @@ public:
     FrmInternet *frmInternet = nullptr;
     FrmXacker *frmXacker = nullptr;
     FrmIcq *frmICQ = nullptr;
+    FrmSud *frmSud = nullptr;
     FrmPrograms *frmPrograms = nullptr;
     FrmDisc *frmDisc = nullptr;
     FrmInstall *frmInstall = nullptr;

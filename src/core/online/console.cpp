@@ -569,8 +569,7 @@ void Console::stageTick()
     g.notifyChanged();
 }
 
-// Stand-in until the military server's orders are built: the program ends.
-void Console::ordersStage() { end(); }
+// The military server's orders (ordersStage, giveOrder) are in orders.cpp.
 
 // --- The online clock --------------------------------------------------------------------------
 

@@ -43,6 +43,11 @@ public:
     void hackTimerFired();           // tmrHack, unless its previous tick still runs
     void clockTimerFired();          // TmrOclock, unless its previous tick still runs
 
+    // cmd1(index): an order on the military server, sent at the next ticks.
+    void giveOrder(int index);
+    // Money, debt and wife as the level asks before the military server can be broken.
+    bool ready() const;
+
     // The dial-up has connected the console.
     void connected();
 

@@ -232,6 +232,25 @@ struct IcqView {
     bool dropShown = false;       // the line-lost box of this drop was shown
 };
 
+// The trial (frmSud) as the rules leave it; not saved. The options of each frame are
+// listed top to bottom.
+struct TrialView {
+    bool open = false;
+    QString intro;                                            // lblSud
+    std::array<bool, 4> frameShown{true, false, false, false};
+    std::array<bool, 4> frameEnabled{true, true, true, true};
+    std::array<QString, 4> question{QStringLiteral("Говори, сцука, где винчестер?")};
+    std::array<QStringList, 4> options{
+        QStringList{QStringLiteral("Э-э-э, не знаю"), QStringLiteral("Жена (муж) спрятала (спрятал)"),
+                    QStringLiteral("Я не понимаю, о чём речь-то?"), QStringLiteral("Не скажу")},
+        QStringList{QString(), QString()}, QStringList{QString(), QString()},
+        QStringList{QString(), QString(), QString()}};
+    std::array<int, 4> selected{};   // the option picked in each frame
+    int chance = 0;                  // lblSH
+    int bribe = 0;                   // what the bribe adds at the current question
+    bool bribeEnabled = true;        // cmdNA
+};
+
 // The dial-up window (frmDialup).
 struct DialupView {
     bool open = false;

@@ -89,6 +89,7 @@ FrmXacker::FrmXacker(core::Game &game, QWidget *parent) : QDialog(parent), m_gam
         cmd1[size_t(i)] = button(this, item("cmd1", i), QString::fromUtf8(orders[i]),
                                  QRect(12 + i * 151, 396, 145, 28));
         cmd1[size_t(i)]->hide();
+        connect(cmd1[size_t(i)], &QPushButton::clicked, this, [this, i] { m_game.console().giveOrder(i); });
     }
 
     lblIns = label(this, QStringLiteral("lblIns"), QStringLiteral("Инструменты :)"), QRect(470, 34, 138, 20));

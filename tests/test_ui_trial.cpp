@@ -1,0 +1,127 @@
+#include "core/game.h"
+#include "core/online/trial.h"
+#include "core/shell/clock.h"
+#include "fakeplatform.h"
+#include "testgame.h"
+#include "uitest.h"
+#include "ui/online/frmsud.h"
+#include "ui/shell/frmvictory.h"
+#include "ui/windows.h"
+
+#include <QGroupBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+class TestTrialWindow : public QObject {
+    Q_OBJECT
+    FakePlatform *fake = nullptr;
+    core::Game *game = nullptr;
+    ui::Windows *windows = nullptr;
+
+    ui::FrmSud *sud() { return windows->frmSud; }
+    static void then(std::function<void()> step) { QTimer::singleShot(0, step); }
+    void click(const QString &name) { QTest::mouseClick(find<QPushButton>(sud(), name), Qt::LeftButton); }
+    void pick(const QString &name) { QTest::mouseClick(find<QRadioButton>(sud(), name), Qt::LeftButton, {}, QPoint(6, 8)); }
+
+private slots:
+    void init()
+    {
+        fake = new FakePlatform;
+        game = new core::Game(*fake);
+        windows = new ui::Windows(*game);
+        fake->expectBoxes(1);
+        game->newGame(choiceFor(3));
+        fake->boxes.clear();
+        game->session().console.orderTag = QStringLiteral("3");
+        game->clock().suspend();
+    }
+    void cleanup()
+    {
+        delete windows;
+        delete game;
+        delete fake;
+    }
+
+    // The highest chance: the victory box, then the victory window; going on closes both.
+    void certainVictory()
+    {
+        bool victory = false;
+        then([&] {
+            QVERIFY(sud()->isVisible());
+            QCOMPARE(sud()->lblSH->text(), QStringLiteral("Шансы: 00%"));
+            QVERIFY(sud()->lblSud->text().contains(QStringLiteral("верную жену")));
+            // The close box and Esc give no verdict.
+            QTest::keyClick(sud(), Qt::Key_Escape);
+            sud()->close();
+            QVERIFY(sud()->isVisible());
+            QVERIFY(!find<QGroupBox>(sud(), QStringLiteral("Frame2"))->isVisible());
+            pick(QStringLiteral("Option3"));
+            click(QStringLiteral("cmdOK"));
+            QCOMPARE(sud()->lblSH->text(), QStringLiteral("Шансы: 20%"));
+            QVERIFY(!find<QGroupBox>(sud(), QStringLiteral("Frame1"))->isEnabled());
+            QVERIFY(find<QGroupBox>(sud(), QStringLiteral("Frame2"))->isVisible());
+            QCOMPARE(find(sud(), QStringLiteral("lblVopr2"))->text(), QStringLiteral("Пытать будем, гад!"));
+            pick(QStringLiteral("Option7"));
+            click(QStringLiteral("cmdOK"));
+            click(QStringLiteral("cmdNA"));
+            QVERIFY(!sud()->cmdNA->isEnabled());
+            QCOMPARE(sud()->lblSH->text(), QStringLiteral("Шансы: 110%"));
+            pick(QStringLiteral("Option11"));
+            then([&] {
+                QVERIFY(windows->frmVictory->isVisible());
+                QVERIFY(!sud()->isVisible());
+                victory = true;
+                QTest::mouseClick(windows->frmVictory->cmdCon, Qt::LeftButton);
+            });
+            fake->draws({0.0});
+            fake->expectBoxes(1);
+            click(QStringLiteral("cmdOK"));
+        });
+        game->showWindow(core::WindowId::Sud);
+        QVERIFY(victory);
+        QVERIFY(!sud()->isVisible());
+        QCOMPARE(fake->boxes.last().title, QStringLiteral("Финал. n, вы победили!"));
+        QVERIFY(game->shell().clock.enabled);
+        QCOMPARE(fake->quits, 0);
+        VERIFY_NO_SURPRISES(*fake);
+    }
+
+    // Four presses leave the chance at 10: the defeat box and the program's end.
+    void certainDefeat()
+    {
+        then([&] {
+            for (int i = 0; i < 3; ++i)
+                click(QStringLiteral("cmdOK"));
+            fake->draws({0.99});
+            fake->expectBoxes(1);
+            click(QStringLiteral("cmdOK"));
+            QCOMPARE(fake->quits, 1);
+            // The program would be gone; the test closes what is left.
+            sud()->hide();
+        });
+        game->showWindow(core::WindowId::Sud);
+        QCOMPARE(fake->boxes.last().title, QStringLiteral("Финал и поражение!"));
+        QVERIFY(!windows->frmVictory->isVisible());
+        QVERIFY(game->session().ended);
+        VERIFY_NO_SURPRISES(*fake);
+    }
+
+    void screenshot()
+    {
+        then([&] {
+            pick(QStringLiteral("Option3"));
+            click(QStringLiteral("cmdOK"));
+            const QString dir = qEnvironmentVariable("SHOT_DIR");
+            if (!dir.isEmpty())
+                sud()->grab().save(dir + QStringLiteral("/trial.png"));
+            sud()->hide();
+        });
+        game->showWindow(core::WindowId::Sud);
+    }
+};
+
+QTEST_MAIN(TestTrialWindow)
+#include "test_ui_trial.moc"
