@@ -260,6 +260,20 @@ private slots:
         QVERIFY(!w.online().victimLetter.isEmpty());
     }
 
+    // Married, the player keeps the number stolen since: the reminder hands nothing over.
+    void victimReminderAfterTheMarriage()
+    {
+        OnMail w;
+        w.online().datingTag = QStringLiteral("2");
+        w.online().stolenUin = QStringLiteral("10000");
+        w.online().stolenUinPassword = QStringLiteral("9zm471K#");
+        w.online().victimLetter = QStringLiteral("Ваш уин - 666666\r\nВаш пароль - kR7%WX$3");
+        w.logIn(QStringLiteral("zefir"), QStringLiteral("mango4471"));
+        VERIFY_NO_SURPRISES(w.fake);
+        QCOMPARE(w.online().stolenUin, QStringLiteral("10000"));
+        QCOMPARE(w.online().stolenUinPassword, QStringLiteral("9zm471K#"));
+    }
+
     // Deleting takes the letter of the box on screen, and only on OK.
     void deleteLetter_data()
     {

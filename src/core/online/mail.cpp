@@ -5,6 +5,7 @@
 #include "../shell/offers.h"
 #include "browser.h"
 #include "jobboard.h"
+#include "story.h"
 
 namespace core {
 
@@ -156,12 +157,8 @@ void Mail::logIn()
     } else {
         v.mailShown = o.victimLetter;
         // The messenger's reminder hands over the number and its password.
-        if (o.victimLetter.startsWith(QStringLiteral("Ваш"))) {
-            m_game.session().icq.pass = QStringLiteral("kR7%WX$3");
-            m_game.session().icq.uin = QStringLiteral("666666");
-            o.stolenUin = QStringLiteral("666666");
-            o.stolenUinPassword = QStringLiteral("kR7%WX$3");
-        }
+        if (o.victimLetter.startsWith(QStringLiteral("Ваш")))
+            m_game.story().reminderRead();
         if (o.victimLetter.isEmpty())
             v.mailShown = NoNews;
     }
