@@ -78,6 +78,9 @@ private slots:
             QCOMPARE(console()->lblIPD->text(), QStringLiteral("127.0.0.1"));
             QCOMPARE(console()->lblDialD->text(), QStringLiteral("оффлайн"));
             QCOMPARE(console()->CmdDial->text(), QStringLiteral("Подключиться"));
+            // The hand is for the console's own buttons, not for its programs.
+            QVERIFY(console()->CmdDial->testAttribute(Qt::WA_SetCursor));
+            QVERIFY(!program(1)->testAttribute(Qt::WA_SetCursor));
             QCOMPARE(console()->lblOclockD->text(), QStringLiteral("10"));
             QCOMPARE(console()->txtCmd->text(), QStringLiteral("help"));
             QCOMPARE(readout(), QStringLiteral(" > Сеть недоступна"));

@@ -97,6 +97,7 @@ FrmXacker::FrmXacker(core::Game &game, QWidget *parent) : QDialog(parent), m_gam
         const int index = core::Console::Programs[k];
         cmdProga[size_t(k)] = button(this, item("cmdProga", index), QString(), QRect(470, 58 + k * 34, 138, 28));
         cmdProga[size_t(k)]->setEnabled(false);
+        cmdProga[size_t(k)]->unsetCursor();   // the programs keep the window's pointer
         connect(cmdProga[size_t(k)], &QPushButton::clicked, this,
                 [this, index] { m_game.console().startProgram(index); });
     }
