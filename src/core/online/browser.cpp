@@ -71,12 +71,17 @@ Browser::Step Browser::delayTick()
     return Step::Waiting;
 }
 
-void Browser::noLinkMsg()
+void Browser::lineDead()
 {
+    hidePages();
+    BrowserView &v = m_game.session().browser;
+    v.addressEnabled = true;
+    v.findEnabled = true;
     m_game.platform().messageBox(
         QStringLiteral("Связи нет нихрена\r\n\r\nПроверьте настройки вашего модема. Если ничего не "
                        "получится, значит ваш модем - говно"),
         mb::Exclamation, QStringLiteral("Сообщение Opera"));
+    m_game.notifyChanged();
 }
 
 // --- Addresses ------------------------------------------------------------------------------
@@ -274,12 +279,7 @@ void Browser::progressTick()
         m_game.notifyChanged();
         return;
     case Step::Dead:
-        hidePages();
-        v.addressEnabled = true;
-        v.findEnabled = true;
-        v.progressTimer = false;
-        noLinkMsg();
-        m_game.notifyChanged();
+        lineDead();
         return;
     case Step::Complete:
         hidePages();
@@ -485,12 +485,7 @@ void Browser::actionTick()
         m_game.notifyChanged();
         return;
     case Step::Dead:
-        hidePages();
-        v.addressEnabled = true;
-        v.findEnabled = true;
-        v.mailTimer = false;
-        noLinkMsg();
-        m_game.notifyChanged();
+        lineDead();
         return;
     case Step::Complete:
         break;

@@ -77,8 +77,9 @@ public:
     // bar back at rest) or ends on a dead modem.
     enum class Step { Waiting, Complete, Dead };
     Step delayTick();
-    // The dead-modem box.
-    void noLinkMsg();
+    // A request ended on a dead modem: the pages hidden, the bar and the search button
+    // back, the dead-modem box.
+    void lineDead();
 
 private:
     void setDialLook();

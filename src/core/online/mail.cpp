@@ -104,12 +104,7 @@ void Mail::tick()
         m_game.notifyChanged();
         return;
     case Browser::Step::Dead:
-        b.hidePages();
-        v.addressEnabled = true;
-        v.findEnabled = true;
-        v.mailTimer = false;
-        b.noLinkMsg();
-        m_game.notifyChanged();
+        b.lineDead();
         return;
     case Browser::Step::Complete:
         break;
