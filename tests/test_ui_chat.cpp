@@ -24,11 +24,8 @@
 
 using core::Page;
 
-class TestChatWindow : public QObject {
+class TestChatWindow : public WindowTest {
     Q_OBJECT
-    FakePlatform *fake = nullptr;
-    core::Game *game = nullptr;
-    ui::Windows *windows = nullptr;
 
     ui::FrmInternet *browser() { return windows->frmInternet; }
     ui::ChatPage *chat() { return browser()->chat; }
@@ -67,9 +64,7 @@ class TestChatWindow : public QObject {
 private slots:
     void init()
     {
-        fake = new FakePlatform;
-        game = new core::Game(*fake);
-        windows = new ui::Windows(*game);
+        setUp(Hidden);
         core::NewGameChoice c = choiceFor(2, 0, QStringLiteral("Иннокентий"));
         fake->expectBoxes(1);
         game->newGame(c);
@@ -79,12 +74,7 @@ private slots:
         game->state().computer.browserInstalled = true;
         game->clock().resume();
     }
-    void cleanup()
-    {
-        delete windows;
-        delete game;
-        delete fake;
-    }
+    void cleanup() { tearDown(); }
 
     // Enter under a typed nick and colours, say hello, get the answer, leave, enter again.
     void enterSendLeave()

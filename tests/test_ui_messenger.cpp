@@ -16,11 +16,8 @@
 #include <QTimer>
 #include <functional>
 
-class TestMessengerWindow : public QObject {
+class TestMessengerWindow : public WindowTest {
     Q_OBJECT
-    FakePlatform *fake = nullptr;
-    core::Game *game = nullptr;
-    ui::Windows *windows = nullptr;
 
     ui::FrmIcq *icq() { return windows->frmICQ; }
     static void then(std::function<void()> step) { QTimer::singleShot(0, step); }
@@ -38,9 +35,7 @@ class TestMessengerWindow : public QObject {
 private slots:
     void init()
     {
-        fake = new FakePlatform;
-        game = new core::Game(*fake);
-        windows = new ui::Windows(*game);
+        setUp(Hidden);
         fake->expectBoxes(1);
         game->newGame(choiceFor(3));
         fake->boxes.clear();
@@ -49,12 +44,7 @@ private slots:
         game->state().online.mailLogin = QStringLiteral("vasya");
         game->clock().resume();
     }
-    void cleanup()
-    {
-        delete windows;
-        delete game;
-        delete fake;
-    }
+    void cleanup() { tearDown(); }
 
     // Register, log in, search a number, log out; Esc closes and the game clock runs.
     void registerLogInAndSearch()

@@ -24,11 +24,8 @@
 
 using core::Page;
 
-class TestSitePages : public QObject {
+class TestSitePages : public WindowTest {
     Q_OBJECT
-    FakePlatform *fake = nullptr;
-    core::Game *game = nullptr;
-    ui::Windows *windows = nullptr;
 
     ui::FrmInternet *browser() { return windows->frmInternet; }
     template <class W = QPushButton>
@@ -98,16 +95,9 @@ class TestSitePages : public QObject {
 private slots:
     void init()
     {
-        fake = new FakePlatform;
-        game = new core::Game(*fake);
-        windows = new ui::Windows(*game);
+        setUp(Hidden);
     }
-    void cleanup()
-    {
-        delete windows;
-        delete game;
-        delete fake;
-    }
+    void cleanup() { tearDown(); }
 
     // A category picked, searched, a result clicked: its site opens.
     void searchAndFollow()

@@ -15,11 +15,8 @@
 #include <QTimer>
 #include <functional>
 
-class TestTrialWindow : public QObject {
+class TestTrialWindow : public WindowTest {
     Q_OBJECT
-    FakePlatform *fake = nullptr;
-    core::Game *game = nullptr;
-    ui::Windows *windows = nullptr;
 
     ui::FrmSud *sud() { return windows->frmSud; }
     static void then(std::function<void()> step) { QTimer::singleShot(0, step); }
@@ -29,21 +26,14 @@ class TestTrialWindow : public QObject {
 private slots:
     void init()
     {
-        fake = new FakePlatform;
-        game = new core::Game(*fake);
-        windows = new ui::Windows(*game);
+        setUp(Hidden);
         fake->expectBoxes(1);
         game->newGame(choiceFor(3));
         fake->boxes.clear();
         game->session().console.orderTag = QStringLiteral("3");
         game->clock().suspend();
     }
-    void cleanup()
-    {
-        delete windows;
-        delete game;
-        delete fake;
-    }
+    void cleanup() { tearDown(); }
 
     // The highest chance: the victory box, then the victory window; going on closes both.
     void certainVictory()
