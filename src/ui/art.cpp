@@ -101,12 +101,16 @@ QIcon Art::icon(const QString &name)
 
 QCursor Art::cursor(const QString &name)
 {
+    // Drawn once each: a window sets the same two pointers on many controls.
+    static QHash<QString, QCursor> made;
+    if (const auto it = made.constFind(name); it != made.constEnd())
+        return it.value();
     static const QHash<QString, QPoint> spots = hotspots();
     const QPixmap pm = pixmap(ArtKind::Cursor, name, QSize(32, 32));
     if (pm.isNull())
         return QCursor();
     const QPoint hot = spots.value(name.toLower());
-    return QCursor(pm, hot.x(), hot.y());
+    return made.insert(name, QCursor(pm, hot.x(), hot.y())).value();
 }
 
 QCursor Art::iconCursor(const QString &name)

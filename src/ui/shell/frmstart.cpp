@@ -11,6 +11,9 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QPainter>
+#include <QProxyStyle>
+#include <QStyleOptionGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -18,6 +21,32 @@ namespace ui {
 
 namespace {
 const QString Start = QStringLiteral("Начать!");
+
+// Frame captions drawn as a style sheet draws them in the other windows: two pixels further
+// in, centred on a box a pixel wider than the text.
+class FrameCaptions : public QProxyStyle {
+public:
+    void drawComplexControl(ComplexControl cc, const QStyleOptionComplex *opt, QPainter *p,
+                            const QWidget *w) const override
+    {
+        const auto *box = qstyleoption_cast<const QStyleOptionGroupBox *>(opt);
+        if (cc != CC_GroupBox || !box || box->text.isEmpty()) {
+            QProxyStyle::drawComplexControl(cc, opt, p, w);
+            return;
+        }
+        QStyleOptionGroupBox frame(*box);
+        frame.text.clear();
+        frame.subControls &= ~SC_GroupBoxLabel;
+        QProxyStyle::drawComplexControl(cc, &frame, p, w);
+        const QRect label = QProxyStyle::subControlRect(cc, opt, SC_GroupBoxLabel, w);
+        const QRectF r(label.x() + 2, label.y(), box->fontMetrics.horizontalAdvance(box->text) + 1,
+                       label.height());
+        p->save();
+        p->setPen(box->palette.color(QPalette::WindowText));
+        p->drawText(r, Qt::AlignHCenter | Qt::AlignVCenter, box->text);
+        p->restore();
+    }
+};
 }
 
 FrmStart::FrmStart(core::Game &game, QWidget *parent) : QWidget(parent), m_game(game)
@@ -25,18 +54,25 @@ FrmStart::FrmStart(core::Game &game, QWidget *parent) : QWidget(parent), m_game(
     setObjectName(QStringLiteral("frmStart"));
     setWindowTitle(QStringLiteral("Шпындрик 2005"));
     setFixedSize(560, 372);
-    setWindowStyle(this, 12, QStringLiteral(
-        "#frmStart { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #dfe3ee, stop:1 #b9c2d8); }"
-        "#lblG { background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #0a246a, stop:1 #3a6ea5);"
-        " color: white; font-weight: bold; }"
-        "QGroupBox { font-weight: bold; }"
-        "#lblOp { color: #10204a; }"));
+    // Coloured by palettes rather than a style sheet, which would cost the first window on
+    // screen a good part of its start; the background is drawn in paintEvent.
+    setFont(gameFont(12));
 
     lblG = plainLabel(this, QStringLiteral("lblG"),
                       QStringLiteral("::") + QString(29, QLatin1Char(' ')) + QStringLiteral("< Шпындрик 2005 >")
                           + QString(29, QLatin1Char(' ')) + QStringLiteral("::"));
     lblG->setGeometry(0, 0, 560, 28);
     lblG->setAlignment(Qt::AlignCenter);
+    lblG->setFont(gameFont(12, true));
+    lblG->setAutoFillBackground(true);
+    QPalette title = lblG->palette();
+    QLinearGradient band(0, 0, 1, 0);
+    band.setCoordinateMode(QGradient::ObjectBoundingMode);
+    band.setColorAt(0, QColor(0x0a, 0x24, 0x6a));
+    band.setColorAt(1, QColor(0x3a, 0x6e, 0xa5));
+    title.setBrush(QPalette::Window, band);
+    title.setColor(QPalette::WindowText, Qt::white);
+    lblG->setPalette(title);
 
     cmdNew = make<QPushButton>(this, QStringLiteral("cmdNew"), QStringLiteral("Новая игра"));
     cmdOpen = make<QPushButton>(this, QStringLiteral("cmdOpen"), QStringLiteral("Загрузить"));
@@ -96,6 +132,19 @@ FrmStart::FrmStart(core::Game &game, QWidget *parent) : QWidget(parent), m_game(
     lblOp->setWordWrap(true);
     lblOp->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblOp->hide();
+    QPalette op = lblOp->palette();
+    op.setColor(QPalette::WindowText, QColor(0x10, 0x20, 0x4a));
+    lblOp->setPalette(op);
+    // The frames (hidden at the start) draw their bold captions as the other windows do;
+    // their contents keep the window's font.
+    auto *captions = new FrameCaptions;
+    captions->setParent(this);
+    for (QGroupBox *f : {fmeStart, fmeOpen}) {
+        f->setStyle(captions);
+        f->setFont(gameFont(12, true));
+        for (QWidget *w : f->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            w->setFont(gameFont(12));
+    }
 
     cmbKar->addItems(core::careerNames());
     cmbLevel->addItems(core::Game::levelNames());
@@ -107,6 +156,15 @@ FrmStart::FrmStart(core::Game &game, QWidget *parent) : QWidget(parent), m_game(
     connect(cmdOpen, &QPushButton::clicked, this, &FrmStart::cmdOpenClick);
     connect(cmdHelp, &QPushButton::clicked, this, [this] { m_game.openHelp(); });
     connect(cmdExit, &QPushButton::clicked, this, [this] { m_game.exitProgram(); });
+}
+
+void FrmStart::paintEvent(QPaintEvent *)
+{
+    QLinearGradient sky(0, 0, 0, 1);
+    sky.setCoordinateMode(QGradient::ObjectBoundingMode);
+    sky.setColorAt(0, QColor(0xdf, 0xe3, 0xee));
+    sky.setColorAt(1, QColor(0xb9, 0xc2, 0xd8));
+    QPainter(this).fillRect(rect(), sky);
 }
 
 void FrmStart::load()

@@ -50,6 +50,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *e) override;
+    void paintEvent(QPaintEvent *e) override;
 
 private:
     void cmbKarClick();
