@@ -63,6 +63,9 @@ private slots:
             QTest::mouseClick(icq()->cmdReg, Qt::LeftButton);
             QCOMPARE(icq()->txtUin->text(), QStringLiteral("842673215"));
             QTest::keyClicks(icq()->txtPass, QStringLiteral("47015936"));
+            // Enter in a box presses no button: the log-in is the button's alone.
+            QTest::keyClick(icq()->txtPass, Qt::Key_Return);
+            QVERIFY(icq()->fmeLogin->isVisible());
             fake->expectBoxes(1);
             QTest::mouseClick(icq()->cmdEnter, Qt::LeftButton);
             QVERIFY(icq()->fmeContacts->isVisible());
@@ -100,17 +103,30 @@ private slots:
         VERIFY_NO_SURPRISES(*fake);
     }
 
+    // The window before registration, with a number typed in, and logged in.
     void screenshot()
     {
         game->state().online.icqTag = QStringLiteral("1");
         dialIn([&] {
-            game->messenger().editUin(QStringLiteral("842673215"));
-            game->messenger().editPass(QStringLiteral("47015936"));
             const QString dir = qEnvironmentVariable("SHOT_DIR");
-            if (!dir.isEmpty())
-                icq()->grab().save(dir + QStringLiteral("/messenger.png"));
+            auto shot = [&](const char *name) {
+                if (!dir.isEmpty())
+                    icq()->grab().save(dir + QLatin1Char('/') + QLatin1String(name));
+            };
+            shot("messenger-new.png");
+            game->state().online.icqUin = QStringLiteral("842673215");
+            game->state().online.icqPassword = QStringLiteral("47015936");
+            QTest::keyClicks(icq()->txtUin, QStringLiteral("842673215"));
+            QTest::keyClicks(icq()->txtPass, QStringLiteral("47015936"));
+            shot("messenger-login.png");
+            fake->expectBoxes(1);
+            game->messenger().logIn();
+            QTest::keyClicks(icq()->txtfind, QStringLiteral("153847230"));
+            QVERIFY(icq()->fmeContacts->isVisible());
+            shot("messenger-contacts.png");
             icq()->reject();
         });
+        VERIFY_NO_SURPRISES(*fake);
     }
 };
 
