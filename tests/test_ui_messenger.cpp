@@ -6,6 +6,7 @@
 #include "fakeplatform.h"
 #include "testgame.h"
 #include "uitest.h"
+#include "ui/computer/frminstall.h"
 #include "ui/online/frmicq.h"
 #include "ui/windows.h"
 
@@ -100,6 +101,54 @@ private slots:
         dialIn([&] { game->dropConnection(); });
         QVERIFY(!icq()->isVisible());
         QVERIFY(!icq()->tmrCLOCK->isActive());
+        VERIFY_NO_SURPRISES(*fake);
+    }
+
+    // The group's exploit downloads through the progress window over the messenger, which
+    // stays on screen, logged in, and goes on with the hour the download took.
+    void exploitDownloadsOverTheMessenger()
+    {
+        core::Online &o = game->state().online;
+        o.icqTag = QStringLiteral("1");
+        o.stolenUin = QStringLiteral("10000");
+        o.stolenUinPassword = QStringLiteral("qwerty");
+        o.groupTag = QStringLiteral("1");
+        o.memberTag = QStringLiteral("1");
+        o.consoleFlag = QStringLiteral("0");
+        o.icqFind = QStringLiteral("13040");
+        game->figures().wife = QStringLiteral("80");
+        game->figures().discHalves = 4;
+        game->shell().clock.hour = 10;
+        windows->frmInstall->setTickInterval(1);
+        bool downloading = false;
+        bool messengerUnder = false;
+        dialIn([&] {
+            QTest::keyClicks(icq()->txtUin, QStringLiteral("10000"));
+            QTest::keyClicks(icq()->txtPass, QStringLiteral("qwerty"));
+            fake->expectBoxes(1);
+            QTest::mouseClick(icq()->cmdEnter, Qt::LeftButton);
+            QTimer watch;
+            connect(&watch, &QTimer::timeout, this, [&] {
+                if (windows->frmInstall->isVisible()) {
+                    downloading = true;
+                    messengerUnder = icq()->isVisible() && icq()->fmeContacts->isVisible();
+                }
+            });
+            watch.start(1);
+            fake->expectBoxes(1);   // the chat
+            QTest::mouseClick(icq()->cmdSoed, Qt::LeftButton);
+            watch.stop();
+            QVERIFY(!windows->frmInstall->isVisible());
+            QVERIFY(icq()->isVisible());
+            QVERIFY(icq()->fmeContacts->isVisible());
+            icq()->reject();
+        });
+        QVERIFY(downloading);
+        QVERIFY(messengerUnder);
+        QCOMPARE(o.consoleFlag, QStringLiteral("3"));
+        QVERIFY(o.consoleProgram[20]);
+        QCOMPARE(game->figures().discHalves, 2);
+        QCOMPARE(game->shell().clock.hour, 11);
         VERIFY_NO_SURPRISES(*fake);
     }
 
