@@ -5,6 +5,7 @@
 #include "core/city/shops.h"
 #include "core/computer/catalogue.h"
 #include "core/computer/computers.h"
+#include "core/computer/documents.h"
 #include "core/computer/programs.h"
 #include "core/game.h"
 #include "core/names.h"
@@ -18,6 +19,7 @@
 #include "core/online/trial.h"
 #include "core/shell/cheats.h"
 #include "core/shell/clock.h"
+#include "core/shell/days.h"
 #include "core/shell/desktop.h"
 #include "core/shell/menu.h"
 #include "testgame.h"
@@ -409,8 +411,10 @@ struct Road {
         QCOMPARE(game.state().online.friendTag, QStringLiteral("1"));
         load(core::names::warezAddress());
         QCOMPARE(game.state().online.friendTag, QStringLiteral("2"));
-        QVERIFY(game.browser().warezShown(0));
-        core::Downloads(game).buyWarez(0);
+        for (int warez : {0, 1}) {   // the messenger and the documents reader
+            QVERIFY(game.browser().warezShown(warez));
+            core::Downloads(game).buyWarez(warez);
+        }
         closeBrowser();
 
         openMessenger();
@@ -421,19 +425,20 @@ struct Road {
         QVERIFY(game.session().icq.loggedIn);
         talkTo(game.state().online.icqFind);
         QCOMPARE(game.state().online.datingTag, QStringLiteral("1"));
-        const QString victimBox = game.messenger().primaryMail(core::names::sixDigitUin());
+        game.messenger().close();
+
+        STEP(buyTools({4, 5}));   // Ririze and the primary e-mails
+        QString victimBox;
+        for (const QString &line : readDocument(QStringLiteral("primary99.doc")).split(QStringLiteral("\r\n")))
+            if (line.startsWith(core::names::sixDigitUin() + QLatin1Char(' ')))
+                victimBox = line.section(QLatin1Char(' '), -1);
+        QVERIFY(!victimBox.isEmpty());
+        openMessenger();
         fake.inputAnswers = {core::names::sixDigitUin(), victimBox};
         game.messenger().remind();
         QVERIFY(game.state().online.victimLetter.startsWith(QStringLiteral("Ваш")));
         game.messenger().close();
 
-        openBrowser();
-        load(core::names::hackToolsAddress());
-        for (int tool : {4, 5}) {
-            QVERIFY(game.browser().hackShown(tool));
-            core::Downloads(game).buyTool(tool);
-        }
-        closeBrowser();
         openConsole();
         game.console().dial();
         run(1, victimBox);
@@ -454,6 +459,119 @@ struct Road {
         QCOMPARE(game.state().online.datingTag, QStringLiteral("2"));
         QVERIFY(game.figures().wife != QStringLiteral("-"));
         game.messenger().close();
+    }
+
+    void buyTools(std::initializer_list<int> tools)
+    {
+        openBrowser();
+        load(core::names::hackToolsAddress());
+        for (int tool : tools) {
+            QVERIFY2(game.browser().hackShown(tool), qPrintable(core::Downloads::toolName(tool)));
+            core::Downloads(game).buyTool(tool);
+            QVERIFY(game.state().online.hackToolBought[size_t(tool)]);
+        }
+        closeBrowser();
+    }
+
+    // The documents reader from its quick-launch icon: a document's text.
+    QString readDocument(const QString &name)
+    {
+        [&] { QVERIFY(game.shell().quickIcons[size_t(core::Quick::Documents)].visible); }();
+        game.desktop().clickQuick(core::Quick::Documents);
+        game.documents().open(name);
+        const QString open = game.documents().openDocument();
+        const QString text = open == QStringLiteral("Proxy.doc") ? game.documents().proxyList()
+                             : open == QStringLiteral("primary99.doc") ? game.documents().primaryList()
+                                                                       : QString();
+        game.documents().close();
+        return text;
+    }
+
+    // A day passes: the needs topped up, the clock at midnight, the day change.
+    void passDay()
+    {
+        core::Figures &f = game.figures();
+        f.eat = f.ok = f.sex = 100;
+        game.shell().clock.hour = 24;
+        game.days().dayChange();
+    }
+
+    // The hack group: the hint two days after the wedding, the first contact, the number
+    // 10000 stolen from behind the proxy chain, the membership, the scan of the military
+    // server, the exploit's source.
+    void joinHackGroup()
+    {
+        STEP(passDay());
+        STEP(passDay());
+        QCOMPARE(game.shell().hackerHintState, 3);
+        const QString member = game.state().online.icqFind;
+        QCOMPARE(member, QStringLiteral("13040"));
+        openMessenger();
+        game.messenger().logIn();   // the own number, given back at the wedding
+        QCOMPARE(game.session().icq.contactsCaption, core::names::ownUin());
+        talkTo(member);
+        QCOMPARE(game.state().online.groupTag, QStringLiteral("1"));
+        game.messenger().close();
+
+        STEP(buyTools({1, 2, 3}));   // the proxy chain, its addresses, Assault
+        QStringList proxies;
+        for (const QString &line : readDocument(QStringLiteral("Proxy.doc")).split(QStringLiteral("\r\n")).mid(1))
+            proxies << line.section(QLatin1Char(':'), 0, 0);   // typed without the port
+        QCOMPARE(proxies.size(), 3);
+        STEP(openConsole());
+        game.console().dial();
+        STEP(hide(proxies));
+        STEP(run(5, QStringLiteral("10000"), 0.62));
+        QCOMPARE(game.state().online.stolenUin, QStringLiteral("10000"));
+        STEP(leaveConsole());
+
+        openMessenger();
+        game.messenger().logIn();   // the console filled in the stolen number
+        QCOMPARE(game.session().icq.contactsCaption, QStringLiteral("10000"));
+        talkTo(member);
+        QCOMPARE(game.state().online.memberTag, QStringLiteral("1"));
+        game.messenger().close();
+
+        // The scan results in the own mailbox, and the scanner.
+        openBrowser();
+        load(core::names::freeMailAddress());
+        readMailbox(game.state().online.mailLogin, core::Mail::ownPassword());
+        QVERIFY(game.state().computer.hasRetinaLog);
+        closeBrowser();
+        STEP(buyTools({0}));
+        STEP(openConsole());
+        game.console().dial();
+        STEP(hide(proxies));
+        STEP(run(10, QStringLiteral("182.178.21.3")));
+        QVERIFY2(lastLine().startsWith(QStringLiteral("ВНИМАНИЕ! Обнаружена узвимость")), qPrintable(lastLine()));
+        STEP(leaveConsole());
+        QCOMPARE(fake.boxes.last().title, QStringLiteral("Поздравляем!"));
+        QCOMPARE(game.state().online.consoleFlag, QStringLiteral("0"));
+
+        openMessenger();
+        game.messenger().logIn();
+        talkTo(member);
+        QCOMPARE(game.state().online.consoleFlag, QStringLiteral("3"));
+        QVERIFY(game.state().online.consoleProgram[20]);
+        game.messenger().close();
+    }
+
+    // DudavIvudu: the three proxies typed in, then the chain started.
+    void hide(const QStringList &proxies)
+    {
+        if (game.state().online.proxyIn != std::array<QString, 3>{proxies[0], proxies[1], proxies[2]}) {
+            game.console().startProgram(15);
+            type(QStringLiteral("O"));
+            play(0.3);
+            for (const QString &proxy : proxies) {
+                type(proxy);
+                play(0.3);
+            }
+            QCOMPARE(lastLine(), QStringLiteral("Прокси сервера настроены"));
+        }
+        run(15, QStringLiteral("Y"));
+        QCOMPARE(lastLine(), QStringLiteral("Соединение через цепочку анонимных прокси серверов установлено!"));
+        QVERIFY(!game.console().unprotected());
     }
 
     // --- The console ---------------------------------------------------------------------------
@@ -554,6 +672,18 @@ private slots:
         STEP(r.marry());
         STEP(r.compileAndBreakIn(2));
         STEP(r.verifyVictory(QStringLiteral("7Tulka")));
+    }
+
+    // The hardest level: OpenBSD, the hack group's exploit, three millions and a wife.
+    void levelThree()
+    {
+        Road r(3);
+        STEP(r.homeComputer(true));
+        STEP(r.marry());
+        STEP(r.joinHackGroup());
+        STEP(r.earn(1000000));
+        STEP(r.compileAndBreakIn(3));
+        STEP(r.verifyVictory(QStringLiteral("Tulkave382")));
     }
 };
 
