@@ -297,6 +297,9 @@ private slots:
             ui::FrmVictory *v = windows->frmVictory;
             QVERIFY(v->isVisible());
             codes = v->txtCod->toPlainText();
+            const QString shots = qEnvironmentVariable("SHOT_DIR");
+            if (!shots.isEmpty())
+                v->grab().save(shots + QStringLiteral("/victory-%1.png").arg(QTest::currentDataTag()));
             if (button.isEmpty())
                 QTest::keyClick(v, Qt::Key_Escape);
             else

@@ -43,6 +43,10 @@ private slots:
             QVERIFY(sud()->isVisible());
             QCOMPARE(sud()->lblSH->text(), QStringLiteral("Шансы: 00%"));
             QVERIFY(sud()->lblSud->text().contains(QStringLiteral("верную жену")));
+            // The hand is for the two buttons; the options keep the window's pointer.
+            QVERIFY(sud()->cmdOK->testAttribute(Qt::WA_SetCursor));
+            QVERIFY(sud()->cmdNA->testAttribute(Qt::WA_SetCursor));
+            QVERIFY(!find<QRadioButton>(sud(), QStringLiteral("Option1"))->testAttribute(Qt::WA_SetCursor));
             // The close box and Esc give no verdict.
             QTest::keyClick(sud(), Qt::Key_Escape);
             sud()->close();

@@ -29,9 +29,8 @@ FrmVictory::FrmVictory(core::Game &game, QWidget *parent) : QDialog(parent), m_g
         "QPushButton { background: #D4D0C8; border: 1px solid; border-color: #ffffff #404040 #404040 #ffffff; }"
         "QPushButton:pressed { border-color: #404040 #ffffff #ffffff #404040; }"));
 
-    const QString blanks(33, QLatin1Char(' '));
     lblG = plainLabel(this, QStringLiteral("lblG"),
-                      QStringLiteral("::") + blanks + QStringLiteral("< Победа  >") + blanks + QStringLiteral("::"));
+                      QStringLiteral("::                                 < Победа  >                                 ::"));
     lblG->setGeometry(0, 4, 480, 24);
     lblG->setAlignment(Qt::AlignCenter);
     lblCong = plainLabel(this, QStringLiteral("lblCong"),
