@@ -19,6 +19,7 @@
 #include "core/online/messenger.h"
 #include "core/online/story.h"
 #include "core/online/trial.h"
+#include "core/savegames/saves.h"
 #include "core/shell/cheats.h"
 #include "core/shell/clock.h"
 #include "core/shell/days.h"
@@ -99,7 +100,8 @@ struct Road {
             const std::pair<WindowId, bool> windows[] = {{WindowId::Xacker, s.console.open},
                                                          {WindowId::Internet, s.browser.open},
                                                          {WindowId::Icq, s.icq.open},
-                                                         {WindowId::Sud, s.trial.open}};
+                                                         {WindowId::Sud, s.trial.open},
+                                                         {WindowId::SaveOpen, game.saves().dialog().open}};
             for (const auto &[id, open] : windows)
                 if (!open && game.isVisible(id))
                     game.setVisible(id, false);
@@ -149,6 +151,10 @@ struct Road {
             for (int i = 0; i < 4 && game.session().dialup.timer; ++i)
                 game.browser().dialTick();
             break;
+        case WindowId::SaveOpen:
+            game.setVisible(id, true);
+            game.saves().activated();
+            break;
         case WindowId::Internet:
             game.setVisible(id, true);
             game.browser().activate();
@@ -191,6 +197,21 @@ struct Road {
     {
         game.figures().jobRung = rung;
         game.menu().updateAccess();
+    }
+
+    // The Start menu: the game saved into the first slot and loaded back from it, so that
+    // what the road has reached must survive a saved game.
+    void saveAndLoad()
+    {
+        game.openSaveDialog(core::SaveMode::Save);
+        game.saves().clickSlot(0);
+        QVERIFY(game.saves().editSlot(0, QStringLiteral("Дорога")));
+        QVERIFY(game.saves().action());
+        QVERIFY(!game.isVisible(WindowId::SaveOpen));
+        game.openSaveDialog(core::SaveMode::Load);
+        game.saves().clickSlot(0);
+        QVERIFY(game.saves().action());
+        QVERIFY(!game.isVisible(WindowId::SaveOpen));
     }
 
     // --- The player's steps ----------------------------------------------------------------
@@ -351,6 +372,9 @@ struct Road {
         STEP(openConsole());
         STEP(run(20, QStringLiteral("Y")));
         QCOMPARE(lastLine(), QStringLiteral("Компиляция прошла успешно. Выходной файл - JD_exploit"));
+        STEP(leaveConsole());
+        STEP(saveAndLoad());
+        STEP(openConsole());
         game.console().dial();
         QVERIFY(console().online);
         STEP(breakIn(order));
@@ -382,9 +406,11 @@ struct Road {
         game.browser().disconnect();
         QVERIFY(!game.isVisible(WindowId::Internet));
     }
-    // A mailbox opened, read (its letter deleted when asked) and closed again.
-    void readMailbox(const QString &login, const QString &password, bool deleteLetter = false)
+    // A mailbox opened, read (its letter deleted when asked) and closed again; the letter
+    // read.
+    QString readMailbox(const QString &login, const QString &password, bool deleteLetter = false)
     {
+        QString letter;
         core::Mail mail(game);
         mail.typeLogin(login);
         mail.typePassword(password);
@@ -393,11 +419,13 @@ struct Road {
             for (int i = 0; i < 60 && game.session().browser.mailTimer; ++i)
                 mail.tick();
             if (pass == 0) {
-                QVERIFY2(game.session().browser.mailBox != core::BrowserView::Box::None, qPrintable(login));
+                [&] { QVERIFY2(game.session().browser.mailBox != core::BrowserView::Box::None, qPrintable(login)); }();
+                letter = game.session().browser.mailShown;
                 if (deleteLetter)
                     mail.deleteLetter();
             }
         }
+        return letter;
     }
     // The quick-launch icon of the messenger: dialled in, the messenger on screen.
     void openMessenger()
@@ -405,6 +433,15 @@ struct Road {
         QVERIFY(game.shell().quickIcons[size_t(core::Quick::Messenger)].visible);
         game.desktop().clickQuick(core::Quick::Messenger);
         QVERIFY(game.isVisible(WindowId::Icq));
+    }
+    // The number and password typed into the messenger, and the log-in.
+    void logIn(const QString &uin, const QString &password)
+    {
+        game.messenger().editUin(uin);
+        game.messenger().editPass(password);
+        game.messenger().logIn();
+        QVERIFY(game.session().icq.loggedIn);
+        QCOMPARE(game.session().icq.contactsCaption, uin);
     }
     // One search press on a number.
     void talkTo(const QString &uin)
@@ -442,12 +479,12 @@ struct Road {
         openMessenger();
         fake.inputAnswers = {core::Mail(game).ownAddress()};
         game.messenger().registerUin();
-        game.messenger().editPass(game.state().online.icqPassword);   // as the box told it
-        game.messenger().logIn();
-        QVERIFY(game.session().icq.loggedIn);
+        QCOMPARE(fake.boxes.last().text, QStringLiteral("Ваш уин - 842673215\r\n\r\nВаш пароль - 47015936\r\nЗАПОМНИТЕ !!!"));
+        STEP(logIn(QStringLiteral("842673215"), QStringLiteral("47015936")));
         talkTo(game.state().online.icqFind);
         QCOMPARE(game.state().online.datingTag, QStringLiteral("1"));
         game.messenger().close();
+        STEP(saveAndLoad());
 
         STEP(buyTools({4, 5}));   // Ririze and the primary e-mails
         QString victimBox;
@@ -470,17 +507,21 @@ struct Road {
 
         openBrowser();
         load(core::names::freeMailAddress());
-        readMailbox(game.state().online.victimLogin, password);
+        const QString reminder = readMailbox(game.state().online.victimLogin, password);
         QCOMPARE(game.state().online.stolenUin, core::names::sixDigitUin());
+        // The letter's number and password are in the messenger's boxes.
+        QCOMPARE(game.session().icq.uin, core::names::sixDigitUin());
         closeBrowser();
+        STEP(saveAndLoad());
 
         openMessenger();
-        game.messenger().logIn();
-        QCOMPARE(game.session().icq.contactsCaption, core::names::sixDigitUin());
+        STEP(logIn(core::names::sixDigitUin(), reminder.section(QStringLiteral("Ваш пароль - "), 1)));
         talkTo(core::names::datingUin());
         QCOMPARE(game.state().online.datingTag, QStringLiteral("2"));
         QVERIFY(game.figures().wife != QStringLiteral("-"));
+        QCOMPARE(game.session().icq.uin, core::names::ownUin());   // the own number given back
         game.messenger().close();
+        STEP(saveAndLoad());
     }
 
     void buyTools(std::initializer_list<int> tools)
@@ -529,11 +570,11 @@ struct Road {
         const QString member = game.state().online.icqFind;
         QCOMPARE(member, QStringLiteral("13040"));
         openMessenger();
-        game.messenger().logIn();   // the own number, given back at the wedding
-        QCOMPARE(game.session().icq.contactsCaption, core::names::ownUin());
+        STEP(logIn(core::names::ownUin(), QStringLiteral("47015936")));
         talkTo(member);
         QCOMPARE(game.state().online.groupTag, QStringLiteral("1"));
         game.messenger().close();
+        STEP(saveAndLoad());
 
         STEP(buyTools({1, 2, 3}));   // the proxy chain, its addresses, Assault
         QStringList proxies;
@@ -545,11 +586,13 @@ struct Road {
         STEP(hide(proxies));
         STEP(run(5, QStringLiteral("10000"), 0.62));
         QCOMPARE(game.state().online.stolenUin, QStringLiteral("10000"));
+        QCOMPARE(game.session().icq.uin, QStringLiteral("10000"));   // filled in by the console
+        const QString stolenPassword = lastLine().section(QStringLiteral("Пароль - "), 1);
         STEP(leaveConsole());
+        STEP(saveAndLoad());
 
         openMessenger();
-        game.messenger().logIn();   // the console filled in the stolen number
-        QCOMPARE(game.session().icq.contactsCaption, QStringLiteral("10000"));
+        STEP(logIn(QStringLiteral("10000"), stolenPassword));
         talkTo(member);
         QCOMPARE(game.state().online.memberTag, QStringLiteral("1"));
         game.messenger().close();
@@ -569,13 +612,15 @@ struct Road {
         STEP(leaveConsole());
         QCOMPARE(fake.boxes.last().title, QStringLiteral("Поздравляем!"));
         QCOMPARE(game.state().online.consoleFlag, QStringLiteral("0"));
+        STEP(saveAndLoad());
 
         openMessenger();
-        game.messenger().logIn();
+        STEP(logIn(QStringLiteral("10000"), stolenPassword));
         talkTo(member);
         QCOMPARE(game.state().online.consoleFlag, QStringLiteral("3"));
         QVERIFY(game.state().online.consoleProgram[20]);
         game.messenger().close();
+        STEP(saveAndLoad());
     }
 
     // DudavIvudu: the three proxies typed in, then the chain started.
