@@ -1,16 +1,26 @@
 // Each level played from a new game to the victory window through the calls the windows
 // make. Only what takes days or money is set up directly (cash, knowledge, the career's
 // rung); every step the player takes goes through the rules.
+#include "core/city/bank.h"
 #include "core/city/shops.h"
 #include "core/computer/catalogue.h"
 #include "core/computer/computers.h"
+#include "core/computer/documents.h"
 #include "core/computer/programs.h"
 #include "core/game.h"
+#include "core/names.h"
 #include "core/online/browser.h"
 #include "core/online/console.h"
+#include "core/online/downloads.h"
+#include "core/online/friends.h"
+#include "core/online/mail.h"
+#include "core/online/messenger.h"
+#include "core/online/story.h"
 #include "core/online/trial.h"
 #include "core/shell/cheats.h"
 #include "core/shell/clock.h"
+#include "core/shell/days.h"
+#include "core/shell/desktop.h"
 #include "core/shell/menu.h"
 #include "testgame.h"
 
@@ -78,9 +88,26 @@ struct Road {
         fake.folder = styles.path();
         QObject::connect(&game, &core::Game::windowRequested, &game,
                          [this](WindowId id, bool *handled) { answerWindow(id, handled); });
+        QObject::connect(&game, &core::Game::windowHideRequested, &game,
+                         [this](WindowId id) { game.setVisible(id, false); });
+        // The online windows and the trial hide themselves when the rules close them.
+        QObject::connect(&game, &core::Game::changed, &game, [this] {
+            const core::Session &s = game.session();
+            const std::pair<WindowId, bool> windows[] = {{WindowId::Xacker, s.console.open},
+                                                         {WindowId::Internet, s.browser.open},
+                                                         {WindowId::Icq, s.icq.open},
+                                                         {WindowId::Sud, s.trial.open}};
+            for (const auto &[id, open] : windows)
+                if (!open && game.isVisible(id))
+                    game.setVisible(id, false);
+        });
+        // The program starts: the main window loads (hidden), then the start window's new game.
+        game.openPlaylist();
+        game.desktop().load();
         core::NewGameChoice c = choiceFor(level);
         c.name = QStringLiteral("Вася");
         game.newGame(c);
+        QVERIFY(!game.state().online.victimLogin.isEmpty());
         fake.boxes.clear();
         game.clock().resume();
     }
@@ -118,6 +145,14 @@ struct Road {
         case WindowId::Dialup:
             for (int i = 0; i < 4 && game.session().dialup.timer; ++i)
                 game.browser().dialTick();
+            break;
+        case WindowId::Internet:
+            game.setVisible(id, true);
+            game.browser().activate();
+            break;
+        case WindowId::Icq:
+            game.setVisible(id, true);
+            game.messenger().activate();
             break;
         case WindowId::Sud:
             game.setVisible(id, true);
@@ -249,6 +284,296 @@ struct Road {
         game.setVisible(WindowId::Programs, false);
     }
 
+    // The home computer a new game grows into: the car to the good shop, the best parts
+    // tuned, the systems one over the other up to Linux (or OpenBSD), the browser, the C++
+    // compiler, and online hours.
+    void homeComputer(bool openBsd)
+    {
+        const QString homeOs = QStringLiteral("OC'и для домашних ПК");
+        const QString lanOs = QStringLiteral("ОС'и для Lan");
+        const QString serverOs = QStringLiteral("Лучшая OC для сервера");
+        const QString internet = QStringLiteral("Internet шаг за шагом");
+        const QString unixLanguages = QStringLiteral("Языки 'II часть Unix'");
+        earn(3500000);
+        study(100);
+        promote(3);
+        STEP(buyCar(1));
+        STEP(buildComputer());
+        QCOMPARE(game.state().computer.power, 8);
+        QStringList discs{homeOs, lanOs, internet, unixLanguages};
+        if (openBsd)
+            discs << serverOs;
+        STEP(buyDiscs(discs));
+        STEP(install(homeOs, QStringLiteral("MS Windows 98")));
+        STEP(install(lanOs, QStringLiteral("MS Windows NT 4.0")));
+        STEP(install(homeOs, QStringLiteral("MS Windows XP Professional Edition")));
+        STEP(install(lanOs, QStringLiteral("MS Windows Longhorn")));
+        STEP(install(lanOs, QStringLiteral("Linux Red Hat 9")));
+        if (openBsd)
+            STEP(install(serverOs, QStringLiteral("OpenBSD 4.4")));
+        STEP(install(internet, QStringLiteral("Opera")));
+        STEP(install(unixLanguages, QStringLiteral("Компилятор C/C++")));
+        QCOMPARE(game.state().computer.languageProgram, 6);
+        QVERIFY(game.state().computer.browserInstalled);
+        STEP(buyHours(2));
+        STEP(toCard(50000));
+    }
+
+    // The bank: cash onto the card, which pays on line.
+    void toCard(qint64 roubles)
+    {
+        openMenu(5);
+        const qint64 card = game.figures().webMoney;
+        game.bank().type(core::Banking::ToCard, QString::number(roubles));
+        game.bank().ok(core::Banking::ToCard);
+        QCOMPARE(game.figures().webMoney, card + roubles);
+        game.bank().back();
+    }
+
+    // The exploit compiled off line, then the military server broken from on line.
+    void compileAndBreakIn(int order)
+    {
+        STEP(openConsole());
+        STEP(run(20, QStringLiteral("Y")));
+        QCOMPARE(lastLine(), QStringLiteral("Компиляция прошла успешно. Выходной файл - JD_exploit"));
+        game.console().dial();
+        QVERIFY(console().online);
+        STEP(breakIn(order));
+    }
+
+    // --- On line -----------------------------------------------------------------------------------
+    // The main menu's internet entry: dialled in, the browser on screen.
+    void openBrowser()
+    {
+        openMenu(10);
+        QVERIFY(game.isVisible(WindowId::Internet));
+    }
+    // Loads a page through the page timer.
+    void load(const QString &address)
+    {
+        game.browser().navigate(address);
+        for (int i = 0; i < 60 && game.session().browser.progressTimer; ++i)
+            game.browser().progressTick();
+        QVERIFY2(game.session().browser.page == core::Browser::pageOf(address), qPrintable(address));
+    }
+    // Ticks of the site-action timer until the action is done.
+    void runAction()
+    {
+        for (int i = 0; i < 60 && game.session().browser.chatTimer; ++i)
+            game.browser().actionTick();
+    }
+    void closeBrowser()
+    {
+        game.browser().disconnect();
+        QVERIFY(!game.isVisible(WindowId::Internet));
+    }
+    // A mailbox opened, read and closed again.
+    void readMailbox(const QString &login, const QString &password)
+    {
+        core::Mail mail(game);
+        mail.typeLogin(login);
+        mail.typePassword(password);
+        for (int pass = 0; pass < 2; ++pass) {
+            mail.enter();
+            for (int i = 0; i < 60 && game.session().browser.mailTimer; ++i)
+                mail.tick();
+            if (pass == 0)
+                QVERIFY2(game.session().browser.mailBox != core::BrowserView::Box::None, qPrintable(login));
+        }
+    }
+    // The quick-launch icon of the messenger: dialled in, the messenger on screen.
+    void openMessenger()
+    {
+        QVERIFY(game.shell().quickIcons[size_t(core::Quick::Messenger)].visible);
+        game.desktop().clickQuick(core::Quick::Messenger);
+        QVERIFY(game.isVisible(WindowId::Icq));
+    }
+    // One search press on a number.
+    void talkTo(const QString &uin)
+    {
+        game.messenger().editFind(uin);
+        game.story().search();
+    }
+    // The messenger: the own number, the dating contact found on the dating site, her first
+    // chat, the reminder of 666666 sent to its primary box, broken into with Ririze; then
+    // the wedding from the stolen number.
+    void marry()
+    {
+        openBrowser();
+        fake.inputAnswers = {QStringLiteral("vasya")};
+        core::Mail(game).create();
+        QCOMPARE(game.state().online.mailLogin, QStringLiteral("vasya"));
+        load(core::names::friendsAddress());
+        game.browser().pickAge(2);
+        core::Friends(game).pickWomen(true);
+        core::Friends(game).startSearch();
+        runAction();
+        QCOMPARE(game.state().online.friendTag, QStringLiteral("1"));
+        load(core::names::warezAddress());
+        QCOMPARE(game.state().online.friendTag, QStringLiteral("2"));
+        for (int warez : {0, 1}) {   // the messenger and the documents reader
+            QVERIFY(game.browser().warezShown(warez));
+            core::Downloads(game).buyWarez(warez);
+        }
+        closeBrowser();
+
+        openMessenger();
+        fake.inputAnswers = {core::Mail(game).ownAddress()};
+        game.messenger().registerUin();
+        game.messenger().editPass(game.state().online.icqPassword);   // as the box told it
+        game.messenger().logIn();
+        QVERIFY(game.session().icq.loggedIn);
+        talkTo(game.state().online.icqFind);
+        QCOMPARE(game.state().online.datingTag, QStringLiteral("1"));
+        game.messenger().close();
+
+        STEP(buyTools({4, 5}));   // Ririze and the primary e-mails
+        QString victimBox;
+        for (const QString &line : readDocument(QStringLiteral("primary99.doc")).split(QStringLiteral("\r\n")))
+            if (line.startsWith(core::names::sixDigitUin() + QLatin1Char(' ')))
+                victimBox = line.section(QLatin1Char(' '), -1);
+        QVERIFY(!victimBox.isEmpty());
+        openMessenger();
+        fake.inputAnswers = {core::names::sixDigitUin(), victimBox};
+        game.messenger().remind();
+        QVERIFY(game.state().online.victimLetter.startsWith(QStringLiteral("Ваш")));
+        game.messenger().close();
+
+        openConsole();
+        game.console().dial();
+        run(1, victimBox);
+        const QString password = lastLine().mid(QStringLiteral("Пароль - ").size());
+        QCOMPARE(lastLine(), QStringLiteral("Пароль - ") + game.state().online.victimPassword);
+        leaveConsole();
+
+        openBrowser();
+        load(core::names::freeMailAddress());
+        readMailbox(game.state().online.victimLogin, password);
+        QCOMPARE(game.state().online.stolenUin, core::names::sixDigitUin());
+        closeBrowser();
+
+        openMessenger();
+        game.messenger().logIn();
+        QCOMPARE(game.session().icq.contactsCaption, core::names::sixDigitUin());
+        talkTo(core::names::datingUin());
+        QCOMPARE(game.state().online.datingTag, QStringLiteral("2"));
+        QVERIFY(game.figures().wife != QStringLiteral("-"));
+        game.messenger().close();
+    }
+
+    void buyTools(std::initializer_list<int> tools)
+    {
+        openBrowser();
+        load(core::names::hackToolsAddress());
+        for (int tool : tools) {
+            QVERIFY2(game.browser().hackShown(tool), qPrintable(core::Downloads::toolName(tool)));
+            core::Downloads(game).buyTool(tool);
+            QVERIFY(game.state().online.hackToolBought[size_t(tool)]);
+        }
+        closeBrowser();
+    }
+
+    // The documents reader from its quick-launch icon: a document's text.
+    QString readDocument(const QString &name)
+    {
+        [&] { QVERIFY(game.shell().quickIcons[size_t(core::Quick::Documents)].visible); }();
+        game.desktop().clickQuick(core::Quick::Documents);
+        game.documents().open(name);
+        const QString open = game.documents().openDocument();
+        const QString text = open == QStringLiteral("Proxy.doc") ? game.documents().proxyList()
+                             : open == QStringLiteral("primary99.doc") ? game.documents().primaryList()
+                                                                       : QString();
+        game.documents().close();
+        return text;
+    }
+
+    // A day passes: the needs topped up, the clock at midnight, the day change.
+    void passDay()
+    {
+        core::Figures &f = game.figures();
+        f.eat = f.ok = f.sex = 100;
+        game.shell().clock.hour = 24;
+        game.days().dayChange();
+    }
+
+    // The hack group: the hint two days after the wedding, the first contact, the number
+    // 10000 stolen from behind the proxy chain, the membership, the scan of the military
+    // server, the exploit's source.
+    void joinHackGroup()
+    {
+        STEP(passDay());
+        STEP(passDay());
+        QCOMPARE(game.shell().hackerHintState, 3);
+        const QString member = game.state().online.icqFind;
+        QCOMPARE(member, QStringLiteral("13040"));
+        openMessenger();
+        game.messenger().logIn();   // the own number, given back at the wedding
+        QCOMPARE(game.session().icq.contactsCaption, core::names::ownUin());
+        talkTo(member);
+        QCOMPARE(game.state().online.groupTag, QStringLiteral("1"));
+        game.messenger().close();
+
+        STEP(buyTools({1, 2, 3}));   // the proxy chain, its addresses, Assault
+        QStringList proxies;
+        for (const QString &line : readDocument(QStringLiteral("Proxy.doc")).split(QStringLiteral("\r\n")).mid(1))
+            proxies << line.section(QLatin1Char(':'), 0, 0);   // typed without the port
+        QCOMPARE(proxies.size(), 3);
+        STEP(openConsole());
+        game.console().dial();
+        STEP(hide(proxies));
+        STEP(run(5, QStringLiteral("10000"), 0.62));
+        QCOMPARE(game.state().online.stolenUin, QStringLiteral("10000"));
+        STEP(leaveConsole());
+
+        openMessenger();
+        game.messenger().logIn();   // the console filled in the stolen number
+        QCOMPARE(game.session().icq.contactsCaption, QStringLiteral("10000"));
+        talkTo(member);
+        QCOMPARE(game.state().online.memberTag, QStringLiteral("1"));
+        game.messenger().close();
+
+        // The scan results in the own mailbox, and the scanner.
+        openBrowser();
+        load(core::names::freeMailAddress());
+        readMailbox(game.state().online.mailLogin, core::Mail::ownPassword());
+        QVERIFY(game.state().computer.hasRetinaLog);
+        closeBrowser();
+        STEP(buyTools({0}));
+        STEP(openConsole());
+        game.console().dial();
+        STEP(hide(proxies));
+        STEP(run(10, QStringLiteral("182.178.21.3")));
+        QVERIFY2(lastLine().startsWith(QStringLiteral("ВНИМАНИЕ! Обнаружена узвимость")), qPrintable(lastLine()));
+        STEP(leaveConsole());
+        QCOMPARE(fake.boxes.last().title, QStringLiteral("Поздравляем!"));
+        QCOMPARE(game.state().online.consoleFlag, QStringLiteral("0"));
+
+        openMessenger();
+        game.messenger().logIn();
+        talkTo(member);
+        QCOMPARE(game.state().online.consoleFlag, QStringLiteral("3"));
+        QVERIFY(game.state().online.consoleProgram[20]);
+        game.messenger().close();
+    }
+
+    // DudavIvudu: the three proxies typed in, then the chain started.
+    void hide(const QStringList &proxies)
+    {
+        if (game.state().online.proxyIn != std::array<QString, 3>{proxies[0], proxies[1], proxies[2]}) {
+            game.console().startProgram(15);
+            type(QStringLiteral("O"));
+            play(0.3);
+            for (const QString &proxy : proxies) {
+                type(proxy);
+                play(0.3);
+            }
+            QCOMPARE(lastLine(), QStringLiteral("Прокси сервера настроены"));
+        }
+        run(15, QStringLiteral("Y"));
+        QCOMPARE(lastLine(), QStringLiteral("Соединение через цепочку анонимных прокси серверов установлено!"));
+        QVERIFY(!game.console().unprotected());
+    }
+
     // --- The console ---------------------------------------------------------------------------
     core::ConsoleView &console() { return game.session().console; }
     void openConsole(double ipDraw = 0.1)
@@ -277,6 +602,14 @@ struct Road {
         type(input);
         play(r);
     }
+    // Back, hanging up first when on line.
+    void leaveConsole()
+    {
+        if (console().online)
+            fake.answer(core::mb::AnswerOk);
+        game.console().back();
+        QVERIFY(!game.isVisible(WindowId::Xacker));
+    }
     QString lastLine() { return game.session().console.readout.split(QStringLiteral("\r\n")).last(); }
 
     // JD_exploit on the military server, an order, off line, and the trial won for sure.
@@ -288,8 +621,7 @@ struct Road {
         play(0.3);
         QCOMPARE(lastLine(), QStringLiteral("Приказ отдан!"));
         const qint64 savings = game.figures().money + game.figures().webMoney;
-        fake.answer(core::mb::AnswerOk);   // "Прервать соединение?"
-        game.console().back();
+        leaveConsole();
         QVERIFY(asked.contains(WindowId::Sud));
         // The best answers with the bribe at the third question: 130, a sure victory.
         game.trial().select(0, 2);
@@ -327,30 +659,31 @@ private slots:
     void levelOne()
     {
         Road r(1);
-        STEP(r.earn(2500000));
-        STEP(r.study(100));
-        STEP(r.promote(3));
-        STEP(r.buyCar(1));
-        STEP(r.buildComputer());
-        QCOMPARE(r.game.state().computer.power, 8);
-        STEP(r.buyDiscs({QStringLiteral("OC'и для домашних ПК"), QStringLiteral("ОС'и для Lan"),
-                         QStringLiteral("Языки 'II часть Unix'")}));
-        STEP(r.install(QStringLiteral("OC'и для домашних ПК"), QStringLiteral("MS Windows 98")));
-        STEP(r.install(QStringLiteral("ОС'и для Lan"), QStringLiteral("MS Windows NT 4.0")));
-        STEP(r.install(QStringLiteral("OC'и для домашних ПК"), QStringLiteral("MS Windows XP Professional Edition")));
-        STEP(r.install(QStringLiteral("ОС'и для Lan"), QStringLiteral("MS Windows Longhorn")));
-        STEP(r.install(QStringLiteral("ОС'и для Lan"), QStringLiteral("Linux Red Hat 9")));
-        STEP(r.install(QStringLiteral("Языки 'II часть Unix'"), QStringLiteral("Компилятор C/C++")));
-        QCOMPARE(r.game.state().computer.languageProgram, 6);
-        STEP(r.buyHours(0));
-
-        STEP(r.openConsole());
-        STEP(r.run(20, QStringLiteral("Y")));
-        QCOMPARE(r.lastLine(), QStringLiteral("Компиляция прошла успешно. Выходной файл - JD_exploit"));
-        STEP(r.game.console().dial());
-        QVERIFY(r.console().online);
-        STEP(r.breakIn(1));
+        STEP(r.homeComputer(false));
+        STEP(r.compileAndBreakIn(0));
         STEP(r.verifyVictory(QStringLiteral("Tulk7")));
+    }
+
+    // The middle level: two millions and a wife, won through the messenger's story.
+    void levelTwo()
+    {
+        Road r(2);
+        STEP(r.homeComputer(false));
+        STEP(r.marry());
+        STEP(r.compileAndBreakIn(2));
+        STEP(r.verifyVictory(QStringLiteral("7Tulka")));
+    }
+
+    // The hardest level: OpenBSD, the hack group's exploit, three millions and a wife.
+    void levelThree()
+    {
+        Road r(3);
+        STEP(r.homeComputer(true));
+        STEP(r.marry());
+        STEP(r.joinHackGroup());
+        STEP(r.earn(1000000));
+        STEP(r.compileAndBreakIn(3));
+        STEP(r.verifyVictory(QStringLiteral("Tulkave382")));
     }
 };
 
