@@ -854,6 +854,37 @@ private slots:
         QCOMPARE(poor.view().ordersShown, (std::array<bool, 4>{}));
     }
 
+    // An unready player is told the level's conditions, word for word, and the program ends.
+    void gateRefusal_data()
+    {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<QString>("text");
+        const QString start = QStringLiteral("Прежде, чем ломать Пентагон, у вас не должно быть долга в банке, должна быть сумма в ");
+        const QString wife = QStringLiteral(" рублей, чтобы была возможность дать взятку, а также у вас должна быть жена, которая помогла бы вас отмазать, если что. Проверьте, чтобы все эти условия выполнялись.");
+        QTest::newRow("1") << 1 << start + QStringLiteral("1 000 000 рублей, чтобы была возможность дать взятку. Проверьте, чтобы эти условия выполнялись.");
+        QTest::newRow("2") << 2 << start + QStringLiteral("2 000 000") + wife;
+        QTest::newRow("3") << 3 << start + QStringLiteral("3 000 000") + wife;
+    }
+    void gateRefusal()
+    {
+        QFETCH(int, level);
+        QFETCH(QString, text);
+        Hacker h(level);
+        h.game.state().online.consoleProgram[25] = true;
+        h.online();
+        h.game.shell().settings.playerName = QStringLiteral("Петя");
+        h.fake.expectBoxes(1);
+        h.run(25, QStringLiteral("182.178.21.3"));
+        QCOMPARE(h.fake.boxes.size(), 1);
+        QCOMPARE(h.fake.boxes[0].text, text);
+        QCOMPARE(h.fake.boxes[0].title, QStringLiteral("Надо, Петя надо!"));
+        QCOMPARE(h.fake.boxes[0].style, core::mb::Critical);
+        QCOMPARE(h.view().stage, 0);
+        QVERIFY(!h.view().hackTimer);
+        QVERIFY(!h.view().readout.contains(QStringLiteral("Попытка")));
+        VERIFY_NO_SURPRISES(h.fake);
+    }
+
     // JD_exploit on the own machine: with the firewall icon it asks about the drawn address
     // (not the one shown behind the proxies); Yes blocks, No goes on to nothing.
     void exploitOnLocalhost_data()

@@ -1,8 +1,10 @@
 // Each level played from a new game to the victory window through the calls the windows
-// make. Only what takes days or money is set up directly (cash, knowledge, the career's
-// rung); every step the player takes goes through the rules.
+// make. Only what takes days or money is set up directly (cash, the career's rung, the
+// hours a book is read, the day changes); every step the player takes goes through the
+// rules.
 #include "core/city/bank.h"
 #include "core/city/shops.h"
+#include "core/city/study.h"
 #include "core/computer/catalogue.h"
 #include "core/computer/computers.h"
 #include "core/computer/documents.h"
@@ -21,6 +23,7 @@
 #include "core/shell/clock.h"
 #include "core/shell/days.h"
 #include "core/shell/desktop.h"
+#include "core/shell/offers.h"
 #include "core/shell/menu.h"
 #include "testgame.h"
 
@@ -169,8 +172,20 @@ struct Road {
     // --- What takes days or money ----------------------------------------------------------
     // Cash the player earned over the months.
     void earn(qint64 roubles) { game.figures().money += roubles; }
-    // PC knowledge the schools give over the days.
-    void study(int percent) { game.figures().status = percent; }
+    // Every computer book of the study window, bought in turn and read to the end: a book is
+    // read one per cent an hour, with the hour's other offers.
+    void readBooks()
+    {
+        openMenu(4);
+        for (const core::Book &b : core::Study::books()) {
+            game.study().selectBook();
+            QVERIFY2(game.study().buyBook(b.title), qPrintable(b.title));
+            for (int hour = 0; hour < 100; ++hour)
+                game.offers().hourly();
+            QCOMPARE(game.figures().status, b.target);
+        }
+        game.closeCityWindow();
+    }
     // The career's rung reached after days of work; the menu follows it at the next tick.
     void promote(int rung)
     {
@@ -295,7 +310,7 @@ struct Road {
         const QString internet = QStringLiteral("Internet шаг за шагом");
         const QString unixLanguages = QStringLiteral("Языки 'II часть Unix'");
         earn(3500000);
-        study(100);
+        STEP(readBooks());
         promote(3);
         STEP(buyCar(1));
         STEP(buildComputer());
@@ -367,8 +382,8 @@ struct Road {
         game.browser().disconnect();
         QVERIFY(!game.isVisible(WindowId::Internet));
     }
-    // A mailbox opened, read and closed again.
-    void readMailbox(const QString &login, const QString &password)
+    // A mailbox opened, read (its letter deleted when asked) and closed again.
+    void readMailbox(const QString &login, const QString &password, bool deleteLetter = false)
     {
         core::Mail mail(game);
         mail.typeLogin(login);
@@ -377,8 +392,11 @@ struct Road {
             mail.enter();
             for (int i = 0; i < 60 && game.session().browser.mailTimer; ++i)
                 mail.tick();
-            if (pass == 0)
+            if (pass == 0) {
                 QVERIFY2(game.session().browser.mailBox != core::BrowserView::Box::None, qPrintable(login));
+                if (deleteLetter)
+                    mail.deleteLetter();
+            }
         }
     }
     // The quick-launch icon of the messenger: dialled in, the messenger on screen.
@@ -403,6 +421,10 @@ struct Road {
         fake.inputAnswers = {QStringLiteral("vasya")};
         core::Mail(game).create();
         QCOMPARE(game.state().online.mailLogin, QStringLiteral("vasya"));
+        // The site's welcome letter read and deleted: the box takes one letter.
+        load(core::names::freeMailAddress());
+        readMailbox(game.state().online.mailLogin, core::Mail::ownPassword(), true);
+        QVERIFY(game.state().online.mailLetter.isEmpty());
         load(core::names::friendsAddress());
         game.browser().pickAge(2);
         core::Friends(game).pickWomen(true);
@@ -639,6 +661,12 @@ struct Road {
 
     void verifyVictory(const QString &firstCode)
     {
+        // No refusal, warning or error along the road.
+        for (const ShownBox &b : fake.boxes) {
+            const int icon = b.style & 0x70;
+            QVERIFY2(icon != core::mb::Critical && icon != core::mb::Exclamation,
+                     qPrintable(b.title + QStringLiteral(": ") + b.text));
+        }
         QVERIFY(asked.contains(WindowId::Victory));
         QVERIFY2(victoryCodes.startsWith(firstCode + QStringLiteral(" - Порносайт")), qPrintable(victoryCodes));
         QCOMPARE(fake.quits, 0);

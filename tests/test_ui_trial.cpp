@@ -8,6 +8,7 @@
 #include "ui/shell/frmvictory.h"
 #include "ui/windows.h"
 
+#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -87,6 +88,7 @@ private slots:
     // Four presses leave the chance at 10: the defeat box and the program's end.
     void certainDefeat()
     {
+        QDir(fake->saves).removeRecursively();
         then([&] {
             for (int i = 0; i < 3; ++i)
                 click(QStringLiteral("cmdOK"));
@@ -101,6 +103,9 @@ private slots:
         QCOMPARE(fake->boxes.last().title, QStringLiteral("Финал и поражение!"));
         QVERIFY(!windows->frmVictory->isVisible());
         QVERIFY(game->session().ended);
+        // Nothing is written, not even an empty saves folder.
+        QVERIFY(!game->autosave());
+        QVERIFY(!QDir(fake->saves).exists());
         VERIFY_NO_SURPRISES(*fake);
     }
 
