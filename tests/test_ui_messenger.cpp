@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <functional>
 
 class TestMessengerWindow : public WindowTest {
@@ -22,12 +23,13 @@ class TestMessengerWindow : public WindowTest {
 
     ui::FrmIcq *icq() { return windows->frmICQ; }
     static void then(std::function<void()> step) { QTimer::singleShot(0, step); }
-    // Dials from the taskbar's messenger icon; the step runs in the messenger.
+    // Dials from the taskbar's messenger icon; the step runs in the messenger, after its
+    // activation.
     void dialIn(std::function<void()> step)
     {
         then([this, step] {
             game->browser().dialTick();
-            then(step);
+            then([step] { then(step); });
             game->browser().dialTick();
         });
         game->desktop().clickQuick(core::Quick::Messenger);
@@ -51,8 +53,14 @@ private slots:
     void registerLogInAndSearch()
     {
         bool inside = false;
+        bool welcomeOverTheWindow = false;
         fake->expectBoxes(1);   // the welcome
+        fake->duringBox = [&] {
+            welcomeOverTheWindow = icq()->windowHandle() && icq()->windowHandle()->isVisible();
+            fake->duringBox = nullptr;
+        };
         dialIn([&] {
+            QVERIFY(welcomeOverTheWindow);
             QVERIFY(icq()->isVisible());
             QVERIFY(icq()->tmrCLOCK->isActive());
             QVERIFY(!game->shell().clock.enabled);
