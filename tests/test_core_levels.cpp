@@ -83,38 +83,50 @@ const PartSlot BestParts[] = {
 struct Road {
     StylesFolder styles;
     RoadPlatform fake;
-    core::Game game{fake};
+    std::unique_ptr<core::Game> program = std::make_unique<core::Game>(fake);
     QList<WindowId> asked;       // every window the rules asked for
     QString victoryCodes;        // what the victory window lists, when it was asked for
 
     explicit Road(int level)
     {
         fake.folder = styles.path();
-        QObject::connect(&game, &core::Game::windowRequested, &game,
+        start();
+        core::NewGameChoice c = choiceFor(level);
+        c.name = QStringLiteral("Вася");
+        game().newGame(c);
+        QVERIFY(!game().state().online.victimLogin.isEmpty());
+        fake.boxes.clear();
+        game().clock().resume();
+    }
+
+    core::Game &game() { return *program; }
+
+    // The program starts: the windows wired, the main window loaded (hidden) behind the
+    // start window.
+    void start()
+    {
+        core::Game *g = program.get();
+        QObject::connect(g, &core::Game::windowRequested, g,
                          [this](WindowId id, bool *handled) { answerWindow(id, handled); });
-        QObject::connect(&game, &core::Game::windowHideRequested, &game,
-                         [this](WindowId id) { game.setVisible(id, false); });
+        QObject::connect(g, &core::Game::windowHideRequested, g,
+                         [this](WindowId id) { game().setVisible(id, false); });
+        QObject::connect(g, &core::Game::startWindowHideRequested, g,
+                         [this] { game().setVisible(WindowId::Start, false); });
         // The online windows and the trial hide themselves when the rules close them.
-        QObject::connect(&game, &core::Game::changed, &game, [this] {
-            const core::Session &s = game.session();
+        QObject::connect(g, &core::Game::changed, g, [this] {
+            const core::Session &s = game().session();
             const std::pair<WindowId, bool> windows[] = {{WindowId::Xacker, s.console.open},
                                                          {WindowId::Internet, s.browser.open},
                                                          {WindowId::Icq, s.icq.open},
                                                          {WindowId::Sud, s.trial.open},
-                                                         {WindowId::SaveOpen, game.saves().dialog().open}};
+                                                         {WindowId::SaveOpen, game().saves().dialog().open}};
             for (const auto &[id, open] : windows)
-                if (!open && game.isVisible(id))
-                    game.setVisible(id, false);
+                if (!open && game().isVisible(id))
+                    game().setVisible(id, false);
         });
-        // The program starts: the main window loads (hidden), then the start window's new game.
-        game.openPlaylist();
-        game.desktop().load();
-        core::NewGameChoice c = choiceFor(level);
-        c.name = QStringLiteral("Вася");
-        game.newGame(c);
-        QVERIFY(!game.state().online.victimLogin.isEmpty());
-        fake.boxes.clear();
-        game.clock().resume();
+        game().setVisible(WindowId::Start, true);
+        game().openPlaylist();
+        game().desktop().load();
     }
 
     // The windows, as the program shows them: each one's activation, and the progress
@@ -125,50 +137,50 @@ struct Road {
         *handled = true;
         switch (id) {
         case WindowId::Computers:
-            game.computers().activate();
+            game().computers().activate();
             break;
         case WindowId::Shopes:
-            game.shops().activate();
+            game().shops().activate();
             break;
         case WindowId::Programs:
-            game.setVisible(id, true);
-            game.programs().activated();
+            game().setVisible(id, true);
+            game().programs().activated();
             break;
         case WindowId::Disc:
-            game.programs().discActivated();
+            game().programs().discActivated();
             break;
         case WindowId::Install:
-            game.setVisible(id, true);
-            for (int i = 0; i < 100 && game.session().install.timerEnabled; ++i)
-                game.programs().installTick();
-            game.setVisible(id, false);
+            game().setVisible(id, true);
+            for (int i = 0; i < 100 && game().session().install.timerEnabled; ++i)
+                game().programs().installTick();
+            game().setVisible(id, false);
             break;
         case WindowId::Xacker:
-            game.setVisible(id, true);
-            game.console().activate();
+            game().setVisible(id, true);
+            game().console().activate();
             break;
         case WindowId::Dialup:
-            for (int i = 0; i < 4 && game.session().dialup.timer; ++i)
-                game.browser().dialTick();
+            for (int i = 0; i < 4 && game().session().dialup.timer; ++i)
+                game().browser().dialTick();
             break;
         case WindowId::SaveOpen:
-            game.setVisible(id, true);
-            game.saves().activated();
+            game().setVisible(id, true);
+            game().saves().activated();
             break;
         case WindowId::Internet:
-            game.setVisible(id, true);
-            game.browser().activate();
+            game().setVisible(id, true);
+            game().browser().activate();
             break;
         case WindowId::Icq:
-            game.setVisible(id, true);
-            game.messenger().activate();
+            game().setVisible(id, true);
+            game().messenger().activate();
             break;
         case WindowId::Sud:
-            game.setVisible(id, true);
-            game.trial().activate();
+            game().setVisible(id, true);
+            game().trial().activate();
             break;
         case WindowId::Victory:
-            victoryCodes = core::Cheats::codeList(game.shell().settings.difficulty);
+            victoryCodes = core::Cheats::codeList(game().shell().settings.difficulty);
             break;
         default:
             break;
@@ -177,48 +189,59 @@ struct Road {
 
     // --- What takes days or money ----------------------------------------------------------
     // Cash the player earned over the months.
-    void earn(qint64 roubles) { game.figures().money += roubles; }
+    void earn(qint64 roubles) { game().figures().money += roubles; }
     // Every computer book of the study window, bought in turn and read to the end: a book is
     // read one per cent an hour, with the hour's other offers.
     void readBooks()
     {
         openMenu(4);
         for (const core::Book &b : core::Study::books()) {
-            game.study().selectBook();
-            QVERIFY2(game.study().buyBook(b.title), qPrintable(b.title));
+            game().study().selectBook();
+            QVERIFY2(game().study().buyBook(b.title), qPrintable(b.title));
             for (int hour = 0; hour < 100; ++hour)
-                game.offers().hourly();
-            QCOMPARE(game.figures().status, b.target);
+                game().offers().hourly();
+            QCOMPARE(game().figures().status, b.target);
         }
-        game.closeCityWindow();
+        game().closeCityWindow();
     }
     // The career's rung reached after days of work; the menu follows it at the next tick.
     void promote(int rung)
     {
-        game.figures().jobRung = rung;
-        game.menu().updateAccess();
+        game().figures().jobRung = rung;
+        game().menu().updateAccess();
     }
 
-    // The Start menu: the game saved into the first slot and loaded back from it, so that
-    // what the road has reached must survive a saved game.
-    void saveAndLoad()
+    // The Start menu: the game saved into the first slot and loaded back from it, in this
+    // program or, after a restart, from the start window: what the road has reached must
+    // survive a saved game.
+    enum Reload { SameProgram, NewProgram };
+    void saveAndLoad(Reload how)
     {
-        game.openSaveDialog(core::SaveMode::Save);
-        game.saves().clickSlot(0);
-        QVERIFY(game.saves().editSlot(0, QStringLiteral("Дорога")));
-        QVERIFY(game.saves().action());
-        QVERIFY(!game.isVisible(WindowId::SaveOpen));
-        game.openSaveDialog(core::SaveMode::Load);
-        game.saves().clickSlot(0);
-        QVERIFY(game.saves().action());
-        QVERIFY(!game.isVisible(WindowId::SaveOpen));
+        game().openSaveDialog(core::SaveMode::Save);
+        game().saves().clickSlot(0);
+        QVERIFY(game().saves().editSlot(0, QStringLiteral("Дорога")));
+        QVERIFY(game().saves().action());
+        QVERIFY(!game().isVisible(WindowId::SaveOpen));
+        if (how == SameProgram) {
+            game().openSaveDialog(core::SaveMode::Load);
+            game().saves().clickSlot(0);
+            QVERIFY(game().saves().action());
+            QVERIFY(!game().isVisible(WindowId::SaveOpen));
+            return;
+        }
+        program = std::make_unique<core::Game>(fake);
+        start();
+        QCOMPARE(game().saveSlotNames().value(0), QStringLiteral("Дорога"));
+        QVERIFY(game().loadSlot(0));
+        QVERIFY(!game().isVisible(WindowId::Start));
+        QVERIFY(game().shell().clock.enabled);
     }
 
     // --- The player's steps ----------------------------------------------------------------
     void openMenu(int entry)
     {
-        QVERIFY2(game.shell().menuEnabled[size_t(entry)], qPrintable(core::MainMenu::caption(entry)));
-        game.menu().open(entry);
+        QVERIFY2(game().shell().menuEnabled[size_t(entry)], qPrintable(core::MainMenu::caption(entry)));
+        game().menu().open(entry);
     }
 
     // The car dealer's car at a place of the carousel.
@@ -226,34 +249,34 @@ struct Road {
     {
         openMenu(1);
         for (int i = 0; i < index; ++i)
-            game.shops().nextCar();
-        game.shops().buyCar();
-        game.shops().back();
-        QCOMPARE(game.state().city.carLevel, index + 1);
+            game().shops().nextCar();
+        game().shops().buyCar();
+        game().shops().back();
+        QCOMPARE(game().state().city.carLevel, index + 1);
     }
 
     void buyDiscs(const QStringList &titles)
     {
         openMenu(1);
         for (const QString &t : titles)
-            QVERIFY2(game.shops().buyDisc(t), qPrintable(t));
-        game.shops().back();
+            QVERIFY2(game().shops().buyDisc(t), qPrintable(t));
+        game().shops().back();
     }
 
     void buyHours(int package)
     {
         openMenu(1);
-        const qint64 before = game.figures().oclock;
-        game.shops().buyHours(package);
-        QVERIFY(game.figures().oclock > before);
-        game.shops().back();
+        const qint64 before = game().figures().oclock;
+        game().shops().buyHours(package);
+        QVERIFY(game().figures().oclock > before);
+        game().shops().back();
     }
 
     // Buys the best desktop in the expensive shop and builds it.
     void buildComputer()
     {
         openMenu(0);
-        core::Computers &pc = game.computers();
+        core::Computers &pc = game().computers();
         pc.chooseShop(core::ComputerView::World);
         for (const PartSlot &p : BestParts) {
             const int index = core::catalogueIndex(QString::fromUtf8(p.name));
@@ -269,13 +292,13 @@ struct Road {
         }
         tune();
         QVERIFY(pc.leave());
-        game.closeCityWindow();
+        game().closeCityWindow();
     }
 
     // The processor's bus one step up and its voltage to 2.49 V; the fastest memory timings.
     void tune()
     {
-        core::Computers &pc = game.computers();
+        core::Computers &pc = game().computers();
         pc.enterOverclock();
         const QStringList rows = pc.tunableParts();
         pc.selectTunable(int(rows.indexOf(QStringLiteral("Pentium IV-3400"))));
@@ -302,22 +325,22 @@ struct Road {
     void install(const QString &disc, const QString &program)
     {
         openMenu(2);
-        const int i = int(game.programs().discList().indexOf(disc));
+        const int i = int(game().programs().discList().indexOf(disc));
         QVERIFY2(i >= 0, qPrintable(disc));
-        game.programs().selectDisc(i);
-        game.programs().insertDisc();
+        game().programs().selectDisc(i);
+        game().programs().insertDisc();
         int slot = 0;
-        const auto &onDisc = game.session().programs.slot;
+        const auto &onDisc = game().session().programs.slot;
         for (int s = 0; s < 4; ++s)
             if (onDisc[size_t(s)].name == program)
                 slot = s + 1;
         QVERIFY2(slot > 0, qPrintable(program));
         const int boxes = int(fake.boxes.size());
-        game.programs().installSlot(slot);
+        game().programs().installSlot(slot);
         QVERIFY2(fake.boxes.size() == boxes,
                  qPrintable(program + QStringLiteral(": ") + (fake.boxes.isEmpty() ? QString() : fake.boxes.last().text)));
-        game.programs().back();
-        game.setVisible(WindowId::Programs, false);
+        game().programs().back();
+        game().setVisible(WindowId::Programs, false);
     }
 
     // The home computer a new game grows into: the car to the good shop, the best parts
@@ -335,7 +358,7 @@ struct Road {
         promote(3);
         STEP(buyCar(1));
         STEP(buildComputer());
-        QCOMPARE(game.state().computer.power, 8);
+        QCOMPARE(game().state().computer.power, 8);
         QStringList discs{homeOs, lanOs, internet, unixLanguages};
         if (openBsd)
             discs << serverOs;
@@ -349,8 +372,8 @@ struct Road {
             STEP(install(serverOs, QStringLiteral("OpenBSD 4.4")));
         STEP(install(internet, QStringLiteral("Opera")));
         STEP(install(unixLanguages, QStringLiteral("Компилятор C/C++")));
-        QCOMPARE(game.state().computer.languageProgram, 6);
-        QVERIFY(game.state().computer.browserInstalled);
+        QCOMPARE(game().state().computer.languageProgram, 6);
+        QVERIFY(game().state().computer.browserInstalled);
         STEP(buyHours(2));
         STEP(toCard(50000));
     }
@@ -359,11 +382,11 @@ struct Road {
     void toCard(qint64 roubles)
     {
         openMenu(5);
-        const qint64 card = game.figures().webMoney;
-        game.bank().type(core::Banking::ToCard, QString::number(roubles));
-        game.bank().ok(core::Banking::ToCard);
-        QCOMPARE(game.figures().webMoney, card + roubles);
-        game.bank().back();
+        const qint64 card = game().figures().webMoney;
+        game().bank().type(core::Banking::ToCard, QString::number(roubles));
+        game().bank().ok(core::Banking::ToCard);
+        QCOMPARE(game().figures().webMoney, card + roubles);
+        game().bank().back();
     }
 
     // The exploit compiled off line, then the military server broken from on line.
@@ -373,9 +396,9 @@ struct Road {
         STEP(run(20, QStringLiteral("Y")));
         QCOMPARE(lastLine(), QStringLiteral("Компиляция прошла успешно. Выходной файл - JD_exploit"));
         STEP(leaveConsole());
-        STEP(saveAndLoad());
+        STEP(saveAndLoad(NewProgram));
         STEP(openConsole());
-        game.console().dial();
+        game().console().dial();
         QVERIFY(console().online);
         STEP(breakIn(order));
     }
@@ -385,42 +408,42 @@ struct Road {
     void openBrowser()
     {
         openMenu(10);
-        QVERIFY(game.isVisible(WindowId::Internet));
+        QVERIFY(game().isVisible(WindowId::Internet));
     }
     // Loads a page through the page timer.
     void load(const QString &address)
     {
-        game.browser().navigate(address);
-        for (int i = 0; i < 60 && game.session().browser.progressTimer; ++i)
-            game.browser().progressTick();
-        QVERIFY2(game.session().browser.page == core::Browser::pageOf(address), qPrintable(address));
+        game().browser().navigate(address);
+        for (int i = 0; i < 60 && game().session().browser.progressTimer; ++i)
+            game().browser().progressTick();
+        QVERIFY2(game().session().browser.page == core::Browser::pageOf(address), qPrintable(address));
     }
     // Ticks of the site-action timer until the action is done.
     void runAction()
     {
-        for (int i = 0; i < 60 && game.session().browser.chatTimer; ++i)
-            game.browser().actionTick();
+        for (int i = 0; i < 60 && game().session().browser.chatTimer; ++i)
+            game().browser().actionTick();
     }
     void closeBrowser()
     {
-        game.browser().disconnect();
-        QVERIFY(!game.isVisible(WindowId::Internet));
+        game().browser().disconnect();
+        QVERIFY(!game().isVisible(WindowId::Internet));
     }
     // A mailbox opened, read (its letter deleted when asked) and closed again; the letter
     // read.
     QString readMailbox(const QString &login, const QString &password, bool deleteLetter = false)
     {
         QString letter;
-        core::Mail mail(game);
+        core::Mail mail(game());
         mail.typeLogin(login);
         mail.typePassword(password);
         for (int pass = 0; pass < 2; ++pass) {
             mail.enter();
-            for (int i = 0; i < 60 && game.session().browser.mailTimer; ++i)
+            for (int i = 0; i < 60 && game().session().browser.mailTimer; ++i)
                 mail.tick();
             if (pass == 0) {
-                [&] { QVERIFY2(game.session().browser.mailBox != core::BrowserView::Box::None, qPrintable(login)); }();
-                letter = game.session().browser.mailShown;
+                [&] { QVERIFY2(game().session().browser.mailBox != core::BrowserView::Box::None, qPrintable(login)); }();
+                letter = game().session().browser.mailShown;
                 if (deleteLetter)
                     mail.deleteLetter();
             }
@@ -430,24 +453,24 @@ struct Road {
     // The quick-launch icon of the messenger: dialled in, the messenger on screen.
     void openMessenger()
     {
-        QVERIFY(game.shell().quickIcons[size_t(core::Quick::Messenger)].visible);
-        game.desktop().clickQuick(core::Quick::Messenger);
-        QVERIFY(game.isVisible(WindowId::Icq));
+        QVERIFY(game().shell().quickIcons[size_t(core::Quick::Messenger)].visible);
+        game().desktop().clickQuick(core::Quick::Messenger);
+        QVERIFY(game().isVisible(WindowId::Icq));
     }
     // The number and password typed into the messenger, and the log-in.
     void logIn(const QString &uin, const QString &password)
     {
-        game.messenger().editUin(uin);
-        game.messenger().editPass(password);
-        game.messenger().logIn();
-        QVERIFY(game.session().icq.loggedIn);
-        QCOMPARE(game.session().icq.contactsCaption, uin);
+        game().messenger().editUin(uin);
+        game().messenger().editPass(password);
+        game().messenger().logIn();
+        QVERIFY(game().session().icq.loggedIn);
+        QCOMPARE(game().session().icq.contactsCaption, uin);
     }
     // One search press on a number.
     void talkTo(const QString &uin)
     {
-        game.messenger().editFind(uin);
-        game.story().search();
+        game().messenger().editFind(uin);
+        game().story().search();
     }
     // The messenger: the own number, the dating contact found on the dating site, her first
     // chat, the reminder of 666666 sent to its primary box, broken into with Ririze; then
@@ -456,35 +479,35 @@ struct Road {
     {
         openBrowser();
         fake.inputAnswers = {QStringLiteral("vasya")};
-        core::Mail(game).create();
-        QCOMPARE(game.state().online.mailLogin, QStringLiteral("vasya"));
+        core::Mail(game()).create();
+        QCOMPARE(game().state().online.mailLogin, QStringLiteral("vasya"));
         // The site's welcome letter read and deleted: the box takes one letter.
         load(core::names::freeMailAddress());
-        readMailbox(game.state().online.mailLogin, core::Mail::ownPassword(), true);
-        QVERIFY(game.state().online.mailLetter.isEmpty());
+        readMailbox(game().state().online.mailLogin, core::Mail::ownPassword(), true);
+        QVERIFY(game().state().online.mailLetter.isEmpty());
         load(core::names::friendsAddress());
-        game.browser().pickAge(2);
-        core::Friends(game).pickWomen(true);
-        core::Friends(game).startSearch();
+        game().browser().pickAge(2);
+        core::Friends(game()).pickWomen(true);
+        core::Friends(game()).startSearch();
         runAction();
-        QCOMPARE(game.state().online.friendTag, QStringLiteral("1"));
+        QCOMPARE(game().state().online.friendTag, QStringLiteral("1"));
         load(core::names::warezAddress());
-        QCOMPARE(game.state().online.friendTag, QStringLiteral("2"));
+        QCOMPARE(game().state().online.friendTag, QStringLiteral("2"));
         for (int warez : {0, 1}) {   // the messenger and the documents reader
-            QVERIFY(game.browser().warezShown(warez));
-            core::Downloads(game).buyWarez(warez);
+            QVERIFY(game().browser().warezShown(warez));
+            core::Downloads(game()).buyWarez(warez);
         }
         closeBrowser();
 
         openMessenger();
-        fake.inputAnswers = {core::Mail(game).ownAddress()};
-        game.messenger().registerUin();
+        fake.inputAnswers = {core::Mail(game()).ownAddress()};
+        game().messenger().registerUin();
         QCOMPARE(fake.boxes.last().text, QStringLiteral("Ваш уин - 842673215\r\n\r\nВаш пароль - 47015936\r\nЗАПОМНИТЕ !!!"));
         STEP(logIn(QStringLiteral("842673215"), QStringLiteral("47015936")));
-        talkTo(game.state().online.icqFind);
-        QCOMPARE(game.state().online.datingTag, QStringLiteral("1"));
-        game.messenger().close();
-        STEP(saveAndLoad());
+        talkTo(game().state().online.icqFind);
+        QCOMPARE(game().state().online.datingTag, QStringLiteral("1"));
+        game().messenger().close();
+        STEP(saveAndLoad(SameProgram));
 
         STEP(buyTools({4, 5}));   // Ririze and the primary e-mails
         QString victimBox;
@@ -494,34 +517,34 @@ struct Road {
         QVERIFY(!victimBox.isEmpty());
         openMessenger();
         fake.inputAnswers = {core::names::sixDigitUin(), victimBox};
-        game.messenger().remind();
-        QVERIFY(game.state().online.victimLetter.startsWith(QStringLiteral("Ваш")));
-        game.messenger().close();
+        game().messenger().remind();
+        QVERIFY(game().state().online.victimLetter.startsWith(QStringLiteral("Ваш")));
+        game().messenger().close();
 
         openConsole();
-        game.console().dial();
+        game().console().dial();
         run(1, victimBox);
         const QString password = lastLine().mid(QStringLiteral("Пароль - ").size());
-        QCOMPARE(lastLine(), QStringLiteral("Пароль - ") + game.state().online.victimPassword);
+        QCOMPARE(lastLine(), QStringLiteral("Пароль - ") + game().state().online.victimPassword);
         leaveConsole();
 
         openBrowser();
         load(core::names::freeMailAddress());
-        const QString reminder = readMailbox(game.state().online.victimLogin, password);
-        QCOMPARE(game.state().online.stolenUin, core::names::sixDigitUin());
+        const QString reminder = readMailbox(game().state().online.victimLogin, password);
+        QCOMPARE(game().state().online.stolenUin, core::names::sixDigitUin());
         // The letter's number and password are in the messenger's boxes.
-        QCOMPARE(game.session().icq.uin, core::names::sixDigitUin());
+        QCOMPARE(game().session().icq.uin, core::names::sixDigitUin());
         closeBrowser();
-        STEP(saveAndLoad());
+        STEP(saveAndLoad(NewProgram));
 
         openMessenger();
         STEP(logIn(core::names::sixDigitUin(), reminder.section(QStringLiteral("Ваш пароль - "), 1)));
         talkTo(core::names::datingUin());
-        QCOMPARE(game.state().online.datingTag, QStringLiteral("2"));
-        QVERIFY(game.figures().wife != QStringLiteral("-"));
-        QCOMPARE(game.session().icq.uin, core::names::ownUin());   // the own number given back
-        game.messenger().close();
-        STEP(saveAndLoad());
+        QCOMPARE(game().state().online.datingTag, QStringLiteral("2"));
+        QVERIFY(game().figures().wife != QStringLiteral("-"));
+        QCOMPARE(game().session().icq.uin, core::names::ownUin());   // the own number given back
+        game().messenger().close();
+        STEP(saveAndLoad(SameProgram));
     }
 
     void buyTools(std::initializer_list<int> tools)
@@ -529,9 +552,9 @@ struct Road {
         openBrowser();
         load(core::names::hackToolsAddress());
         for (int tool : tools) {
-            QVERIFY2(game.browser().hackShown(tool), qPrintable(core::Downloads::toolName(tool)));
-            core::Downloads(game).buyTool(tool);
-            QVERIFY(game.state().online.hackToolBought[size_t(tool)]);
+            QVERIFY2(game().browser().hackShown(tool), qPrintable(core::Downloads::toolName(tool)));
+            core::Downloads(game()).buyTool(tool);
+            QVERIFY(game().state().online.hackToolBought[size_t(tool)]);
         }
         closeBrowser();
     }
@@ -539,24 +562,24 @@ struct Road {
     // The documents reader from its quick-launch icon: a document's text.
     QString readDocument(const QString &name)
     {
-        [&] { QVERIFY(game.shell().quickIcons[size_t(core::Quick::Documents)].visible); }();
-        game.desktop().clickQuick(core::Quick::Documents);
-        game.documents().open(name);
-        const QString open = game.documents().openDocument();
-        const QString text = open == QStringLiteral("Proxy.doc") ? game.documents().proxyList()
-                             : open == QStringLiteral("primary99.doc") ? game.documents().primaryList()
+        [&] { QVERIFY(game().shell().quickIcons[size_t(core::Quick::Documents)].visible); }();
+        game().desktop().clickQuick(core::Quick::Documents);
+        game().documents().open(name);
+        const QString open = game().documents().openDocument();
+        const QString text = open == QStringLiteral("Proxy.doc") ? game().documents().proxyList()
+                             : open == QStringLiteral("primary99.doc") ? game().documents().primaryList()
                                                                        : QString();
-        game.documents().close();
+        game().documents().close();
         return text;
     }
 
     // A day passes: the needs topped up, the clock at midnight, the day change.
     void passDay()
     {
-        core::Figures &f = game.figures();
+        core::Figures &f = game().figures();
         f.eat = f.ok = f.sex = 100;
-        game.shell().clock.hour = 24;
-        game.days().dayChange();
+        game().shell().clock.hour = 24;
+        game().days().dayChange();
     }
 
     // The hack group: the hint two days after the wedding, the first contact, the number
@@ -566,15 +589,15 @@ struct Road {
     {
         STEP(passDay());
         STEP(passDay());
-        QCOMPARE(game.shell().hackerHintState, 3);
-        const QString member = game.state().online.icqFind;
+        QCOMPARE(game().shell().hackerHintState, 3);
+        const QString member = game().state().online.icqFind;
         QCOMPARE(member, QStringLiteral("13040"));
         openMessenger();
         STEP(logIn(core::names::ownUin(), QStringLiteral("47015936")));
         talkTo(member);
-        QCOMPARE(game.state().online.groupTag, QStringLiteral("1"));
-        game.messenger().close();
-        STEP(saveAndLoad());
+        QCOMPARE(game().state().online.groupTag, QStringLiteral("1"));
+        game().messenger().close();
+        STEP(saveAndLoad(NewProgram));
 
         STEP(buyTools({1, 2, 3}));   // the proxy chain, its addresses, Assault
         QStringList proxies;
@@ -582,52 +605,52 @@ struct Road {
             proxies << line.section(QLatin1Char(':'), 0, 0);   // typed without the port
         QCOMPARE(proxies.size(), 3);
         STEP(openConsole());
-        game.console().dial();
+        game().console().dial();
         STEP(hide(proxies));
         STEP(run(5, QStringLiteral("10000"), 0.62));
-        QCOMPARE(game.state().online.stolenUin, QStringLiteral("10000"));
-        QCOMPARE(game.session().icq.uin, QStringLiteral("10000"));   // filled in by the console
+        QCOMPARE(game().state().online.stolenUin, QStringLiteral("10000"));
+        QCOMPARE(game().session().icq.uin, QStringLiteral("10000"));   // filled in by the console
         const QString stolenPassword = lastLine().section(QStringLiteral("Пароль - "), 1);
         STEP(leaveConsole());
-        STEP(saveAndLoad());
+        STEP(saveAndLoad(SameProgram));
 
         openMessenger();
         STEP(logIn(QStringLiteral("10000"), stolenPassword));
         talkTo(member);
-        QCOMPARE(game.state().online.memberTag, QStringLiteral("1"));
-        game.messenger().close();
+        QCOMPARE(game().state().online.memberTag, QStringLiteral("1"));
+        game().messenger().close();
 
         // The scan results in the own mailbox, and the scanner.
         openBrowser();
         load(core::names::freeMailAddress());
-        readMailbox(game.state().online.mailLogin, core::Mail::ownPassword());
-        QVERIFY(game.state().computer.hasRetinaLog);
+        readMailbox(game().state().online.mailLogin, core::Mail::ownPassword());
+        QVERIFY(game().state().computer.hasRetinaLog);
         closeBrowser();
         STEP(buyTools({0}));
         STEP(openConsole());
-        game.console().dial();
+        game().console().dial();
         STEP(hide(proxies));
         STEP(run(10, QStringLiteral("182.178.21.3")));
         QVERIFY2(lastLine().startsWith(QStringLiteral("ВНИМАНИЕ! Обнаружена узвимость")), qPrintable(lastLine()));
         STEP(leaveConsole());
         QCOMPARE(fake.boxes.last().title, QStringLiteral("Поздравляем!"));
-        QCOMPARE(game.state().online.consoleFlag, QStringLiteral("0"));
-        STEP(saveAndLoad());
+        QCOMPARE(game().state().online.consoleFlag, QStringLiteral("0"));
+        STEP(saveAndLoad(NewProgram));
 
         openMessenger();
         STEP(logIn(QStringLiteral("10000"), stolenPassword));
         talkTo(member);
-        QCOMPARE(game.state().online.consoleFlag, QStringLiteral("3"));
-        QVERIFY(game.state().online.consoleProgram[20]);
-        game.messenger().close();
-        STEP(saveAndLoad());
+        QCOMPARE(game().state().online.consoleFlag, QStringLiteral("3"));
+        QVERIFY(game().state().online.consoleProgram[20]);
+        game().messenger().close();
+        STEP(saveAndLoad(SameProgram));
     }
 
     // DudavIvudu: the three proxies typed in, then the chain started.
     void hide(const QStringList &proxies)
     {
-        if (game.state().online.proxyIn != std::array<QString, 3>{proxies[0], proxies[1], proxies[2]}) {
-            game.console().startProgram(15);
+        if (game().state().online.proxyIn != std::array<QString, 3>{proxies[0], proxies[1], proxies[2]}) {
+            game().console().startProgram(15);
             type(QStringLiteral("O"));
             play(0.3);
             for (const QString &proxy : proxies) {
@@ -638,33 +661,33 @@ struct Road {
         }
         run(15, QStringLiteral("Y"));
         QCOMPARE(lastLine(), QStringLiteral("Соединение через цепочку анонимных прокси серверов установлено!"));
-        QVERIFY(!game.console().unprotected());
+        QVERIFY(!game().console().unprotected());
     }
 
     // --- The console ---------------------------------------------------------------------------
-    core::ConsoleView &console() { return game.session().console; }
+    core::ConsoleView &console() { return game().session().console; }
     void openConsole(double ipDraw = 0.1)
     {
         fake.draws({ipDraw});
         openMenu(6);
-        QVERIFY(console().open || game.isVisible(WindowId::Xacker));
+        QVERIFY(console().open || game().isVisible(WindowId::Xacker));
     }
     void type(const QString &text)
     {
-        QVERIFY(game.console().editCommand(text));
-        game.console().submit();
+        QVERIFY(game().console().editCommand(text));
+        game().console().submit();
     }
     // Plays the stages until the program ends or waits, each tick drawing r.
     void play(double r)
     {
         for (int i = 0; i < 8 && console().hackTimer; ++i) {
             fake.draws({r});
-            game.console().hackTimerFired();
+            game().console().hackTimerFired();
         }
     }
     void run(int program, const QString &input, double r = 0.3)
     {
-        game.console().startProgram(program);
+        game().console().startProgram(program);
         QVERIFY2(console().stage == program, qPrintable(console().readout));
         type(input);
         play(r);
@@ -674,34 +697,34 @@ struct Road {
     {
         if (console().online)
             fake.answer(core::mb::AnswerOk);
-        game.console().back();
-        QVERIFY(!game.isVisible(WindowId::Xacker));
+        game().console().back();
+        QVERIFY(!game().isVisible(WindowId::Xacker));
     }
-    QString lastLine() { return game.session().console.readout.split(QStringLiteral("\r\n")).last(); }
+    QString lastLine() { return game().session().console.readout.split(QStringLiteral("\r\n")).last(); }
 
     // JD_exploit on the military server, an order, off line, and the trial won for sure.
     void breakIn(int order)
     {
         run(25, QStringLiteral("182.178.21.3"));
         QCOMPARE(lastLine(), QStringLiteral("Доступ получен! Что делать дальше?"));
-        game.console().giveOrder(order);
+        game().console().giveOrder(order);
         play(0.3);
         QCOMPARE(lastLine(), QStringLiteral("Приказ отдан!"));
-        const qint64 savings = game.figures().money + game.figures().webMoney;
+        const qint64 savings = game().figures().money + game().figures().webMoney;
         leaveConsole();
         QVERIFY(asked.contains(WindowId::Sud));
         // The best answers with the bribe at the third question: 130, a sure victory.
-        game.trial().select(0, 2);
-        game.trial().answer();
-        game.trial().select(1, 1);
-        game.trial().answer();
-        game.trial().bribe();
-        game.trial().select(3, 1);
+        game().trial().select(0, 2);
+        game().trial().answer();
+        game().trial().select(1, 1);
+        game().trial().answer();
+        game().trial().bribe();
+        game().trial().select(3, 1);
         fake.draws({0.0});
-        game.trial().answer();
+        game().trial().answer();
         // The bribe money is gone, the card emptied into the cash.
-        QCOMPARE(game.figures().money, savings - game.shell().settings.difficulty * 1000000);
-        QCOMPARE(game.figures().webMoney, 0);
+        QCOMPARE(game().figures().money, savings - game().shell().settings.difficulty * 1000000);
+        QCOMPARE(game().figures().webMoney, 0);
     }
 
     void verifyVictory(const QString &firstCode)
