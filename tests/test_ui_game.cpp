@@ -1,6 +1,7 @@
 #include "core/game.h"
 #include "fakeplatform.h"
 #include "ui/shell/frmgame.h"
+#include "uitest.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -174,14 +175,7 @@ private slots:
             for (QLabel *l : w.fme[size_t(i)]->findChildren<QLabel *>()) {
                 if (!l->objectName().endsWith(QLatin1Char('D')) || l->text().isEmpty())
                     continue;
-                // Each word on its line, and all the lines inside the label.
-                const QRect room = l->contentsRect();
-                bool fits = l->heightForWidth(room.width()) <= room.height();
-                for (const QString &word : l->text().split(QLatin1Char(' ')))
-                    fits = fits && l->fontMetrics().horizontalAdvance(word) <= room.width();
-                if (!l->wordWrap())
-                    fits = l->fontMetrics().horizontalAdvance(l->text()) <= room.width();
-                if (!fits)
+                if (!showsWhole(l))
                     cut << QStringLiteral("%1 \"%2\"").arg(l->objectName(), l->text());
             }
         }

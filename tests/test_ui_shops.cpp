@@ -222,7 +222,11 @@ private slots:
             if (r.plus)
                 plus = QString::fromUtf8(r.plus);
             QCOMPARE(text("txtPlus"), plus);
+            QVERIFY(showsWhole(find<QLabel>("txtBuy")));
+            QVERIFY2(showsWhole(find<QLabel>("txtPlus")), qPrintable(plus));
         }
+        for (const char *caption : {"lblMoney", "LblEat", "lblH", "lblSex", "lbCzena", "LblPlus"})
+            QVERIFY2(showsWhole(find<QLabel>(caption)), caption);
         hover(find<QWidget>("ImgShopes"));
         QCOMPARE(text("txtPlus"), QStringLiteral("0"));
         QVERIFY(fake->sounds.count(Sound::Command) == 1);   // only the carousel's
