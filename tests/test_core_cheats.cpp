@@ -253,19 +253,30 @@ private slots:
         VERIFY_NO_SURPRISES(g.fake);
     }
 
+    // Restarting and leaving end this program at once: no tick, box or save follows.
     void restartAndExitLeaveTheProgram()
     {
         Cheating g(3);
-        g.game.cheats().restart();
-        QCOMPARE(g.fake.startAttempts, 1);
-        QCOMPARE(g.fake.quits, 1);
         g.fake.startSucceeds = false;
         g.fake.expectBoxes(1);
         g.game.cheats().restart();
-        QCOMPARE(g.fake.quits, 1);
-        g.game.cheats().exit();
-        QCOMPARE(g.fake.quits, 2);
-        QCOMPARE(g.fake.startAttempts, 2);
+        QCOMPARE(g.fake.quits, 0);
+        QVERIFY(!g.game.session().ended);
+        for (bool restart : {true, false}) {
+            Cheating e(3);
+            const int hour = e.game.shell().clock.hour;
+            restart ? e.game.cheats().restart() : e.game.cheats().exit();
+            QCOMPARE(e.fake.startAttempts, restart ? 1 : 0);
+            QCOMPARE(e.fake.quits, 1);
+            QVERIFY(e.game.session().ended);
+            QVERIFY(!e.game.shell().clock.enabled);
+            e.game.clock().tick();
+            QCOMPARE(e.game.shell().clock.hour, hour);
+            QVERIFY(!e.game.autosave());
+            VERIFY_NO_SURPRISES(e.fake);
+        }
+        QCOMPARE(g.fake.startAttempts, 1);
+        VERIFY_NO_SURPRISES(g.fake);
     }
 };
 

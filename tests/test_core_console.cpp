@@ -2,12 +2,15 @@
 #include "core/names.h"
 #include "core/online/browser.h"
 #include "core/online/console.h"
+#include "core/online/trial.h"
 #include "core/savegames/record.h"
+#include "core/shell/cheats.h"
 #include "core/shell/clock.h"
 #include "core/shell/menu.h"
 #include "core/text.h"
 #include "testgame.h"
 
+#include <QDir>
 #include <QTest>
 
 using core::Console;
@@ -849,6 +852,137 @@ private slots:
         QVERIFY(poor.fake.boxes.last().text.contains(QStringLiteral("сумма в 2 000 000 рублей")));
         QVERIFY(!poor.view().hackTimer);
         QCOMPARE(poor.view().ordersShown, (std::array<bool, 4>{}));
+    }
+
+    // An unready player is told the level's conditions, word for word, and the program ends.
+    void gateRefusal_data()
+    {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<QString>("text");
+        const QString start = QStringLiteral("Прежде, чем ломать Пентагон, у вас не должно быть долга в банке, должна быть сумма в ");
+        const QString wife = QStringLiteral(" рублей, чтобы была возможность дать взятку, а также у вас должна быть жена, которая помогла бы вас отмазать, если что. Проверьте, чтобы все эти условия выполнялись.");
+        QTest::newRow("1") << 1 << start + QStringLiteral("1 000 000 рублей, чтобы была возможность дать взятку. Проверьте, чтобы эти условия выполнялись.");
+        QTest::newRow("2") << 2 << start + QStringLiteral("2 000 000") + wife;
+        QTest::newRow("3") << 3 << start + QStringLiteral("3 000 000") + wife;
+    }
+    void gateRefusal()
+    {
+        QFETCH(int, level);
+        QFETCH(QString, text);
+        Hacker h(level);
+        h.game.state().online.consoleProgram[25] = true;
+        h.online();
+        h.game.shell().settings.playerName = QStringLiteral("Петя");
+        h.fake.expectBoxes(1);
+        h.run(25, QStringLiteral("182.178.21.3"));
+        QCOMPARE(h.fake.boxes.size(), 1);
+        QCOMPARE(h.fake.boxes[0].text, text);
+        QCOMPARE(h.fake.boxes[0].title, QStringLiteral("Надо, Петя надо!"));
+        QCOMPARE(h.fake.boxes[0].style, core::mb::Critical);
+        QCOMPARE(h.view().stage, 0);
+        QVERIFY(!h.view().hackTimer);
+        QVERIFY(!h.view().readout.contains(QStringLiteral("Попытка")));
+        VERIFY_NO_SURPRISES(h.fake);
+    }
+
+    // JD_exploit on the own machine: with the firewall icon it asks about the drawn address
+    // (not the one shown behind the proxies); Yes blocks, No goes on to nothing.
+    void exploitOnLocalhost_data()
+    {
+        QTest::addColumn<bool>("firewall");
+        QTest::addColumn<int>("answer");   // 0: no question
+        QTest::addColumn<QString>("tail");
+        QTest::newRow("icon, Yes") << true << int(core::mb::AnswerYes) << QStringLiteral("Соединение блокировано");
+        QTest::newRow("icon, No") << true << int(core::mb::AnswerNo) << QStringLiteral("Ничего не вышло...");
+        QTest::newRow("no icon") << false << 0 << QStringLiteral("Ничего не вышло...");
+    }
+    void exploitOnLocalhost()
+    {
+        QFETCH(bool, firewall);
+        QFETCH(int, answer);
+        QFETCH(QString, tail);
+        Hacker h(1);
+        h.game.figures().money = 1000000;
+        h.game.shell().firewallIcon = firewall;
+        h.game.state().online.consoleProgram[25] = true;
+        h.online(0.1);
+        h.hide();
+        if (answer)
+            h.fake.answer(answer);
+        h.run(25, QStringLiteral("127.0.0.1"));
+        QCOMPARE(h.fake.boxes.size(), answer ? 1 : 0);
+        if (answer) {
+            QCOMPARE(h.fake.boxes[0].title, QStringLiteral("Отчёт InternetSecurity"));
+            QCOMPARE(h.fake.boxes[0].text,
+                     QStringLiteral("Ваш файрвол засёк подключение к вашему компьютеру с адреса ")
+                         + Console::providers()[0] + QStringLiteral(".\n\nБлокировать соединение?"));
+            QCOMPARE(h.fake.boxes[0].style, core::mb::YesNo | core::mb::Question);
+        }
+        QCOMPARE(h.lastLine(), tail);
+        QVERIFY(h.view().readout.contains(QStringLiteral("Попытка получения привелегии 'Администратор'...")));
+        QVERIFY(!h.view().hackTimer);
+        QCOMPARE(h.view().ordersShown, (std::array<bool, 4>{}));
+        VERIFY_NO_SURPRISES(h.fake);
+    }
+
+    // The line drops with an order pending: the trial runs inside the tick. After a lost
+    // trial, or leaving from the victory window, the rest of the tick never runs and no
+    // saves folder appears; going on plays the tick out.
+    void trialOnTheLineDrop_data()
+    {
+        QTest::addColumn<double>("draw");
+        QTest::addColumn<bool>("leave");
+        QTest::addColumn<bool>("tickRest");
+        QTest::newRow("lost") << 0.99 << false << false;
+        QTest::newRow("won, then leave") << 0.0 << true << false;
+        QTest::newRow("won, then go on") << 0.0 << false << true;
+    }
+    void trialOnTheLineDrop()
+    {
+        QFETCH(double, draw);
+        QFETCH(bool, leave);
+        QFETCH(bool, tickRest);
+        Hacker h(3);
+        h.online();
+        QVERIFY(QDir(h.fake.saves).removeRecursively());
+        h.game.shell().clock.hour = 8;
+        h.game.figures().oclock = 1;
+        h.view().orderTag = QStringLiteral("1");
+        const bool win = draw == 0.0;
+        QObject::connect(&h.game, &core::Game::windowRequested, &h.game, [&](WindowId id, bool *) {
+            core::Trial &t = h.game.trial();
+            if (id == WindowId::Sud) {
+                t.activate();
+                h.fake.draws({draw});
+                h.fake.expectBoxes(1);
+                // The highest figure, or four plain answers.
+                if (win) {
+                    t.select(0, 2);
+                    t.answer();
+                    t.select(1, 1);
+                    t.answer();
+                    t.bribe();
+                    t.select(3, 1);
+                }
+                for (int q = win ? 3 : 0; q < 4; ++q)
+                    t.answer();
+            } else if (id == WindowId::Victory) {
+                leave ? h.game.cheats().exit() : h.game.cheats().continuePlaying();
+            }
+        });
+        h.fake.expectBoxes(1);   // the line lost
+        h.console().clockTimerFired();
+        QCOMPARE(h.fake.boxes.size(), 2);
+        QCOMPARE(h.shown.contains(WindowId::Victory), win);
+        QCOMPARE(h.fake.quits, tickRest ? 0 : 1);
+        QCOMPARE(h.game.shell().clock.hour, tickRest ? 9 : 8);
+        QCOMPARE(h.game.figures().oclock, qint64(tickRest ? 0 : 1));
+        QCOMPARE(h.game.session().ended, !tickRest);
+        if (!tickRest) {
+            QVERIFY(!h.game.autosave());
+            QVERIFY(!QDir(h.fake.saves).exists());
+        }
+        VERIFY_NO_SURPRISES(h.fake);
     }
 
     // An order pending when the console goes off line brings the trial, the clock stopped

@@ -253,8 +253,11 @@ private slots:
         QCOMPARE(w.game.shell().clock.hour, 9);
         QVERIFY(w.view().loggedIn);
         w.fake.expectBoxes(1);
+        bool loggedInUnderTheBox = false;
+        w.fake.duringBox = [&] { loggedInUnderTheBox = w.view().loggedIn; };
         for (int i = 0; i < 3; ++i)
             w.game.messenger().clockTimerFired();
+        QVERIFY(loggedInUnderTheBox);
         QCOMPARE(w.fake.boxes.size(), 1);
         QCOMPARE(w.fake.boxes[0].text, QStringLiteral("Связь внезапно оборвалась"));
         QCOMPARE(w.fake.boxes[0].title, QStringLiteral("Нет связи"));

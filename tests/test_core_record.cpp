@@ -194,10 +194,8 @@ private slots:
         Saving a;
         play(a.game.state());
         const QStringList fields = saves::recordFields(a.game);
-        const QList<int> pending = saves::pendingFieldNumbers();
         for (int i = 0; i < saves::FixedFieldCount; ++i)
-            if (!pending.contains(i))
-                QVERIFY2(fields[i] != freshFields[i], qPrintable(QStringLiteral("field %1 not played").arg(i)));
+            QVERIFY2(fields[i] != freshFields[i], qPrintable(QStringLiteral("field %1 not played").arg(i)));
 
         Saving b(3, 1);
         b.game.state().computer.hasOpera = true;

@@ -184,6 +184,7 @@ private slots:
         c.game.platform().messageBox(QStringLiteral("x"), 0, QStringLiteral("y"));
         QCOMPARE(c.fake.boxes.size(), 1);
         QVERIFY(QDir(c.fake.saves).entryList(QDir::Files).isEmpty());
+        QVERIFY(!QDir(c.fake.saves).exists());
         VERIFY_NO_SURPRISES(c.fake);
     }
 

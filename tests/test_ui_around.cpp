@@ -297,6 +297,17 @@ private slots:
             ui::FrmVictory *v = windows->frmVictory;
             QVERIFY(v->isVisible());
             codes = v->txtCod->toPlainText();
+            // Every line of the two texts shows, and nothing overlaps down to the buttons.
+            for (QLabel *l : {v->lblCong, v->lblCong2})
+                QVERIFY(l->height() >= l->heightForWidth(l->width()));
+            QVERIFY(v->lblCong2->y() >= v->lblCong->geometry().bottom());
+            QVERIFY(v->lblCheats->y() > v->lblCong2->geometry().bottom());
+            QVERIFY(v->txtCod->y() > v->lblCheats->geometry().bottom());
+            QVERIFY(v->cmdCon->y() > v->txtCod->geometry().bottom());
+            QVERIFY(v->cmdCon->geometry().bottom() < v->height());
+            const QString shots = qEnvironmentVariable("SHOT_DIR");
+            if (!shots.isEmpty())
+                v->grab().save(shots + QStringLiteral("/victory-%1.png").arg(QTest::currentDataTag()));
             if (button.isEmpty())
                 QTest::keyClick(v, Qt::Key_Escape);
             else

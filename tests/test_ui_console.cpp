@@ -7,6 +7,7 @@
 #include "testgame.h"
 #include "uitest.h"
 #include "ui/online/frmdialup.h"
+#include "ui/online/frmsud.h"
 #include "ui/online/frmxacker.h"
 #include "ui/widgets.h"
 #include "ui/windows.h"
@@ -166,6 +167,53 @@ private slots:
         QVERIFY(done);
         QVERIFY(!console()->isVisible());
         QCOMPARE(fake->boxes.last().title, QStringLiteral("Вы ещё в интернете!"));
+        VERIFY_NO_SURPRISES(*fake);
+    }
+
+    // JD_exploit on the military server shows the orders; a click on one hands it to the
+    // game, sends it over two ticks, and hanging up brings the trial with the clock stopped.
+    void orderButton()
+    {
+        game->figures().money = 3000000;
+        game->figures().wife = QStringLiteral("Маша");
+        game->state().online.consoleProgram[25] = true;
+        bool trial = false;
+        then([&] {
+            dial();
+            QTest::mouseClick(program(25), Qt::LeftButton);
+            command(QStringLiteral("182.178.21.3"));
+            play(0.3);
+            QVERIFY(readout().endsWith(QStringLiteral("Доступ получен! Что делать дальше?")));
+            const QStringList captions{QStringLiteral("Вывести войска из Ирака"),
+                                       QStringLiteral("Перевести деньги в Россию"),
+                                       QStringLiteral("Объявить войну России"),
+                                       QStringLiteral("Разгласить все тайны США!!!")};
+            for (int i = 0; i < 4; ++i) {
+                QVERIFY(console()->cmd1[size_t(i)]->isVisible());
+                QCOMPARE(console()->cmd1[size_t(i)]->text(), captions[i]);
+            }
+            QTest::mouseClick(::find<QPushButton>(console(), QStringLiteral("cmd1(1)")), Qt::LeftButton);
+            QCOMPARE(game->session().console.orderTag, QStringLiteral("1"));
+            for (QPushButton *b : console()->cmd1)
+                QVERIFY(!b->isVisible());
+            QVERIFY(readout().endsWith(QStringLiteral("\nОтсылка приказа...")));
+            QVERIFY(console()->tmrHack->isActive());
+            play(0.3);
+            QVERIFY(readout().endsWith(QStringLiteral("\nПриказ отдан!")));
+            QVERIFY(!console()->tmrHack->isActive());
+            then([&] {
+                QVERIFY(windows->frmSud->isVisible());
+                QVERIFY(!console()->isVisible());
+                QVERIFY(!game->shell().clock.enabled);
+                trial = true;
+                windows->frmSud->hide();
+            });
+            QTest::mouseClick(console()->CmdDial, Qt::LeftButton);
+        });
+        fake->draws({0.1});
+        game->menu().open(6);
+        QVERIFY(trial);
+        QVERIFY(!console()->isVisible());
         VERIFY_NO_SURPRISES(*fake);
     }
 

@@ -1,6 +1,7 @@
 #include "core/game.h"
 #include "fakeplatform.h"
 #include "ui/shell/frmgame.h"
+#include "uitest.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -130,6 +131,63 @@ private slots:
         QVERIFY(!w.tmrCMD->isActive());
         QCOMPARE(w.findChild<QLabel *>("lblMoneyD")->text(), QStringLiteral("200000"));
         QVERIFY(w.findChild<QPushButton *>("cmdSpeed(0)"));
+    }
+
+    // The longest text each figure can hold shows whole in its open panel.
+    void longestFiguresFitTheirPanels_data()
+    {
+        QTest::addColumn<int>("career");
+        QTest::addColumn<int>("rung");
+        QTest::newRow("trade, first rung") << 0 << 0;
+        QTest::newRow("police, first rung") << 2 << 0;
+        QTest::newRow("tax, rung 5") << 3 << 5;
+        QTest::newRow("industry, rung 8") << 4 << 8;
+    }
+    void longestFiguresFitTheirPanels()
+    {
+        QFETCH(int, career);
+        QFETCH(int, rung);
+        FakePlatform fake;
+        core::Game game(fake);
+        ui::FrmGame w(game);
+        w.show();
+        game.shell().settings.career = career;
+        core::Figures &f = game.figures();
+        f.jobRung = rung;
+        f.money = 3000000;
+        f.webMoney = -1000000;
+        f.job2 = QStringLiteral("Спец по роутерам");
+        f.teech = QStringLiteral("Неп. среднее");
+        f.lookLike = QStringLiteral("Эксклюзивная");
+        f.house = QStringLiteral("Монолитный");
+        f.cooking = QStringLiteral("Оборудованная");
+        f.car = QStringLiteral("Land Cruiser");
+        f.windows = QStringLiteral("Linux RedHat");
+        f.inet = QStringLiteral("Opera, HomeSite, ISecurity");
+        f.pr = QStringLiteral("Привод (нет)");
+        f.mod = QStringLiteral("U.S. Robotics ADSL");
+        f.other = 85000;
+        f.english = QStringLiteral("курс");
+        f.eng = 8;
+        QStringList cut;
+        for (int i = 0; i < 3; ++i) {
+            game.clickPanel(i);
+            for (QLabel *l : w.fme[size_t(i)]->findChildren<QLabel *>()) {
+                if (!l->objectName().endsWith(QLatin1Char('D')) || l->text().isEmpty())
+                    continue;
+                if (!showsWhole(l))
+                    cut << QStringLiteral("%1 \"%2\"").arg(l->objectName(), l->text());
+            }
+        }
+        // The English course number stands before "курс", not on it.
+        game.clickPanel(1);
+        auto *english = w.findChild<QLabel *>(QStringLiteral("lblEnglishD"));
+        auto *course = w.findChild<QLabel *>(QStringLiteral("lblEng"));
+        QVERIFY(course->isVisible());
+        QVERIFY(course->x() + course->fontMetrics().horizontalAdvance(course->text()) <
+                english->x() + english->contentsRect().x() + english->indent());
+        if (!cut.isEmpty())
+            QFAIL(qPrintable(cut.join(QStringLiteral("; "))));
     }
 };
 

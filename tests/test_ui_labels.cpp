@@ -6,6 +6,8 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
 
 namespace {
@@ -82,6 +84,43 @@ private slots:
         }
         QVERIFY(walked > 100);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1String("\n"))));
+    }
+
+    // A message box over any window writes its text and its button in the game's plain
+    // font, whatever the window's own controls wear.
+    void boxesOverWindowsKeepThePlainFont()
+    {
+        FakePlatform fake;
+        core::Game game(fake);
+        ui::Windows windows(game);
+        QStringList faults;
+        for (QWidget *top : QApplication::topLevelWidgets()) {
+            if (top->objectName().isEmpty() || qobject_cast<QMessageBox *>(top))
+                continue;
+            QMessageBox box(top);
+            box.setText(QStringLiteral("Файл не найден!"));
+            QPushButton *ok = box.addButton(QStringLiteral("ОК"), QMessageBox::AcceptRole);
+            box.ensurePolished();
+            ok->ensurePolished();
+            QLabel *text = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+            QVERIFY(text);
+            text->ensurePolished();
+            for (QWidget *w : {static_cast<QWidget *>(text), static_cast<QWidget *>(ok)})
+                if (w->font().family() != QLatin1String("DejaVu Sans") || w->font().bold())
+                    faults << top->objectName() + QLatin1Char(' ') + w->metaObject()->className() + QLatin1Char(' ')
+                                  + w->font().family();
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1String("\n"))));
+        // The windows' own controls keep their looks.
+        for (const auto &[window, control] : {std::pair{"frmSO", "cmdSO"}, std::pair{"frmInstall", "LblH"}}) {
+            QWidget *w = nullptr;
+            for (QWidget *top : QApplication::topLevelWidgets())
+                if (top->objectName() == QLatin1String(window))
+                    w = top->findChild<QWidget *>(QLatin1String(control));
+            QVERIFY2(w, control);
+            w->ensurePolished();
+            QCOMPARE(w->font().family(), QStringLiteral("Comic Neue"));
+        }
     }
 };
 

@@ -5,6 +5,7 @@
 #include "core/online/mail.h"
 #include "core/shell/clock.h"
 #include "core/shell/menu.h"
+#include "core/shell/offers.h"
 #include "fakeplatform.h"
 #include "testgame.h"
 #include "uitest.h"
@@ -234,6 +235,21 @@ private slots:
         QCOMPARE(game->figures().webMoney, qint64(5000 - 1000 - 1500));
         QCOMPARE(game->state().online.siteVisitors, qint64(190));
         VERIFY_NO_SURPRISES(*fake);
+    }
+
+    // A site grown over months: the three totals of the admin page still show whole.
+    void bigSiteTotalsShowWhole()
+    {
+        core::Online &o = game->state().online;
+        o.siteVisitors = 99999;
+        core::Offers::writeSiteTotals(o);
+        game->notifyChanged();
+        for (int i = 0; i < 3; ++i) {
+            QLabel *l = onPage<QLabel>(Page::Admin, QStringLiteral("lblObs(%1)").arg(i));
+            l->ensurePolished();
+            QCOMPARE(l->text(), o.siteTotals[size_t(i)]);
+            QVERIFY2(l->fontMetrics().horizontalAdvance(l->text()) <= l->contentsRect().width(), qPrintable(l->text()));
+        }
     }
 };
 

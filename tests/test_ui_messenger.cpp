@@ -6,6 +6,7 @@
 #include "fakeplatform.h"
 #include "testgame.h"
 #include "uitest.h"
+#include "ui/computer/frminstall.h"
 #include "ui/online/frmicq.h"
 #include "ui/windows.h"
 
@@ -14,6 +15,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <functional>
 
 class TestMessengerWindow : public WindowTest {
@@ -21,12 +23,13 @@ class TestMessengerWindow : public WindowTest {
 
     ui::FrmIcq *icq() { return windows->frmICQ; }
     static void then(std::function<void()> step) { QTimer::singleShot(0, step); }
-    // Dials from the taskbar's messenger icon; the step runs in the messenger.
+    // Dials from the taskbar's messenger icon; the step runs in the messenger, after its
+    // activation.
     void dialIn(std::function<void()> step)
     {
         then([this, step] {
             game->browser().dialTick();
-            then(step);
+            then([step] { then(step); });
             game->browser().dialTick();
         });
         game->desktop().clickQuick(core::Quick::Messenger);
@@ -50,8 +53,14 @@ private slots:
     void registerLogInAndSearch()
     {
         bool inside = false;
+        bool welcomeOverTheWindow = false;
         fake->expectBoxes(1);   // the welcome
+        fake->duringBox = [&] {
+            welcomeOverTheWindow = icq()->windowHandle() && icq()->windowHandle()->isVisible();
+            fake->duringBox = nullptr;
+        };
         dialIn([&] {
+            QVERIFY(welcomeOverTheWindow);
             QVERIFY(icq()->isVisible());
             QVERIFY(icq()->tmrCLOCK->isActive());
             QVERIFY(!game->shell().clock.enabled);
@@ -63,6 +72,9 @@ private slots:
             QTest::mouseClick(icq()->cmdReg, Qt::LeftButton);
             QCOMPARE(icq()->txtUin->text(), QStringLiteral("842673215"));
             QTest::keyClicks(icq()->txtPass, QStringLiteral("47015936"));
+            // Enter in a box presses no button: the log-in is the button's alone.
+            QTest::keyClick(icq()->txtPass, Qt::Key_Return);
+            QVERIFY(icq()->fmeLogin->isVisible());
             fake->expectBoxes(1);
             QTest::mouseClick(icq()->cmdEnter, Qt::LeftButton);
             QVERIFY(icq()->fmeContacts->isVisible());
@@ -100,17 +112,78 @@ private slots:
         VERIFY_NO_SURPRISES(*fake);
     }
 
+    // The group's exploit downloads through the progress window over the messenger, which
+    // stays on screen, logged in, and goes on with the hour the download took.
+    void exploitDownloadsOverTheMessenger()
+    {
+        core::Online &o = game->state().online;
+        o.icqTag = QStringLiteral("1");
+        o.stolenUin = QStringLiteral("10000");
+        o.stolenUinPassword = QStringLiteral("qwerty");
+        o.groupTag = QStringLiteral("1");
+        o.memberTag = QStringLiteral("1");
+        o.consoleFlag = QStringLiteral("0");
+        o.icqFind = QStringLiteral("13040");
+        game->figures().wife = QStringLiteral("80");
+        game->figures().discHalves = 4;
+        game->shell().clock.hour = 10;
+        windows->frmInstall->setTickInterval(1);
+        bool downloading = false;
+        bool messengerUnder = false;
+        dialIn([&] {
+            QTest::keyClicks(icq()->txtUin, QStringLiteral("10000"));
+            QTest::keyClicks(icq()->txtPass, QStringLiteral("qwerty"));
+            fake->expectBoxes(1);
+            QTest::mouseClick(icq()->cmdEnter, Qt::LeftButton);
+            QTimer watch;
+            connect(&watch, &QTimer::timeout, this, [&] {
+                if (windows->frmInstall->isVisible()) {
+                    downloading = true;
+                    messengerUnder = icq()->isVisible() && icq()->fmeContacts->isVisible();
+                }
+            });
+            watch.start(1);
+            fake->expectBoxes(1);   // the chat
+            QTest::mouseClick(icq()->cmdSoed, Qt::LeftButton);
+            watch.stop();
+            QVERIFY(!windows->frmInstall->isVisible());
+            QVERIFY(icq()->isVisible());
+            QVERIFY(icq()->fmeContacts->isVisible());
+            icq()->reject();
+        });
+        QVERIFY(downloading);
+        QVERIFY(messengerUnder);
+        QCOMPARE(o.consoleFlag, QStringLiteral("3"));
+        QVERIFY(o.consoleProgram[20]);
+        QCOMPARE(game->figures().discHalves, 2);
+        QCOMPARE(game->shell().clock.hour, 11);
+        VERIFY_NO_SURPRISES(*fake);
+    }
+
+    // The window before registration, with a number typed in, and logged in.
     void screenshot()
     {
         game->state().online.icqTag = QStringLiteral("1");
         dialIn([&] {
-            game->messenger().editUin(QStringLiteral("842673215"));
-            game->messenger().editPass(QStringLiteral("47015936"));
             const QString dir = qEnvironmentVariable("SHOT_DIR");
-            if (!dir.isEmpty())
-                icq()->grab().save(dir + QStringLiteral("/messenger.png"));
+            auto shot = [&](const char *name) {
+                if (!dir.isEmpty())
+                    icq()->grab().save(dir + QLatin1Char('/') + QLatin1String(name));
+            };
+            shot("messenger-new.png");
+            game->state().online.icqUin = QStringLiteral("842673215");
+            game->state().online.icqPassword = QStringLiteral("47015936");
+            QTest::keyClicks(icq()->txtUin, QStringLiteral("842673215"));
+            QTest::keyClicks(icq()->txtPass, QStringLiteral("47015936"));
+            shot("messenger-login.png");
+            fake->expectBoxes(1);
+            game->messenger().logIn();
+            QTest::keyClicks(icq()->txtfind, QStringLiteral("153847230"));
+            QVERIFY(icq()->fmeContacts->isVisible());
+            shot("messenger-contacts.png");
             icq()->reject();
         });
+        VERIFY_NO_SURPRISES(*fake);
     }
 };
 

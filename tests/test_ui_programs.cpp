@@ -174,6 +174,31 @@ private slots:
         VERIFY_NO_SURPRISES(*fake);
     }
 
+    // Every disc in the drive: each program's name and file line shows whole on the sheet.
+    void everyDiscShowsWhole()
+    {
+        core::Computer &pc = game->state().computer;
+        pc.discTested.fill(true);
+        pc.ownedDiscs.clear();
+        for (const core::DiscRow &d : core::Programs::discs())
+            pc.ownedDiscs << QString::fromUtf8(d.name);
+        ui::FrmPrograms *browser = windows->frmPrograms;
+        browser->ensurePolished();
+        QStringList cut;
+        for (int disc = 0; disc < pc.ownedDiscs.size(); ++disc) {
+            game->programs().selectDisc(disc);
+            game->programs().insertDisc();
+            for (const char *kind : {"lblPr", "lblF"})
+                for (int slot = 1; slot <= 4; ++slot) {
+                    auto *l = find<QLabel>(browser, QString::fromLatin1(kind) + QString::number(slot));
+                    l->ensurePolished();
+                    if (l->fontMetrics().horizontalAdvance(l->text()) > l->contentsRect().width())
+                        cut << l->text();
+                }
+        }
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral(" | "))));
+    }
+
     // The first quick-launch icon moves the window buttons of the taskbar.
     void taskbarMoves()
     {

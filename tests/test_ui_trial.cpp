@@ -8,7 +8,9 @@
 #include "ui/shell/frmvictory.h"
 #include "ui/windows.h"
 
+#include <QDir>
 #include <QGroupBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -43,6 +45,10 @@ private slots:
             QVERIFY(sud()->isVisible());
             QCOMPARE(sud()->lblSH->text(), QStringLiteral("Шансы: 00%"));
             QVERIFY(sud()->lblSud->text().contains(QStringLiteral("верную жену")));
+            // The hand is for the two buttons; the options keep the window's pointer.
+            QVERIFY(sud()->cmdOK->testAttribute(Qt::WA_SetCursor));
+            QVERIFY(sud()->cmdNA->testAttribute(Qt::WA_SetCursor));
+            QVERIFY(!find<QRadioButton>(sud(), QStringLiteral("Option1"))->testAttribute(Qt::WA_SetCursor));
             // The close box and Esc give no verdict.
             QTest::keyClick(sud(), Qt::Key_Escape);
             sud()->close();
@@ -82,6 +88,7 @@ private slots:
     // Four presses leave the chance at 10: the defeat box and the program's end.
     void certainDefeat()
     {
+        QDir(fake->saves).removeRecursively();
         then([&] {
             for (int i = 0; i < 3; ++i)
                 click(QStringLiteral("cmdOK"));
@@ -96,6 +103,9 @@ private slots:
         QCOMPARE(fake->boxes.last().title, QStringLiteral("Финал и поражение!"));
         QVERIFY(!windows->frmVictory->isVisible());
         QVERIFY(game->session().ended);
+        // Nothing is written, not even an empty saves folder.
+        QVERIFY(!game->autosave());
+        QVERIFY(!QDir(fake->saves).exists());
         VERIFY_NO_SURPRISES(*fake);
     }
 
@@ -107,6 +117,41 @@ private slots:
             const QString dir = qEnvironmentVariable("SHOT_DIR");
             if (!dir.isEmpty())
                 sud()->grab().save(dir + QStringLiteral("/trial.png"));
+            sud()->hide();
+        });
+        game->showWindow(core::WindowId::Sud);
+    }
+
+    // All four questions on screen, with the longest of them and the longer first-level
+    // introduction: every line shows.
+    void fourQuestions()
+    {
+        game->shell().settings.difficulty = 1;
+        then([&] {
+            QVERIFY(sud()->lblSud->text().contains(QStringLiteral("анонимный 'друг'")));
+            pick(QStringLiteral("Option1"));
+            click(QStringLiteral("cmdOK"));
+            pick(QStringLiteral("Option7"));
+            click(QStringLiteral("cmdOK"));
+            pick(QStringLiteral("Option8"));
+            click(QStringLiteral("cmdOK"));
+            QCOMPARE(find(sud(), QStringLiteral("lblVopr2"))->text(),
+                     QStringLiteral("Всё равно узнаю, гад! Хотя, за большую сумму готов забыть..."));
+            QCOMPARE(find(sud(), QStringLiteral("lblVopr4"))->text(),
+                     QStringLiteral("Не волнует! Говори, как тебе это удалось?"));
+            for (size_t f = 0; f < 4; ++f) {
+                QVERIFY(sud()->frames[f]->isVisible());
+                for (QRadioButton *r : sud()->options[f]) {
+                    if (r)
+                        QVERIFY(sud()->frames[f]->contentsRect().contains(r->geometry()));
+                }
+            }
+            for (QLabel *q : sud()->questions)
+                QVERIFY(q->height() >= q->heightForWidth(q->width()));
+            QVERIFY(sud()->lblSud->height() >= sud()->lblSud->heightForWidth(sud()->lblSud->width()));
+            const QString dir = qEnvironmentVariable("SHOT_DIR");
+            if (!dir.isEmpty())
+                sud()->grab().save(dir + QStringLiteral("/trial-level1.png"));
             sud()->hide();
         });
         game->showWindow(core::WindowId::Sud);

@@ -28,6 +28,20 @@ inline void hover(QWidget *w)
     QApplication::sendEvent(w, &e);
 }
 
+// The label shows all its text: on one line, or wrapped with each word on its line and
+// every line inside the label.
+inline bool showsWhole(const QLabel *l)
+{
+    const QRect room = l->contentsRect();
+    const QFontMetrics &fm = l->fontMetrics();
+    if (!l->wordWrap())
+        return fm.horizontalAdvance(l->text()) <= room.width();
+    for (const QString &word : l->text().split(QLatin1Char(' ')))
+        if (fm.horizontalAdvance(word) > room.width())
+            return false;
+    return l->heightForWidth(room.width()) <= room.height();
+}
+
 // The base of a window test: its init() calls setUp(), its cleanup() tearDown().
 class WindowTest : public QObject {
 protected:

@@ -136,7 +136,8 @@ public:
     void openHelp();
     void openHelpFile();   // the help without the click
     void exitProgram();
-    // Ends the program at once after a lost trial: no tick, box, window or save follows.
+    // Ends the program at once (a lost trial, leaving from the victory window, a restart):
+    // no tick, box, window or save follows.
     void endProgram();
     // Starts a fresh copy of the program and ends this one; when no copy could be
 

@@ -581,6 +581,9 @@ void Console::clockTick()
         g.platform().messageBox(QStringLiteral("Связь внезапно оборвалась"), mb::Critical,
                                 QStringLiteral("Нет связи"));
         g.xackerOffline();
+        // A lost trial has ended the program: the rest of the tick never runs.
+        if (g.session().ended)
+            return;
     }
     sh.figures.oclock -= 1;
     sh.clock.hour += 1;

@@ -204,13 +204,14 @@ void Messenger::clockTick()
     if (h > 1)
         v.dropShown = false;
     if (!g.isVisible(WindowId::Install) && h <= 1) {
-        v.loggedIn = false;
-        // One box per drop: the line stays down until the window is closed.
+        // One box per drop: the line stays down until the window is closed. The box comes
+        // over the frame the player was in; the log-out follows it.
         if (!v.dropShown) {
             v.dropShown = true;
             g.platform().messageBox(QStringLiteral("Связь внезапно оборвалась"), mb::Critical,
                                     QStringLiteral("Нет связи"));
         }
+        view().loggedIn = false;
     }
     sh.figures.oclock = h > 0 ? h - 1 : 0;
     sh.clock.hour += 1;

@@ -57,7 +57,7 @@ void Console::ordersStage()
         if (v.param == QStringLiteral("127.0.0.1") && g.shell().firewallIcon) {
             const int answer = g.platform().messageBox(
                 QStringLiteral("Ваш файрвол засёк подключение к вашему компьютеру с адреса ") + v.myIp
-                    + QStringLiteral(".\r\n\r\nБлокировать соединение?"),
+                    + QStringLiteral(".\n\nБлокировать соединение?"),
                 mb::YesNo | mb::Question, QStringLiteral("Отчёт InternetSecurity"));
             if (answer == mb::AnswerYes) {
                 finish(QStringLiteral("Соединение блокировано"));

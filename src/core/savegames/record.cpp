@@ -20,7 +20,6 @@ struct Field {
     int index;
     std::function<QString(const Game &)> write;
     std::function<bool(GameState &, const QString &)> read;
-    bool placeholder = false;
 };
 
 constexpr qint64 Min = std::numeric_limits<qint64>::min();
@@ -207,7 +206,6 @@ void reversedList(std::vector<Field> &rows, int first, Acc acc)
 }
 
 // The lists after the fixed fields, in record order, with the field of their count.
-// A list the game does not have yet has no accessors: it writes no entries.
 struct ListSection {
     int countField;
     const QStringList *(*get)(const GameState &);
@@ -453,25 +451,13 @@ QList<int> fieldNumbers()
     return numbers;
 }
 
-QList<int> pendingFieldNumbers()
-{
-    QList<int> numbers;
-    for (const Field &f : fixedFields())
-        if (f.placeholder)
-            numbers << f.index;
-    for (const ListSection &l : Lists)
-        if (!l.get)
-            numbers << l.countField;
-    return numbers;
-}
-
 QStringList recordFields(const Game &game)
 {
     QStringList fields(FixedFieldCount);
     for (const Field &f : fixedFields())
         fields[f.index] = f.write(game);
     for (const ListSection &l : Lists) {
-        const QStringList entries = l.get ? *l.get(game.state()) : QStringList();
+        const QStringList &entries = *l.get(game.state());
         fields[l.countField] = num(entries.size());
         fields += entries;
     }
@@ -495,8 +481,7 @@ bool readRecord(const QStringList &fields, GameState &state)
         const qsizetype n = qsizetype(std::nearbyint(*count));
         if (at + n > fields.size())
             return false;
-        if (l.set)
-            *l.set(state) = fields.mid(at, n);
+        *l.set(state) = fields.mid(at, n);
         at += n;
     }
     // Nothing stands after the last list entry.

@@ -16,9 +16,6 @@ constexpr int FixedFieldCount = 286;
 
 // The fixed fields the table has a row for, in the table's order.
 QList<int> fieldNumbers();
-// Fixed fields that stand for state the game does not keep yet (with the count fields of
-// such lists).
-QList<int> pendingFieldNumbers();
 // The fields of the running game, in record order.
 QStringList recordFields(const Game &game);
 // The fields joined into the record text.

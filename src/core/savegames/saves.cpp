@@ -100,6 +100,9 @@ bool SaveGames::prepare() { return prepare(m_game.isVisible(WindowId::Start)); }
 
 bool SaveGames::prepare(bool start)
 {
+    // A program that is ending makes no folder and writes nothing.
+    if (m_game.session().ended)
+        return false;
     if (folder().isEmpty())
         return failed();
     const QDir dir(folder());

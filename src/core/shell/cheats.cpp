@@ -144,6 +144,6 @@ void Cheats::continuePlaying()
 
 void Cheats::restart() { m_game.desktop().restartProgram(); }
 
-void Cheats::exit() { m_game.platform().quit(); }
+void Cheats::exit() { m_game.endProgram(); }
 
 } // namespace core

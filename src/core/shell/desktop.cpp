@@ -565,7 +565,7 @@ void Desktop::restartProgram()
 {
     Platform &p = m_game.platform();
     if (p.startNewCopy()) {
-        p.quit();
+        m_game.endProgram();
         return;
     }
     p.messageBox(QStringLiteral("Не удалось запустить игру заново. Игра продолжается."), mb::Critical,

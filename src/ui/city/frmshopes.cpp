@@ -46,8 +46,9 @@ FrmShopes::FrmShopes(core::Game &game, QWidget *parent)
     QFrame *money = panel("fmeMoney", {8, 36, 224, 160});
     int y = 7;
     auto row = [&](const char *capName, const QString &text, const char *valueName) {
-        caption(money, capName, text, {8, y, 96, 20});
-        QLabel *v = readout(money, valueName, {106, y, 110, 20});
+        // Room for the widest readout, "100% к настроению".
+        caption(money, capName, text, {6, y, 84, 20});
+        QLabel *v = readout(money, valueName, {90, y, 130, 20});
         y += 22;
         return v;
     };
@@ -57,7 +58,7 @@ FrmShopes::FrmShopes(core::Game &game, QWidget *parent)
     txtSex = row("lblSex", QStringLiteral("Секс"), "txtSex");
     QFrame *rule = make<QFrame>(money, QStringLiteral("lineReadouts"));
     rule->setFrameShape(QFrame::HLine);
-    rule->setGeometry(8, y + 2, 208, 2);
+    rule->setGeometry(6, y + 2, 212, 2);
     y += 10;
     txtBuy = row("lbCzena", QStringLiteral("Цена:"), "txtBuy");
     txtBuy->setText(QStringLiteral("0 руб."));

@@ -30,7 +30,7 @@ FrmInstall::FrmInstall(core::Game &game, QWidget *parent) : QDialog(parent), m_g
     setFixedSize(Width, Height);
     setWindowStyle(this, 12, QStringLiteral(
         "QDialog { background: #f4f4f4; }"
-        "QLabel { font-family: \"Comic Neue\"; font-size: 13px; }"
+        "#frmInstall > QLabel { font-family: \"Comic Neue\"; font-size: 13px; }"
         "#lblG { font-weight: bold; color: #303030; }"
         "#ShpG { background: #D7D7D7; }"
         "#Shape1 { border: 1px solid #808080; background: white; }"

@@ -43,7 +43,7 @@ FrmPrograms::FrmPrograms(core::Game &game, QWidget *parent) : CityWindow(game, c
         " border: 1px solid #6f7f9f; }"
         "#ShpVid { border: 2px solid #3a6ea5; background: rgba(166, 202, 240, 90); }"
         "QLabel[slotName=\"true\"] { color: #000080; font-weight: bold; font-size: 13px; }"
-        "QLabel[slotFile=\"true\"] { color: #404040; }"
+        "QLabel[slotFile=\"true\"] { color: #404040; font-size: 11px; }"
         "#lblLeft { color: #202040; }"
         "#lblTimeD, #lblStD { color: #000080; font-weight: bold; }"));
     makeTitle(QStringLiteral("< Обзор диска D >"), TitleHeight);
@@ -62,10 +62,10 @@ FrmPrograms::FrmPrograms(core::Game &game, QWidget *parent) : CityWindow(game, c
         ImgPr[i]->setGeometry(20, y + 10, 40, 40);
         lblPr[i] = plainLabel(this, QStringLiteral("lblPr") + n);
         lblPr[i]->setProperty("slotName", true);
-        lblPr[i]->setGeometry(72, y + 8, SlotWidth - 70, 22);
+        lblPr[i]->setGeometry(68, y + 8, SlotWidth - 62, 22);
         lblF[i] = plainLabel(this, QStringLiteral("lblF") + n);
         lblF[i]->setProperty("slotFile", true);
-        lblF[i]->setGeometry(72, y + 32, SlotWidth - 70, 20);
+        lblF[i]->setGeometry(68, y + 32, SlotWidth - 62, 20);
         for (QLabel *l : {ImgPr[i], lblPr[i], lblF[i]})
             l->hide();
     }

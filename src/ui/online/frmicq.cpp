@@ -140,7 +140,13 @@ void FrmIcq::refresh()
 void FrmIcq::showEvent(QShowEvent *e)
 {
     QDialog::showEvent(e);
-    m_game.messenger().activate();
+    // The welcome comes once the window stands on the screen, not before it is drawn.
+    if (!e->spontaneous()) {
+        QTimer::singleShot(0, this, [this] {
+            if (isVisible())
+                m_game.messenger().activate();
+        });
+    }
 }
 
 void FrmIcq::reject() { m_game.messenger().close(); }

@@ -429,8 +429,9 @@ void FrmInternet::buildPages()
         button(p, item("cmdBan", i), QStringLiteral("Купить баннер"), {600, y + 20, 130, 28});
     }
     // The whole site's figures, in one row under the sections.
+    const QRect totals[3] = {{24, 284, 216, 20}, {244, 284, 288, 20}, {540, 284, 190, 20}};
     for (int i = 0; i < 3; ++i)
-        text(p, item("lblObs", i), QString(), {24 + 240 * i, 284, 236, 20})->setStyleSheet(QStringLiteral("color: #000080;"));
+        text(p, item("lblObs", i), QString(), totals[i])->setStyleSheet(QStringLiteral("color: #000080;"));
     text(p, QStringLiteral("lblBan"),
          QStringLiteral("Стоимость 10000 баннерых показов - 1500 рублей. Реклама повысит посещаемость вашего сайта."),
          {20, 320, 560, 40});

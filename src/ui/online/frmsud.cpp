@@ -76,7 +76,6 @@ FrmSud::FrmSud(core::Game &game, QWidget *parent) : QDialog(parent), m_game(game
         for (int o = 0; o < 4 && OptionNames[f][o]; ++o) {
             QRadioButton *r = make<QRadioButton>(box, QString::fromLatin1(OptionNames[f][o]));
             r->setGeometry(14, 50 + o * 18, 274, 18);
-            setGameCursor(r, QStringLiteral("Point"));
             group->addButton(r, o);
             options[size_t(f)][size_t(o)] = r;
         }

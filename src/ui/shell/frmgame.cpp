@@ -222,11 +222,12 @@ void FrmGame::buildPanels()
             return qstrcmp(row.caption, "lblWife") == 0 ? QStringLiteral("Отношения с мужем (в %)")
                                                         : QString::fromUtf8(row.text);
         };
-        // Captions take the width of the longest one, wrapping only past 140 pixels.
+        // Captions take the width of the longest one, wrapping only past 140 pixels or
+        // where the value would get less than 100 ("Оборудованная", "U.S. Robotics").
         int captionWidth = 0;
         for (const Row &row : rows)
             captionWidth = std::max(captionWidth, fm.horizontalAdvance(captionText(row)) + 4);
-        captionWidth = std::min(captionWidth, 140);
+        captionWidth = std::min({captionWidth, 140, inner - 114});
         // A wrapped caption's row takes two lines; the others share the rest.
         const int space = open.height() - HeaderHeight - 8;
         const int twoLines = 2 * fm.lineSpacing() + 2;
@@ -250,6 +251,8 @@ void FrmGame::buildPanels()
             val->setProperty("figureValue", true);
             val->setGeometry(valueLeft, y, valueWidth, rowHeight);
             val->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+            // "Opera, HomeSite, ISecurity" takes two lines.
+            val->setWordWrap(i == 2);
             m_values.insert(val->objectName(), val);
             if (row.percent) {
                 QLabel *pc = plainLabel(p, QString::fromLatin1(row.percent), QStringLiteral("%"));
@@ -394,6 +397,16 @@ void FrmGame::refresh()
     const core::Figures &f = m_game.figures();
     lblEng->setText(m_game.figureText(QStringLiteral("lblEng")));
     lblEng->setVisible(f.english != QStringLiteral("Не знаю"));
+    // The course number stands in the text's leading blanks; without them ("курс")
+    // the text moves right of the number.
+    QLabel *english = m_values.value(QStringLiteral("lblEnglishD"));
+    const QString text = english->text();
+    const QString blanks = text.left(int(text.size() - QStringView(text).trimmed().size()));
+    const QFontMetrics fm(english->font());
+    english->setIndent(lblEng->isVisibleTo(this)
+                           ? std::max(0, fm.horizontalAdvance(lblEng->text() + QLatin1Char(' ')) -
+                                             fm.horizontalAdvance(blanks))
+                           : 0);
     lblWife->setText(m_game.wifeCaption());
     lblSpeed->setText(m_game.figureText(QStringLiteral("lblSpeed")));
 

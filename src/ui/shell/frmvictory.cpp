@@ -19,7 +19,6 @@ FrmVictory::FrmVictory(core::Game &game, QWidget *parent) : QDialog(parent), m_g
     setWindowTitle(QStringLiteral("Победа"));
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setModal(true);
-    setFixedSize(480, 352);
     setWindowStyle(this, 12, QStringLiteral(
         "#lblG, #lblCheats { color: white; font-family: \"Comic Neue\"; font-weight: bold; }"
         "#lblG { font-size: 15px; } #lblCheats { font-size: 14px; }"
@@ -29,33 +28,38 @@ FrmVictory::FrmVictory(core::Game &game, QWidget *parent) : QDialog(parent), m_g
         "QPushButton { background: #D4D0C8; border: 1px solid; border-color: #ffffff #404040 #404040 #ffffff; }"
         "QPushButton:pressed { border-color: #404040 #ffffff #ffffff #404040; }"));
 
-    const QString blanks(33, QLatin1Char(' '));
     lblG = plainLabel(this, QStringLiteral("lblG"),
-                      QStringLiteral("::") + blanks + QStringLiteral("< Победа  >") + blanks + QStringLiteral("::"));
+                      QStringLiteral("::                                 < Победа  >                                 ::"));
     lblG->setGeometry(0, 4, 480, 24);
     lblG->setAlignment(Qt::AlignCenter);
     lblCong = plainLabel(this, QStringLiteral("lblCong"),
                          QStringLiteral("Поздравляем! Вы победили! Вообще игра закончена, но если хотите, то вы можете сыграть в неё заново на более сложном уровне, либо"));
-    lblCong->setGeometry(16, 34, 448, 52);
     lblCong2 = plainLabel(this, QStringLiteral("lblCong2"),
                           QStringLiteral("продолжить эту игру, используя коды! Для вызова окна для набора читов в главном окне два раза кликните по его заголовку - надписи \"Шпындрик 2005\". Удачи и спасибо за игру в эту игру!"));
-    lblCong2->setGeometry(16, 86, 448, 68);
+    // The two texts read as one block, each as tall as its wrapped lines.
+    int y = 34;
     for (QLabel *l : {lblCong, lblCong2}) {
         l->setWordWrap(true);
         l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        l->ensurePolished();
+        const int h = l->heightForWidth(448);
+        l->setGeometry(16, y, 448, h);
+        y += h;
     }
     lblCheats = plainLabel(this, QStringLiteral("lblCheats"), QStringLiteral("Читы для игры:"));
-    lblCheats->setGeometry(16, 160, 140, 22);
+    lblCheats->setGeometry(16, y + 8, 140, 22);
     txtCod = make<QPlainTextEdit>(this, QStringLiteral("txtCod"));
-    txtCod->setGeometry(16, 184, 448, 116);
+    txtCod->setGeometry(16, y + 32, 448, 116);
     txtCod->setReadOnly(true);
 
+    y += 158;
     cmdCon = make<QPushButton>(this, QStringLiteral("cmdCon"), QStringLiteral("Продолжить игру"));
-    cmdCon->setGeometry(16, 310, 160, 28);
+    cmdCon->setGeometry(16, y, 160, 28);
     cmdRestart = make<QPushButton>(this, QStringLiteral("cmdRestart"), QStringLiteral("Начать заново"));
-    cmdRestart->setGeometry(188, 310, 140, 28);
+    cmdRestart->setGeometry(188, y, 140, 28);
     cmdExit = make<QPushButton>(this, QStringLiteral("cmdExit"), QStringLiteral("Выйти"));
-    cmdExit->setGeometry(340, 310, 124, 28);
+    cmdExit->setGeometry(340, y, 124, 28);
+    setFixedSize(480, y + 42);
     for (QPushButton *b : {cmdCon, cmdRestart, cmdExit}) {
         b->setAutoDefault(false);
         setGameCursor(b, QStringLiteral("Point"));
