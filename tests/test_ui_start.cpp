@@ -2,7 +2,6 @@
 #include "fakeplatform.h"
 #include "uitest.h"
 #include "ui/shell/frmgame.h"
-#include "ui/qtplatform.h"
 #include "ui/shell/frmstart.h"
 #include "ui/windows.h"
 
@@ -11,11 +10,9 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
-#include <QTimer>
 
 class TestStartWindow : public WindowTest {
     Q_OBJECT
@@ -165,25 +162,6 @@ private slots:
         QCOMPARE(fake->opened.last(), styles->path() + "/Help.html");
         QTest::mouseClick(find<QPushButton>(start, "cmdExit"), Qt::LeftButton);
         QCOMPARE(fake->quits, 1);
-    }
-
-    // A box over the start window is written in the window's font, as over the other windows.
-    void aBoxOverTheWindowUsesItsFont()
-    {
-        start->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(start));
-        ui::QtPlatform platform;
-        QFont text;
-        QTimer::singleShot(0, [&] {
-            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-            QVERIFY(box);
-            text = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"))->font();
-            box->accept();
-        });
-        platform.messageBox(QStringLiteral("Введите свой ник!"), core::mb::Exclamation,
-                            QStringLiteral("Ошибка"));
-        QCOMPARE(text.family(), QStringLiteral("DejaVu Sans"));
-        QCOMPARE(text.pixelSize(), 12);
     }
 };
 

@@ -32,10 +32,6 @@ QtPlatform::~QtPlatform() = default;
 int QtPlatform::messageBox(const QString &text, int style, const QString &title)
 {
     QMessageBox box(QApplication::activeWindow());
-    // In its window's font: a window styled by a style sheet passes it down, one styled by
-    // palettes (the start window) does not.
-    if (QWidget *parent = box.parentWidget(); parent && parent->styleSheet().isEmpty())
-        box.setFont(parent->font());
     box.setWindowTitle(title);
     box.setTextFormat(Qt::PlainText);
     box.setText(displayText(text));
