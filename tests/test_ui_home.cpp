@@ -225,6 +225,15 @@ private slots:
         };
         QTimer::singleShot(0, this, [&] {
             check(windows->frmThings);
+            // The captions show whole and the unit keeps clear of the frame's edge.
+            for (const char *name : {"lblIntellect", "lblHouse", "LblWC", "LblCooking", "LblMetr", "lblM2", "LblMoney", "lblRub"}) {
+                QLabel *l = find<QLabel>(windows->frmThings, QString::fromLatin1(name));
+                if (!showsWhole(l))
+                    clipped << QString::fromLatin1(name);
+            }
+            QLabel *rub = find<QLabel>(windows->frmThings, QStringLiteral("lblRub"));
+            if (rub->x() + rub->fontMetrics().horizontalAdvance(rub->text()) > rub->parentWidget()->width() - 4)
+                clipped << QStringLiteral("lblRub at the edge");
             click(windows->frmThings, "cmdBack");
         });
         game->menu().open(8);

@@ -4,6 +4,7 @@
 #include "fakeplatform.h"
 #include "uitest.h"
 #include "ui/art.h"
+#include "ui/city/frmbank.h"
 #include "ui/city/frmshopes.h"
 #include "ui/shell/frmgame.h"
 #include "ui/windows.h"
@@ -11,6 +12,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -112,6 +114,22 @@ private slots:
             QVERIFY(!game->shell().taskbar[0].visible);
             QCOMPARE(fake->sounds, QList<Sound>{Sound::Command});
         }
+    }
+
+    // A message box over a city window keeps the look of every other box: the window's
+    // own background does not run into it.
+    void boxesOverTheWindowKeepTheirLook()
+    {
+        auto background = [](QWidget *parent) {
+            QMessageBox box(parent);
+            box.setText(QStringLiteral("У вас нет таких денег!"));
+            box.resize(300, 120);
+            const QImage shot = box.grab().toImage();
+            return QList<QRgb>{shot.pixel(1, 1), shot.pixel(1, shot.height() - 2)};
+        };
+        const QList<QRgb> plain = background(nullptr);
+        for (QWidget *over : std::initializer_list<QWidget *>{w, windows->frmBank})
+            QCOMPARE(background(over), plain);
     }
 
     // Each counter by its button, as the readouts and the main window show it.

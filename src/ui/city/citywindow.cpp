@@ -38,7 +38,8 @@ constexpr int TitlePx = 13;
 QString CityWindow::frameStyle()
 {
     return QStringLiteral(
-        "QDialog { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #e4e8f0, stop:1 #c4cddc); }"
+        // The window's own class, so that message boxes over it keep their plain look.
+        "ui--CityWindow { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #e4e8f0, stop:1 #c4cddc); }"
         "#lblG { background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #0a246a, stop:1 #3a6ea5);"
         " color: white; font-size: %1px; font-weight: bold; }"
         "QFrame[panel=\"true\"] { background: #f6f6f0; border: 1px solid #6f7f9f; }"

@@ -39,8 +39,8 @@ FrmThings::FrmThings(core::Game &game, QWidget *parent) : CityWindow(game, core:
                                 QStringLiteral("Ваш дом"), HeaderHeight);
     int y = HeaderHeight + 5;
     auto row = [&](const char *capName, const QString &text, const char *valueName, int width = 92) {
-        caption(figures, QString::fromLatin1(capName), text, {8, y, 144, 22});
-        QLabel *v = readout(figures, QString::fromLatin1(valueName), {152, y, width, 22});
+        caption(figures, QString::fromLatin1(capName), text, {8, y, 142, 22});
+        QLabel *v = readout(figures, QString::fromLatin1(valueName), {150, y, width, 22});
         y += 22;
         return v;
     };
@@ -52,7 +52,7 @@ FrmThings::FrmThings(core::Game &game, QWidget *parent) : CityWindow(game, core:
     txtM2 = row("lblM2", QStringLiteral("Занятые кв. метры:"), "txtM2");
     // Room for seven digits of cash before the unit.
     txtMoney = row("LblMoney", QStringLiteral("Деньги:"), "txtMoney", 60);
-    caption(figures, QStringLiteral("lblRub"), QStringLiteral("рублей"), {213, y - 22, 45, 22});
+    caption(figures, QStringLiteral("lblRub"), QStringLiteral("рублей"), {210, y - 22, 46, 22});
 
     // Which shop.
     const int swichTop = figures->geometry().bottom() + 9;
