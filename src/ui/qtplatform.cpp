@@ -25,6 +25,16 @@ QString displayText(QString text)
     return text;
 }
 
+namespace {
+
+// A box takes the style sheet of the window it stands over; its text keeps one font.
+void plainLook(QWidget *box)
+{
+    box->setStyleSheet(QStringLiteral("QWidget { font-family: \"DejaVu Sans\"; font-size: 12px; }"));
+}
+
+} // namespace
+
 QtPlatform::QtPlatform() : m_random(QRandomGenerator::securelySeeded()) {}
 
 QtPlatform::~QtPlatform() = default;
@@ -32,6 +42,7 @@ QtPlatform::~QtPlatform() = default;
 int QtPlatform::messageBox(const QString &text, int style, const QString &title)
 {
     QMessageBox box(QApplication::activeWindow());
+    plainLook(&box);
     box.setWindowTitle(title);
     box.setTextFormat(Qt::PlainText);
     box.setText(displayText(text));
@@ -70,6 +81,7 @@ std::optional<QString> QtPlatform::inputBox(const QString &prompt, const QString
                                             const QString &initial)
 {
     QInputDialog dlg(QApplication::activeWindow());
+    plainLook(&dlg);
     dlg.setWindowTitle(title);
     dlg.setLabelText(displayText(prompt));
     dlg.setTextValue(initial);
