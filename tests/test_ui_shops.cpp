@@ -7,6 +7,7 @@
 #include "ui/city/frmbank.h"
 #include "ui/city/frmshopes.h"
 #include "ui/shell/frmgame.h"
+#include "ui/qtplatform.h"
 #include "ui/windows.h"
 
 #include <QApplication>
@@ -130,6 +131,22 @@ private slots:
         const QList<QRgb> plain = background(nullptr);
         for (QWidget *over : std::initializer_list<QWidget *>{w, windows->frmBank})
             QCOMPARE(background(over), plain);
+        // Its text has one size whichever window it stands over.
+        ui::QtPlatform platform;
+        QList<int> sizes;
+        for (QWidget *over : std::initializer_list<QWidget *>{windows->frmGame, w, windows->frmBank}) {
+            over->show();
+            over->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(over));
+            QTimer::singleShot(0, this, [&] {
+                auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+                QVERIFY(box);
+                sizes << box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"))->font().pixelSize();
+                box->accept();
+            });
+            platform.messageBox(QStringLiteral("У вас нет таких денег!"), core::mb::Exclamation, QString());
+        }
+        QCOMPARE(sizes, (QList<int>{12, 12, 12}));
     }
 
     // Each counter by its button, as the readouts and the main window show it.

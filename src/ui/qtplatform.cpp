@@ -25,13 +25,32 @@ QString displayText(QString text)
     return text;
 }
 
+namespace {
+
+// A box takes the style sheet of the window it stands over; its text keeps one font.
+void plainLook(QWidget *box)
+{
+    box->setStyleSheet(QStringLiteral("QWidget { font-family: \"DejaVu Sans\"; font-size: 12px; }"));
+}
+
+} // namespace
+
 QtPlatform::QtPlatform() : m_random(QRandomGenerator::securelySeeded()) {}
 
 QtPlatform::~QtPlatform() = default;
 
+QWidget *QtPlatform::owner() const
+{
+    for (QWidget *w : {QApplication::activeWindow(), QApplication::activeModalWidget(), m_main})
+        if (w && w->isVisible())
+            return w;
+    return nullptr;
+}
+
 int QtPlatform::messageBox(const QString &text, int style, const QString &title)
 {
-    QMessageBox box(QApplication::activeWindow());
+    QMessageBox box(owner());
+    plainLook(&box);
     box.setWindowTitle(title);
     box.setTextFormat(Qt::PlainText);
     box.setText(displayText(text));
@@ -69,7 +88,8 @@ int QtPlatform::messageBox(const QString &text, int style, const QString &title)
 std::optional<QString> QtPlatform::inputBox(const QString &prompt, const QString &title,
                                             const QString &initial)
 {
-    QInputDialog dlg(QApplication::activeWindow());
+    QInputDialog dlg(owner());
+    plainLook(&dlg);
     dlg.setWindowTitle(title);
     dlg.setLabelText(displayText(prompt));
     dlg.setTextValue(initial);
