@@ -76,6 +76,27 @@ private slots:
     }
     void cleanup() { tearDown(); }
 
+    // The first visit: both colour lists stand on their first colour, which the nick box,
+    // the phrase list and both swatches wear.
+    void firstVisitShowsTheFirstColour()
+    {
+        bool done = false;
+        inChat([&] {
+            for (QComboBox *list : {chat()->CmbColor, chat()->CmbFore}) {
+                QCOMPARE(list->currentIndex(), 0);
+                QCOMPARE(list->currentText(), QStringLiteral("      Красный"));
+            }
+            for (QWidget *w : std::initializer_list<QWidget *>{chat()->TxtNick, chat()->TxtVvod, chat()->CmbColor,
+                                                               chat()->CmbFore})
+                QVERIFY2(w->styleSheet().contains(QStringLiteral("color: #ff0000")), qPrintable(w->objectName()));
+            for (QWidget *swatch : {chat()->shpColor, chat()->cmdColor})
+                QVERIFY2(swatch->styleSheet().contains(QStringLiteral("background: #ff0000")),
+                         qPrintable(swatch->objectName()));
+            done = true;
+        });
+        QVERIFY(done);
+    }
+
     // Enter under a typed nick and colours, say hello, get the answer, leave, enter again.
     void enterSendLeave()
     {

@@ -17,6 +17,7 @@
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -185,6 +186,31 @@ private slots:
         QCOMPARE(platform.inputBox(QStringLiteral("Какой у вас будет логин?"), QStringLiteral("Выбор логина"),
                                    QStringLiteral("n")),
                  std::optional<QString>(QStringLiteral("vasya")));
+    }
+
+    // A box raised just after the window the player was in went away stands over the main
+    // window, not in the middle of the screen.
+    void boxOverTheMainWindowWhenNoneIsActive()
+    {
+        ui::QtPlatform platform;
+        QWidget main;
+        main.setObjectName(QStringLiteral("main"));
+        main.show();
+        platform.setMainWindow(&main);
+        QWidget gone;
+        gone.show();
+        QApplication::setActiveWindow(&gone);
+        gone.hide();
+        QWidget *owner = nullptr;
+        then([&owner] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            owner = box->parentWidget();
+            box->accept();
+        });
+        platform.messageBox(QStringLiteral("Удалённое соединение внезапно прервалось"), core::mb::Critical,
+                            QStringLiteral("Ошибка"));
+        QCOMPARE(owner, &main);
     }
 
     // A site registered, uploaded and published; its figures on the admin page.

@@ -39,9 +39,17 @@ QtPlatform::QtPlatform() : m_random(QRandomGenerator::securelySeeded()) {}
 
 QtPlatform::~QtPlatform() = default;
 
+QWidget *QtPlatform::owner() const
+{
+    for (QWidget *w : {QApplication::activeWindow(), QApplication::activeModalWidget(), m_main})
+        if (w && w->isVisible())
+            return w;
+    return nullptr;
+}
+
 int QtPlatform::messageBox(const QString &text, int style, const QString &title)
 {
-    QMessageBox box(QApplication::activeWindow());
+    QMessageBox box(owner());
     plainLook(&box);
     box.setWindowTitle(title);
     box.setTextFormat(Qt::PlainText);
@@ -80,7 +88,7 @@ int QtPlatform::messageBox(const QString &text, int style, const QString &title)
 std::optional<QString> QtPlatform::inputBox(const QString &prompt, const QString &title,
                                             const QString &initial)
 {
-    QInputDialog dlg(QApplication::activeWindow());
+    QInputDialog dlg(owner());
     plainLook(&dlg);
     dlg.setWindowTitle(title);
     dlg.setLabelText(displayText(prompt));

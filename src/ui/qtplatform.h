@@ -31,6 +31,11 @@ public:
     void setMainWindow(QWidget *w) { m_main = w; }
 
 private:
+    // What a box stands over: the active window, else the topmost modal one, else the
+    // main window (a box raised while the game is behind another program, or just after
+    // its window went away).
+    QWidget *owner() const;
+
     using PlaySound = void (*)(const QString &resource);
     PlaySound m_player = nullptr;      // from the sound module, loaded at the first sound
     bool m_playerMissing = false;

@@ -140,10 +140,11 @@ struct ChatLine {
 };
 struct ChatRoom {
     QString nickBox;            // TxtNick
-    quint32 nickColour = 0x00C000;              // TxtNick's text colour
-    quint32 textColour = ChatDefaultColour;     // TxtVvod's text colour
-    int nickColourEntry = -1;   // CmbColor's entry, -1 for none
-    int textColourEntry = -1;   // CmbFore's entry
+    // The browser comes up with the first colour, red, picked in both lists.
+    quint32 nickColour = 0xFF0000;              // TxtNick's text colour
+    quint32 textColour = 0xFF0000;              // TxtVvod's text colour
+    int nickColourEntry = 0;    // CmbColor's entry, -1 for none
+    int textColourEntry = 0;    // CmbFore's entry
     QString chatNick;           // ChatNick: the nick the player entered under
     std::array<ChatSeat, 5> entry;   // lblNick1..5: who is in, as the entry screen shows it
     std::array<ChatSeat, 6> room = [] {   // lblN0..5: the player, the host and four seats
