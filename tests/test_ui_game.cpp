@@ -12,6 +12,15 @@
 
 class TestMainWindow : public QObject {
     Q_OBJECT
+    static void startLevel2(FakePlatform &fake, core::Game &game)
+    {
+        fake.expectBoxes(1);
+        core::NewGameChoice c;
+        c.name = QStringLiteral("n");
+        c.level = 2;
+        game.newGame(c);
+    }
+
 private slots:
     void panelsOpenToTheirGeometryAndShowFigures()
     {
@@ -92,11 +101,7 @@ private slots:
     {
         FakePlatform fake;
         core::Game game(fake);
-        fake.expectBoxes(1);
-        core::NewGameChoice c;
-        c.name = QStringLiteral("n");
-        c.level = 2;
-        game.newGame(c);
+        startLevel2(fake, game);
         ui::FrmGame w(game);
         w.show();
         const QString text = QStringLiteral("Ваш сайт, по мнению захостившего вас сервера, содержит запрещённую "
@@ -115,11 +120,7 @@ private slots:
     {
         FakePlatform fake;
         core::Game game(fake);
-        fake.expectBoxes(1);
-        core::NewGameChoice c;
-        c.name = QStringLiteral("n");
-        c.level = 2;
-        game.newGame(c);
+        startLevel2(fake, game);
         ui::FrmGame w(game);
         w.show();
         game.writeNews(QStringLiteral("Вам повысили зарплату"), 50, 64);
