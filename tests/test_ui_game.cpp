@@ -12,6 +12,15 @@
 
 class TestMainWindow : public QObject {
     Q_OBJECT
+    static void startLevel2(FakePlatform &fake, core::Game &game)
+    {
+        fake.expectBoxes(1);
+        core::NewGameChoice c;
+        c.name = QStringLiteral("n");
+        c.level = 2;
+        game.newGame(c);
+    }
+
 private slots:
     void panelsOpenToTheirGeometryAndShowFigures()
     {
@@ -86,15 +95,32 @@ private slots:
         QCOMPARE(game.shell().openPanel, -1);
     }
 
+    // A text longer than its height allows still shows whole: the strip grows and the
+    // button moves down under it.
+    void stripShowsAllItsText()
+    {
+        FakePlatform fake;
+        core::Game game(fake);
+        startLevel2(fake, game);
+        ui::FrmGame w(game);
+        w.show();
+        const QString text = QStringLiteral("Ваш сайт, по мнению захостившего вас сервера, содержит запрещённую "
+                                            "информацию. С вас взяли штраф - 6000 рублей");
+        game.writeNews(text, 50, 16);
+        QVERIFY(w.lblAdv->isVisible());
+        const QMargins m = w.lblAdv->contentsMargins();
+        const QRect lines = w.lblAdv->fontMetrics().boundingRect(
+            QRect(0, 0, w.lblAdv->width() - m.left() - m.right(), 1000), Qt::TextWordWrap, text);
+        QVERIFY2(lines.height() <= w.lblAdv->contentsRect().height(),
+                 qPrintable(QStringLiteral("%1 > %2").arg(lines.height()).arg(w.lblAdv->contentsRect().height())));
+        QCOMPARE(w.cmdOK->y(), w.lblAdv->geometry().bottom());
+    }
+
     void stripCountsDownOnItsTimer()
     {
         FakePlatform fake;
         core::Game game(fake);
-        fake.expectBoxes(1);
-        core::NewGameChoice c;
-        c.name = QStringLiteral("n");
-        c.level = 2;
-        game.newGame(c);
+        startLevel2(fake, game);
         ui::FrmGame w(game);
         w.show();
         game.writeNews(QStringLiteral("Вам повысили зарплату"), 50, 64);

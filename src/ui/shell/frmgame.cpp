@@ -531,8 +531,10 @@ void FrmGame::refreshStrip()
     const core::Strip &s = m_game.shell().strip;
     const bool wasVisible = cmdOK->isVisible();
     lblAdv->setText(s.text);
-    lblAdv->setGeometry(192, 48, 281, s.height);
-    cmdOK->setGeometry(192, s.height + 47, 281, 25);
+    // The strip grows when its text needs more lines than the height it was given.
+    const int height = std::max(s.height, lblAdv->heightForWidth(281));
+    lblAdv->setGeometry(192, 48, 281, height);
+    cmdOK->setGeometry(192, height + 47, 281, 25);
     cmdOK->setText(m_game.stripButtonCaption());
     lblAdv->setVisible(s.visible);
     cmdOK->setVisible(s.visible);
