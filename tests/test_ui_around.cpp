@@ -305,9 +305,7 @@ private slots:
             QVERIFY(v->txtCod->y() > v->lblCheats->geometry().bottom());
             QVERIFY(v->cmdCon->y() > v->txtCod->geometry().bottom());
             QVERIFY(v->cmdCon->geometry().bottom() < v->height());
-            const QString shots = qEnvironmentVariable("SHOT_DIR");
-            if (!shots.isEmpty())
-                v->grab().save(shots + QStringLiteral("/victory-%1.png").arg(QTest::currentDataTag()));
+            saveShot(v, QStringLiteral("victory-%1.png").arg(QTest::currentDataTag()));
             if (button.isEmpty())
                 QTest::keyClick(v, Qt::Key_Escape);
             else

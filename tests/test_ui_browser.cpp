@@ -31,8 +31,6 @@ class TestBrowserWindow : public WindowTest {
     {
         return ::find<W>(browser()->page(p), name);
     }
-    // Runs a step as soon as the window loop that is about to start runs.
-    static void then(std::function<void()> step) { QTimer::singleShot(0, step); }
     // Ticks the page request until it stops.
     void load()
     {
@@ -40,24 +38,6 @@ class TestBrowserWindow : public WindowTest {
             game->browser().progressTick();
     }
 
-    // Dials in from the main menu and runs the steps in the browser; a browser left on
-    // screen is then closed, which hangs up.
-    void online(const std::function<void()> &steps)
-    {
-        bool ran = false;
-        then([&] {
-            game->browser().dialTick();
-            then([&] {
-                steps();
-                ran = true;
-                if (browser()->isVisible())
-                    browser()->close();
-            });
-            game->browser().dialTick();
-        });
-        game->menu().open(10);
-        QVERIFY(ran);
-    }
 
 private slots:
     void init()
@@ -67,10 +47,7 @@ private slots:
         fake->expectBoxes(1);
         game->newGame(c);
         fake->boxes.clear();
-        game->figures().mod = QStringLiteral("U.S. Robotics ADSL");
-        game->figures().oclock = 10;
-        game->state().computer.browserInstalled = true;
-        game->clock().resume();
+        readyToDial();
     }
     void cleanup() { tearDown(); }
 
@@ -139,7 +116,7 @@ private slots:
     // bar is back at the first address.
     void activatesAgainWhenAWindowOverItCloses()
     {
-        online([&] {
+        onLine([&] {
             game->browser().navigate(core::names::galleryAddress());
             load();
             game->session().browser.chatJustEntered = true;
@@ -158,7 +135,7 @@ private slots:
     // An address is compared exactly: the bar neither completes nor corrects what is typed.
     void typedAddressesStayAsTyped()
     {
-        online([&] {
+        onLine([&] {
             QLineEdit *bar = browser()->CmbAdress->lineEdit();
             for (const QString &typed : {core::names::searchAddress().toUpper(), QStringLiteral("www.isk")}) {
                 bar->clear();
@@ -193,7 +170,7 @@ private slots:
     void deadModem()
     {
         game->state().computer.modemFirmware = 3;
-        online([&] {
+        onLine([&] {
             QTest::mouseClick(browser()->cmdGo, Qt::LeftButton);
             fake->expectBoxes(1);
             game->browser().progressTick();

@@ -29,7 +29,6 @@ class TestChatWindow : public WindowTest {
 
     ui::FrmInternet *browser() { return windows->frmInternet; }
     ui::ChatPage *chat() { return browser()->chat; }
-    static void then(std::function<void()> step) { QTimer::singleShot(0, step); }
     // Runs the site request under way to its end.
     void run()
     {
@@ -69,10 +68,7 @@ private slots:
         fake->expectBoxes(1);
         game->newGame(c);
         fake->boxes.clear();
-        game->figures().mod = QStringLiteral("U.S. Robotics ADSL");
-        game->figures().oclock = 10;
-        game->state().computer.browserInstalled = true;
-        game->clock().resume();
+        readyToDial();
     }
     void cleanup() { tearDown(); }
 
@@ -115,8 +111,7 @@ private slots:
             chat()->CmbColor->setCurrentIndex(2);
             emit chat()->CmbColor->activated(2);
             QCOMPARE(chat()->shpColor->styleSheet().contains(QStringLiteral("#ffff00")), true);
-            if (const QString dir = qEnvironmentVariable("SHOT_DIR"); !dir.isEmpty())
-                browser()->grab().save(dir + QStringLiteral("/chat-entry.png"));
+            saveShot(browser(), QStringLiteral("chat-entry.png"));
 
             // A double click on the label enters once.
             fake->sounds.clear();
@@ -202,8 +197,7 @@ private slots:
             QWidget *page = browser()->page(Page::Chat);
             page->grab();   // the first grab polishes what was just shown
             const QPixmap shot = page->grab();
-            if (const QString dir = qEnvironmentVariable("SHOT_DIR"); !dir.isEmpty())
-                shot.save(dir + QStringLiteral("/chat-room.png"));
+            saveShot(shot, QStringLiteral("chat-room.png"));
             for (int i = 0; i < core::Chat::LineCount; ++i) {
                 QLabel *text = ::find(browser(), QStringLiteral("LblSkazano(%1)").arg(i));
                 QLabel *prefix = ::find(browser(), QStringLiteral("lblSN(%1)").arg(i));

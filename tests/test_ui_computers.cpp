@@ -35,10 +35,7 @@ class TestComputersWindow : public WindowTest {
     void mode(int i) { QTest::mouseClick(find<QLabel>(QStringLiteral("lbl%1").arg(i)), Qt::LeftButton); }
     QString good(const char *name) { return item("cmdP", core::catalogueIndex(QString::fromUtf8(name))); }
     static QString item(const char *a, int i) { return QString::fromLatin1(a) + QStringLiteral("(%1)").arg(i); }
-    void shot(const QString &file)
-    {
-        w->grab().save(QStringLiteral("/tmp/") + file);
-    }
+    void shot(const QString &file) { saveShot(w, file); }
 
     void pick(const char *listName, const QString &row)
     {

@@ -24,7 +24,6 @@ class TestConsoleWindow : public WindowTest {
 
     ui::FrmXacker *console() { return windows->frmXacker; }
     QPushButton *program(int index) { return ::find<QPushButton>(console(), ui::item("cmdProga", index)); }
-    static void then(std::function<void()> step) { QTimer::singleShot(0, step); }
     // Types a command and presses Enter.
     void command(const QString &text)
     {
@@ -227,9 +226,7 @@ private slots:
             fake->draws({0.3});
             game->console().hackTimerFired();
             QVERIFY(readout().endsWith(QStringLiteral("Перебор паролей...")));
-            const QString out = qEnvironmentVariable("CONSOLE_SHOT");
-            if (!out.isEmpty())
-                console()->grab().save(out);
+            saveShot(console(), QStringLiteral("console.png"));
             fake->answer(core::mb::AnswerOk);
             console()->close();
         });

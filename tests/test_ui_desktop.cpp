@@ -395,7 +395,7 @@ private slots:
             VERIFY_NO_SURPRISES(*fake);
             QVERIFY(shows(w->ImgWallpapers) && w->ImgWallpapers->pixmap().width() > 1);
             QVERIFY(shows(w->imgTitle) && w->imgTitle->pixmap().width() > 1);
-            w->grab().save(QStringLiteral("/tmp/desktop-look-%1.png").arg(os));
+            saveShot(w, QStringLiteral("desktop-look-%1.png").arg(os));
         }
     }
 };

@@ -191,7 +191,7 @@ private slots:
             game->state().city.job.hal = core::Offers::sideJobOffer(1);
             game->state().city.job.halturaCaption = QStringLiteral("Выполнять");
             game->notifyChanged();
-            w->grab().save(qEnvironmentVariable("SHOT_DIR") + QStringLiteral("/frmJob.png"));
+            saveShot(w, QStringLiteral("frmJob.png"));
         }
     }
 

@@ -82,7 +82,7 @@ private slots:
         QTest::mouseClick(cmdOpen, Qt::LeftButton);
         QVERIFY(!start->isVisible());
         verifyLoadedOnScreen();
-        windows->frmGame->grab().save(QStringLiteral("/tmp/shot-21-loaded.png"));
+        saveShot(windows->frmGame, QStringLiteral("loaded.png"));
         VERIFY_NO_SURPRISES(*fake);
     }
 

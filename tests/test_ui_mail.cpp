@@ -37,7 +37,6 @@ class TestMailWindow : public WindowTest {
     {
         return ::find<W>(browser()->page(p), name);
     }
-    static void then(std::function<void()> step) { QTimer::singleShot(0, step); }
     // Runs a request timer of the browser to its end, as its ticks would.
     void finish(QTimer *timer, std::function<void()> tick)
     {
@@ -64,28 +63,6 @@ class TestMailWindow : public WindowTest {
         QVERIFY(!browser()->CmbAdress->isEnabled());
         finishMail();
     }
-    void shot(QWidget *w, const QString &name)
-    {
-        const QString dir = qEnvironmentVariable("SHOT_DIR");
-        if (!dir.isEmpty())
-            w->grab().save(dir + QLatin1Char('/') + name);
-    }
-    // Dials in and runs the steps in the browser, then hangs up.
-    void online(std::function<void()> steps)
-    {
-        bool ran = false;
-        then([&] {
-            game->browser().dialTick();
-            then([&] {
-                steps();
-                ran = true;
-                QTest::mouseClick(browser()->cmdBack, Qt::LeftButton);
-            });
-            game->browser().dialTick();
-        });
-        game->menu().open(10);
-        QVERIFY(ran);
-    }
 
 private slots:
     void init()
@@ -95,19 +72,16 @@ private slots:
         fake->expectBoxes(1);
         game->newGame(c);
         fake->boxes.clear();
-        game->figures().mod = QStringLiteral("U.S. Robotics ADSL");
-        game->figures().oclock = 10;
-        game->state().computer.browserInstalled = true;
         game->state().online.victimLogin = QStringLiteral("KLOP");
         game->state().online.victimPassword = QStringLiteral("lanterns7");
-        game->clock().resume();
+        readyToDial();
     }
     void cleanup() { tearDown(); }
 
     // A mailbox made and opened; the job board's quiz answered from it.
     void mailboxAndQuiz()
     {
-        online([&] {
+        onLine([&] {
             open(core::names::freeMailAddress());
             QCOMPARE(onPage<QLabel>(Page::Mail, QStringLiteral("txtEmail"))->text(), QStringLiteral("Нет"));
             QVERIFY(!onPage(Page::Mail, QStringLiteral("cmdClip"))->isEnabled());
@@ -126,7 +100,7 @@ private slots:
             QVERIFY(letter->toPlainText().startsWith(QStringLiteral("Спасибо за регистрацию")));
             QCOMPARE(onPage(Page::Mail, QStringLiteral("cmdEnter"))->text(), QStringLiteral("Выход"));
             QVERIFY(onPage<QLineEdit>(Page::Mail, QStringLiteral("txtLetter"))->text().isEmpty());
-            shot(browser(), QStringLiteral("mail-open.png"));
+            saveShot(browser(), QStringLiteral("mail-open.png"));
             fake->expectBoxes(1);
             QTest::mouseClick(onPage(Page::Mail, QStringLiteral("CmdClear")), Qt::LeftButton);
             QVERIFY(game->state().online.mailLetter.isEmpty());
@@ -153,7 +127,7 @@ private slots:
             open(core::names::freeMailAddress());
             logIn(QStringLiteral("vasya"), QStringLiteral("47015936"));
             QVERIFY(letter->toPlainText().startsWith(QStringLiteral("Письмо от ")));
-            shot(browser(), QStringLiteral("mail-quiz.png"));
+            saveShot(browser(), QStringLiteral("mail-quiz.png"));
             fake->answer(mb::AnswerNo);
             fake->answer(mb::AnswerYes);
             fake->answer(mb::AnswerYes);
@@ -218,7 +192,7 @@ private slots:
     {
         game->figures().webMoney = 5000;
         game->state().online.siteProgress = 5;
-        online([&] {
+        onLine([&] {
             open(core::names::hostingAddress());
             auto *list = onPage<QListWidget>(Page::Hosting, QStringLiteral("LstOpb"));
             QCOMPARE(list->count(), 14);
@@ -237,7 +211,7 @@ private slots:
                 QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
             }
             QCOMPARE(list->selectedItems().size(), 3);
-            shot(browser(), QStringLiteral("hosting.png"));
+            saveShot(browser(), QStringLiteral("hosting.png"));
             fake->expectBoxes(1);
             QTest::mouseClick(onPage(Page::Hosting, QStringLiteral("cmdReg(2)")), Qt::LeftButton);
             finishAction();
@@ -256,7 +230,7 @@ private slots:
             QTest::mouseClick(onPage(Page::Admin, QStringLiteral("cmdBan(1)")), Qt::LeftButton);
             finishAction();
             QCOMPARE(onPage<QLabel>(Page::Admin, QStringLiteral("lblS2(1)"))->text(), QStringLiteral("Посещаемость: 100 чел./день"));
-            shot(browser(), QStringLiteral("admin.png"));
+            saveShot(browser(), QStringLiteral("admin.png"));
         });
         QCOMPARE(game->figures().webMoney, qint64(5000 - 1000 - 1500));
         QCOMPARE(game->state().online.siteVisitors, qint64(190));

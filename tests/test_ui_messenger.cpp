@@ -22,7 +22,6 @@ class TestMessengerWindow : public WindowTest {
     Q_OBJECT
 
     ui::FrmIcq *icq() { return windows->frmICQ; }
-    static void then(std::function<void()> step) { QTimer::singleShot(0, step); }
     // Dials from the taskbar's messenger icon; the step runs in the messenger, after its
     // activation.
     void dialIn(std::function<void()> step)
@@ -165,11 +164,7 @@ private slots:
     {
         game->state().online.icqTag = QStringLiteral("1");
         dialIn([&] {
-            const QString dir = qEnvironmentVariable("SHOT_DIR");
-            auto shot = [&](const char *name) {
-                if (!dir.isEmpty())
-                    icq()->grab().save(dir + QLatin1Char('/') + QLatin1String(name));
-            };
+            auto shot = [&](const char *name) { saveShot(icq(), QLatin1String(name)); };
             shot("messenger-new.png");
             game->state().online.icqUin = QStringLiteral("842673215");
             game->state().online.icqPassword = QStringLiteral("47015936");

@@ -139,7 +139,7 @@ private slots:
         QVERIFY(!clockRan);
         QVERIFY(widestBar > 300);
         QVERIFY(!shot.isNull());
-        shot.save(QStringLiteral("/tmp/shot-18-install.png"));
+        saveShot(QPixmap::fromImage(shot), QStringLiteral("install.png"));
         QVERIFY(!browser->isVisible());
         QCOMPARE(game->state().computer.osCode, 1);
         QCOMPARE(windows->frmGame->figure(QStringLiteral("lblWindowsD"))->text(), QStringLiteral("Win 98"));

@@ -33,7 +33,6 @@ class TestSitePages : public WindowTest {
     {
         return ::find<W>(browser()->page(p), name);
     }
-    static void then(std::function<void()> step) { QTimer::singleShot(0, step); }
     void load(const QString &address)
     {
         game->browser().navigate(address);
@@ -56,7 +55,7 @@ class TestSitePages : public WindowTest {
                 game->programs().installTick();
         });
     }
-    // Dials in and runs the steps in the browser; true when they ran.
+    // Starts a game of the level, dials in and runs the steps in the browser.
     void online(int level, std::function<void()> steps)
     {
         core::NewGameChoice c = choiceFor(level);
@@ -67,30 +66,11 @@ class TestSitePages : public WindowTest {
             game->closeStrip();
         fake->boxes.clear();
         fake->sounds.clear();
-        game->figures().mod = QStringLiteral("U.S. Robotics ADSL");
-        game->figures().oclock = 10;
-        game->state().computer.browserInstalled = true;
-        game->clock().resume();
-        bool ran = false;
-        then([&] {
-            game->browser().dialTick();
-            then([&] {
-                steps();
-                ran = true;
-                QTest::mouseClick(browser()->cmdBack, Qt::LeftButton);
-            });
-            game->browser().dialTick();
-        });
-        game->menu().open(10);
-        QVERIFY(ran);
+        readyToDial();
+        onLine(steps);
         QVERIFY(!browser()->isVisible());
     }
-    void shot(const QString &name)
-    {
-        const QString dir = qEnvironmentVariable("SHOT_DIR");
-        if (!dir.isEmpty())
-            browser()->grab().save(dir + QStringLiteral("/") + name + QStringLiteral(".png"));
-    }
+    void shot(const QString &name) { saveShot(browser(), name + QStringLiteral(".png")); }
 
 private slots:
     void init()

@@ -198,7 +198,7 @@ private slots:
             game->state().city.studies.booksOnSale.removeFirst();
             game->notifyChanged();
             pick(QStringLiteral("Интернет для чайников"));
-            w->grab().save(qEnvironmentVariable("SHOT_DIR") + QStringLiteral("/frmTeech.png"));
+            saveShot(w, QStringLiteral("frmTeech.png"));
         }
     }
 };

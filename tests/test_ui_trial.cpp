@@ -21,7 +21,6 @@ class TestTrialWindow : public WindowTest {
     Q_OBJECT
 
     ui::FrmSud *sud() { return windows->frmSud; }
-    static void then(std::function<void()> step) { QTimer::singleShot(0, step); }
     void click(const QString &name) { QTest::mouseClick(find<QPushButton>(sud(), name), Qt::LeftButton); }
     void pick(const QString &name) { QTest::mouseClick(find<QRadioButton>(sud(), name), Qt::LeftButton, {}, QPoint(6, 8)); }
 
@@ -114,9 +113,7 @@ private slots:
         then([&] {
             pick(QStringLiteral("Option3"));
             click(QStringLiteral("cmdOK"));
-            const QString dir = qEnvironmentVariable("SHOT_DIR");
-            if (!dir.isEmpty())
-                sud()->grab().save(dir + QStringLiteral("/trial.png"));
+            saveShot(sud(), QStringLiteral("trial.png"));
             sud()->hide();
         });
         game->showWindow(core::WindowId::Sud);
@@ -149,9 +146,7 @@ private slots:
             for (QLabel *q : sud()->questions)
                 QVERIFY(q->height() >= q->heightForWidth(q->width()));
             QVERIFY(sud()->lblSud->height() >= sud()->lblSud->heightForWidth(sud()->lblSud->width()));
-            const QString dir = qEnvironmentVariable("SHOT_DIR");
-            if (!dir.isEmpty())
-                sud()->grab().save(dir + QStringLiteral("/trial-level1.png"));
+            saveShot(sud(), QStringLiteral("trial-level1.png"));
             sud()->hide();
         });
         game->showWindow(core::WindowId::Sud);

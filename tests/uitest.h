@@ -2,14 +2,24 @@
 // Window tests: a fresh game with all its windows, finding a control by its name, and
 // pointing at it.
 #include "core/game.h"
+#include "core/online/browser.h"
+#include "core/shell/clock.h"
+#include "core/shell/menu.h"
 #include "fakeplatform.h"
+#include "ui/online/frminternet.h"
 #include "ui/shell/frmgame.h"
 #include "ui/windows.h"
 
 #include <QApplication>
 #include <QEnterEvent>
 #include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
 #include <QWidget>
+
+#include <functional>
 
 // The control named so under root; the test stops when there is none.
 template <class W = QLabel>
@@ -42,6 +52,15 @@ inline bool showsWhole(const QLabel *l)
     return l->heightForWidth(room.width()) <= room.height();
 }
 
+// Saves a picture into $SHOT_DIR, when that is set, to be looked at.
+inline void saveShot(const QPixmap &picture, const QString &file)
+{
+    const QString dir = qEnvironmentVariable("SHOT_DIR");
+    if (!dir.isEmpty())
+        picture.save(dir + QLatin1Char('/') + file);
+}
+inline void saveShot(QWidget *w, const QString &file) { saveShot(w->grab(), file); }
+
 // The base of a window test: its init() calls setUp(), its cleanup() tearDown().
 class WindowTest : public QObject {
 protected:
@@ -67,6 +86,37 @@ protected:
         windows = new ui::Windows(*game);
         if (what & MainShown)
             windows->frmGame->show();
+    }
+
+    // Runs a step as soon as the window loop that is about to start runs.
+    static void then(std::function<void()> step) { QTimer::singleShot(0, step); }
+
+    // A modem, ten paid hours, the browser installed and the clock running: ready to dial.
+    void readyToDial()
+    {
+        game->figures().mod = QStringLiteral("U.S. Robotics ADSL");
+        game->figures().oclock = 10;
+        game->state().computer.browserInstalled = true;
+        game->clock().resume();
+    }
+
+    // Dials in from the main menu and runs the steps in the browser; a browser still on
+    // screen then hangs up.
+    void onLine(const std::function<void()> &steps)
+    {
+        bool ran = false;
+        then([&] {
+            game->browser().dialTick();
+            then([&] {
+                steps();
+                ran = true;
+                if (windows->frmInternet->isVisible())
+                    QTest::mouseClick(windows->frmInternet->cmdBack, Qt::LeftButton);
+            });
+            game->browser().dialTick();
+        });
+        game->menu().open(10);
+        QVERIFY(ran);
     }
 
     void tearDown()
