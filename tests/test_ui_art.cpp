@@ -1,6 +1,9 @@
 #include "ui/art.h"
 
+#include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
+#include <QIcon>
 #include <QTest>
 #include <QtEndian>
 
@@ -46,6 +49,28 @@ private slots:
                 QCOMPARE(pm.deviceIndependentSize().toSize(), group.second);
             }
         }
+    }
+
+    // The game draws its SVG icons itself, without Qt's SVG icon plugin: every icon, at
+    // small and large sizes, in every mode, comes out as the plugin draws it.
+    void iconsDrawAsTheSvgPluginDoes()
+    {
+        QDirIterator files(QStringLiteral(":/icons"), {QStringLiteral("*.svg")}, QDir::Files);
+        int icons = 0;
+        while (files.hasNext()) {
+            const QString file = files.next();
+            const QString name = QFileInfo(file).completeBaseName();
+            const QIcon ours = ui::Art::icon(name);
+            const QIcon plugin(file);
+            for (int size : {16, 24, 48})
+                for (QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled, QIcon::Active, QIcon::Selected}) {
+                    const QImage a = ours.pixmap(size, mode).toImage().convertToFormat(QImage::Format_ARGB32);
+                    const QImage b = plugin.pixmap(size, mode).toImage().convertToFormat(QImage::Format_ARGB32);
+                    QVERIFY2(!a.isNull() && a == b, qPrintable(QStringLiteral("%1 at %2, mode %3").arg(name).arg(size).arg(int(mode))));
+                }
+            ++icons;
+        }
+        QVERIFY(icons > 50);
     }
 
     void cursorsHaveTheirHotspots()

@@ -1,6 +1,7 @@
 #include "core/game.h"
 #include "fakeplatform.h"
 #include "uitest.h"
+#include "ui/art.h"
 #include "ui/shell/frmgame.h"
 #include "ui/shell/frmstart.h"
 #include "ui/windows.h"
@@ -154,6 +155,55 @@ private slots:
         QCOMPARE(fake->boxes.size(), 1);
         QCOMPARE(fake->boxes[0].title, QStringLiteral("Пусто"));
         QVERIFY(start->isVisible());
+    }
+
+    // The program makes the two frames once its window is on screen; a button pressed
+    // before that makes them first. Either way they come up loaded, once.
+    void framesMadeOnceTheWindowIsUp_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<bool>("loopFirst");
+        QTest::newRow("new game, after a loop turn") << "cmdNew" << true;
+        QTest::newRow("new game, at once") << "cmdNew" << false;
+        QTest::newRow("load, after a loop turn") << "cmdOpen" << true;
+        QTest::newRow("load, at once") << "cmdOpen" << false;
+    }
+    void framesMadeOnceTheWindowIsUp()
+    {
+        QFETCH(QString, button);
+        QFETCH(bool, loopFirst);
+        tearDown();
+        setUp(WithStyles, ui::Windows::Making::StartFirst);
+        fake->draws({0, 0, 0, 0, 0});
+        windows->start();
+        start = windows->frmStart;
+        QVERIFY(start->isVisible());
+        QVERIFY(!find<QPushButton>(start, "cmdNew")->icon().isNull());
+        if (loopFirst)
+            QTRY_VERIFY(start->findChild<QGroupBox *>("fmeStart"));
+        QTest::mouseClick(find<QPushButton>(start, button), Qt::LeftButton);
+        const bool opening = button == "cmdOpen";
+        QCOMPARE(find<QGroupBox>(start, "fmeStart")->isVisible(), !opening);
+        QCOMPARE(find<QGroupBox>(start, "fmeOpen")->isVisible(), opening);
+        QCOMPARE(find<QLabel>(start, "lblOp")->text(), opening ? core::Game::loadHint() : core::Game::newGameHint());
+        auto *kar = find<QComboBox>(start, "cmbKar");
+        QCOMPARE(kar->count(), 5);
+        QCOMPARE(kar->currentIndex(), 0);
+        QCOMPARE(find<QComboBox>(start, "cmbLevel")->count(), 4);
+        QVERIFY(!find<QComboBox>(start, "cmbSave")->isEnabled());
+        QCOMPARE(find<QLabel>(start, "lblOpt(5)")->text(), opening ? QStringLiteral("Пусто") : QString());
+        QCOMPARE(fake->sounds.size(), opening ? 1 : 0);
+        QVERIFY(fake->boxes.isEmpty());
+        for (const char *name : {"cmdNew", "cmbKar", "chkFile"})
+            QCOMPARE(find<QWidget>(start, name)->cursor().pixmap().cacheKey(),
+                     ui::Art::cursor(QStringLiteral("Point")).pixmap().cacheKey());
+        // A later loop turn makes nothing again: the player's choice stays.
+        find<QComboBox>(start, "cmbLevel")->setCurrentIndex(2);
+        QTest::qWait(20);
+        QCOMPARE(start->findChildren<QGroupBox *>().size(), 2);
+        QCOMPARE(find<QComboBox>(start, "cmbLevel")->currentIndex(), 2);
+        QVERIFY(find<QComboBox>(start, "cmbSave")->isEnabled());
+        QCOMPARE(find<QGroupBox>(start, "fmeOpen")->isVisible(), opening);
     }
 
     void helpAndExit()

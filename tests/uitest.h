@@ -75,7 +75,7 @@ protected:
     core::Game *game = nullptr;
     ui::Windows *windows = nullptr;
 
-    void setUp(int what = MainShown)
+    void setUp(int what = MainShown, ui::Windows::Making making = ui::Windows::Making::AllAtOnce)
     {
         fake = new FakePlatform;
         if (what & WithStyles) {
@@ -83,7 +83,7 @@ protected:
             fake->folder = styles->path();
         }
         game = new core::Game(*fake);
-        windows = new ui::Windows(*game);
+        windows = new ui::Windows(*game, making);
         if (what & MainShown)
             windows->frmGame->show();
     }

@@ -3,12 +3,15 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QGuiApplication>
+#include <QApplication>
 #include <QHash>
+#include <QIconEngine>
 #include <QImage>
 #include <QImageReader>
 #include <QLabel>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOption>
 #include <QSvgRenderer>
 #include <QWidget>
 
@@ -60,6 +63,59 @@ QHash<QString, QPoint> hotspots()
     return spots;
 }
 
+// Draws an SVG icon at whatever size and pixel ratio it is asked for, the other modes made
+// by the style, as Qt's SVG icon plugin does; the plugin itself is not looked up and
+// loaded while the first window is being made.
+class SvgIconEngine : public QIconEngine {
+public:
+    explicit SvgIconEngine(const QString &file) : m_file(file) {}
+
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+        QPixmap pm = pixmap(rect.size() * ratio, mode, state);
+        pm.setDevicePixelRatio(ratio);
+        painter->drawPixmap(rect, pm);
+    }
+
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State) override
+    {
+        if (size.isEmpty())
+            return QPixmap();
+        const QString key = QStringLiteral("%1,%2,%3").arg(size.width()).arg(size.height()).arg(int(mode));
+        if (const auto it = m_made.constFind(key); it != m_made.constEnd())
+            return it.value();
+        QSvgRenderer renderer(m_file);
+        QSize fit = renderer.defaultSize();
+        fit.scale(size, Qt::KeepAspectRatio);
+        if (fit.isEmpty())
+            return QPixmap();
+        QImage image(fit, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter p(&image);
+        renderer.render(&p);
+        p.end();
+        QPixmap pm = QPixmap::fromImage(std::move(image));
+        if (qobject_cast<QApplication *>(QCoreApplication::instance())) {
+            QStyleOption option;
+            option.palette = QApplication::palette();
+            const QPixmap styled = QApplication::style()->generatedIconPixmap(mode, pm, &option);
+            if (!styled.isNull())
+                pm = styled;
+        }
+        m_made.insert(key, pm);
+        return pm;
+    }
+
+    QSize actualSize(const QSize &size, QIcon::Mode, QIcon::State) override { return size; }
+    QIconEngine *clone() const override { return new SvgIconEngine(m_file); }
+    QString key() const override { return QStringLiteral("shpyndrik-svg"); }
+
+private:
+    QString m_file;
+    QHash<QString, QPixmap> m_made;
+};
+
 } // namespace
 
 QString Art::path(ArtKind kind, const QString &name)
@@ -96,7 +152,11 @@ QPixmap Art::pixmap(ArtKind kind, const QString &name, QSize size, qreal ratio)
 QIcon Art::icon(const QString &name)
 {
     const QString file = path(ArtKind::Icon, name);
-    return file.isEmpty() ? QIcon() : QIcon(file);
+    if (file.isEmpty())
+        return QIcon();
+    if (file.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive))
+        return QIcon(new SvgIconEngine(file));
+    return QIcon(file);
 }
 
 QCursor Art::cursor(const QString &name)

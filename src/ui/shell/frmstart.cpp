@@ -16,6 +16,7 @@
 #include <QStyleOptionGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 
 namespace ui {
 
@@ -49,7 +50,8 @@ public:
 };
 }
 
-FrmStart::FrmStart(core::Game &game, QWidget *parent) : QWidget(parent), m_game(game)
+FrmStart::FrmStart(core::Game &game, bool framesLater, QWidget *parent)
+    : QWidget(parent), m_game(game), m_framesLater(framesLater)
 {
     setObjectName(QStringLiteral("frmStart"));
     setWindowTitle(QStringLiteral("Шпындрик 2005"));
@@ -86,6 +88,38 @@ FrmStart::FrmStart(core::Game &game, QWidget *parent) : QWidget(parent), m_game(
         y += 48;
     }
 
+    connect(cmdNew, &QPushButton::clicked, this, &FrmStart::cmdNewClick);
+    connect(cmdOpen, &QPushButton::clicked, this, &FrmStart::cmdOpenClick);
+    connect(cmdHelp, &QPushButton::clicked, this, [this] { m_game.openHelp(); });
+    connect(cmdExit, &QPushButton::clicked, this, [this] { m_game.exitProgram(); });
+}
+
+void FrmStart::paintEvent(QPaintEvent *)
+{
+    QLinearGradient sky(0, 0, 0, 1);
+    sky.setCoordinateMode(QGradient::ObjectBoundingMode);
+    sky.setColorAt(0, QColor(0xdf, 0xe3, 0xee));
+    sky.setColorAt(1, QColor(0xb9, 0xc2, 0xd8));
+    QPainter(this).fillRect(rect(), sky);
+}
+
+void FrmStart::load()
+{
+    m_ready = false;
+    m_game.openPlaylist();
+    m_game.desktop().load();   // the main window loads, still hidden
+    cmdNew->setIcon(Art::icon(QStringLiteral("Arrow7")));
+    cmdOpen->setIcon(Art::icon(QStringLiteral("Save")));
+    if (m_framesLater)
+        QTimer::singleShot(0, this, &FrmStart::makeFrames);
+    else
+        makeFrames();
+}
+
+void FrmStart::makeFrames()
+{
+    if (fmeStart)
+        return;
     fmeStart = make<QGroupBox>(this, QStringLiteral("fmeStart"), QStringLiteral("Новая игра"));
     fmeOpen = make<QGroupBox>(this, QStringLiteral("fmeOpen"), QStringLiteral("Загрузить игру"));
     for (QGroupBox *f : {fmeStart, fmeOpen}) {
@@ -152,26 +186,7 @@ FrmStart::FrmStart(core::Game &game, QWidget *parent) : QWidget(parent), m_game(
     connect(cmbKar, &QComboBox::currentIndexChanged, this, &FrmStart::cmbKarClick);
     connect(cmbLevel, &QComboBox::currentIndexChanged, this, &FrmStart::cmbLevelClick);
     connect(txtName, &QLineEdit::textEdited, this, [this] { m_game.sound(core::Sound::Type); });
-    connect(cmdNew, &QPushButton::clicked, this, &FrmStart::cmdNewClick);
-    connect(cmdOpen, &QPushButton::clicked, this, &FrmStart::cmdOpenClick);
-    connect(cmdHelp, &QPushButton::clicked, this, [this] { m_game.openHelp(); });
-    connect(cmdExit, &QPushButton::clicked, this, [this] { m_game.exitProgram(); });
-}
 
-void FrmStart::paintEvent(QPaintEvent *)
-{
-    QLinearGradient sky(0, 0, 0, 1);
-    sky.setCoordinateMode(QGradient::ObjectBoundingMode);
-    sky.setColorAt(0, QColor(0xdf, 0xe3, 0xee));
-    sky.setColorAt(1, QColor(0xb9, 0xc2, 0xd8));
-    QPainter(this).fillRect(rect(), sky);
-}
-
-void FrmStart::load()
-{
-    m_ready = false;
-    m_game.openPlaylist();
-    m_game.desktop().load();   // the main window loads, still hidden
     for (QWidget *w : std::initializer_list<QWidget *>{cmbKar, cmbLevel, cmbSave, Opt1, Opt2, chkFile})
         setGameCursor(w, QStringLiteral("Point"));
     // The first selections fill the description and the autosave list, silently.
@@ -183,8 +198,6 @@ void FrmStart::load()
     setGameCursor(this, QStringLiteral("Pointer"));
     for (QWidget *w : std::initializer_list<QWidget *>{cmdExit, cmdNew, cmdHelp, cmdOpen})
         setGameCursor(w, QStringLiteral("Point"));
-    cmdNew->setIcon(Art::icon(QStringLiteral("Arrow7")));
-    cmdOpen->setIcon(Art::icon(QStringLiteral("Save")));
     m_ready = true;
 }
 
@@ -219,6 +232,7 @@ void FrmStart::cmbLevelClick()
 
 void FrmStart::cmdNewClick()
 {
+    makeFrames();
     if (cmdNew->text() != Start) {
         cmdNew->setText(Start);
         cmdOpen->setText(QStringLiteral("Загрузить"));
@@ -240,6 +254,7 @@ void FrmStart::cmdNewClick()
 
 void FrmStart::cmdOpenClick()
 {
+    makeFrames();
     m_game.sound(core::Sound::Command);
     if (cmdOpen->text() != Start) {
         cmdNew->setText(QStringLiteral("Новая игра"));

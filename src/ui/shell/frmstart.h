@@ -20,33 +20,38 @@ namespace ui {
 class FrmStart : public QWidget {
     Q_OBJECT
 public:
-    explicit FrmStart(core::Game &game, QWidget *parent = nullptr);
+    // The two frames and the description below them are hidden until a button opens one;
+    // with framesLater they are made once the window is on screen (or when a button needs
+    // them first), so that the window comes up sooner.
+    explicit FrmStart(core::Game &game, bool framesLater = false, QWidget *parent = nullptr);
 
     QLabel *lblG;
     QPushButton *cmdNew;
     QPushButton *cmdOpen;
     QPushButton *cmdHelp;
     QPushButton *cmdExit;
-    QGroupBox *fmeStart;
-    QGroupBox *fmeOpen;
-    QLabel *lblOp;
-    QLabel *lblName;
-    QLineEdit *txtName;
-    QLabel *lblPol;
-    QRadioButton *Opt1;
-    QRadioButton *Opt2;
-    QLabel *lblKar;
-    QComboBox *cmbKar;
-    QLabel *lblLevel;
-    QComboBox *cmbLevel;
-    QLabel *lblAutoSave;
-    QComboBox *cmbSave;
-    QCheckBox *chkFile;
-    std::array<QRadioButton *, 6> optOpen;
-    std::array<QLabel *, 6> lblOpt;
+    QGroupBox *fmeStart = nullptr;
+    QGroupBox *fmeOpen = nullptr;
+    QLabel *lblOp = nullptr;
+    QLabel *lblName = nullptr;
+    QLineEdit *txtName = nullptr;
+    QLabel *lblPol = nullptr;
+    QRadioButton *Opt1 = nullptr;
+    QRadioButton *Opt2 = nullptr;
+    QLabel *lblKar = nullptr;
+    QComboBox *cmbKar = nullptr;
+    QLabel *lblLevel = nullptr;
+    QComboBox *cmbLevel = nullptr;
+    QLabel *lblAutoSave = nullptr;
+    QComboBox *cmbSave = nullptr;
+    QCheckBox *chkFile = nullptr;
+    std::array<QRadioButton *, 6> optOpen{};
+    std::array<QLabel *, 6> lblOpt{};
 
     // Runs the window's loading; the program calls it once before showing the window.
     void load();
+    // Makes the frames and runs their part of the loading, once.
+    void makeFrames();
 
 protected:
     void closeEvent(QCloseEvent *e) override;
@@ -59,6 +64,7 @@ private:
     void cmdOpenClick();
 
     core::Game &m_game;
+    bool m_framesLater = false;
     bool m_ready = false;   // silent list handlers while the window loads
 };
 
