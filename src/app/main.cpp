@@ -6,19 +6,14 @@
 #include <QApplication>
 #include <QDBusConnection>
 
-#include <fontconfig/fontconfig.h>
-
 #include <thread>
 
 int main(int argc, char *argv[])
 {
-    // The start window's first text waits on two things that can run while the application
-    // connects to the display: fontconfig reading its configuration and font caches, and the
-    // session bus that Qt's accessibility bridge connects to.
-    std::thread fonts([] { FcInit(); });
+    // The start window's first text makes Qt's accessibility bridge connect to the session
+    // bus: the connection is made while the application connects to the display.
     std::thread bus([] { QDBusConnection::sessionBus(); });
     QApplication app(argc, argv);
-    fonts.join();
     bus.join();
     QApplication::setApplicationName(QStringLiteral("shpyndrik"));
     ui::QtPlatform platform;
