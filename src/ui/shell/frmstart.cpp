@@ -101,6 +101,9 @@ void FrmStart::paintEvent(QPaintEvent *)
     sky.setColorAt(0, QColor(0xdf, 0xe3, 0xee));
     sky.setColorAt(1, QColor(0xb9, 0xc2, 0xd8));
     QPainter(this).fillRect(rect(), sky);
+    // Made once the window has been painted, so that they do not hold up its first picture.
+    if (m_framesLater && !fmeStart)
+        QTimer::singleShot(0, this, &FrmStart::makeFrames);
 }
 
 void FrmStart::load()
@@ -110,9 +113,7 @@ void FrmStart::load()
     m_game.desktop().load();   // the main window loads, still hidden
     cmdNew->setIcon(Art::icon(QStringLiteral("Arrow7")));
     cmdOpen->setIcon(Art::icon(QStringLiteral("Save")));
-    if (m_framesLater)
-        QTimer::singleShot(0, this, &FrmStart::makeFrames);
-    else
+    if (!m_framesLater)
         makeFrames();
 }
 

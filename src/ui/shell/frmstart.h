@@ -21,8 +21,8 @@ class FrmStart : public QWidget {
     Q_OBJECT
 public:
     // The two frames and the description below them are hidden until a button opens one;
-    // with framesLater they are made once the window is on screen (or when a button needs
-    // them first), so that the window comes up sooner.
+    // with framesLater they are made once the window has been painted (or when a button
+    // needs them first), so that the window comes up sooner.
     explicit FrmStart(core::Game &game, bool framesLater = false, QWidget *parent = nullptr);
 
     QLabel *lblG;
