@@ -2,6 +2,7 @@
 #include "core/game.h"
 #include "core/city/study.h"
 #include "core/names.h"
+#include "core/online/browser.h"
 #include "core/shell/cheats.h"
 #include "core/shell/clock.h"
 #include "testgame.h"
@@ -105,13 +106,17 @@ private slots:
         QCOMPARE(g.game.figures().money, 1500 + 400000);
     }
 
+    // The address added is one the browser opens: the gallery.
     void theAdultSiteIsListedOnce()
     {
         Cheating g(3);
         g.game.state().online.addresses = {QStringLiteral("www.a.ru")};
         g.game.cheats().apply(QStringLiteral("tulkave382"));
         g.game.cheats().apply(QStringLiteral("tulkave382"));
-        QCOMPARE(g.game.state().online.addresses, (QStringList{QStringLiteral("www.a.ru"), core::names::adultSite()}));
+        const QStringList &addresses = g.game.state().online.addresses;
+        QCOMPARE(addresses.size(), 2);
+        QCOMPARE(addresses.first(), QStringLiteral("www.a.ru"));
+        QCOMPARE(core::Browser::pageOf(addresses.last()), core::Page::Gallery);
     }
 
     // Full education ends the courses and empties the book shop.

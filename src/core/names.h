@@ -61,9 +61,6 @@ inline QString penFriendMail() { return QStringLiteral("dlya-perepiski@pochtyrka
 inline QString smallTownMail() { return QStringLiteral("ust-perdynsk38@pochtyrka.ru"); }
 inline QString elderMail() { return QStringLiteral("na-zavalinke@pochtyrka.ru"); }
 
-// The adult gallery of the browser, as its address list holds it.
-inline QString adultSite() { return QStringLiteral("www.nochnaya-klubnichka.ru"); }
-
 // The about box's lines on the game's status, its makers and where new versions appear.
 inline QString aboutStatus() { return QStringLiteral("Статус: бесплатная игра, распространяется свободно"); }
 inline QString aboutAuthor() { return QStringLiteral("Автор: студия «Полуночный модем»"); }

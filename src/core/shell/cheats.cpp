@@ -87,8 +87,8 @@ void Cheats::pornSite()
 {
     m_game.sound(Sound::Cash);
     QStringList &addresses = m_game.state().online.addresses;
-    if (!addresses.contains(names::adultSite()))
-        addresses.append(names::adultSite());
+    if (!addresses.contains(names::galleryAddress()))
+        addresses.append(names::galleryAddress());
 }
 
 void Cheats::money()
