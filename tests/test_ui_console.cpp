@@ -12,11 +12,13 @@
 #include "ui/widgets.h"
 #include "ui/windows.h"
 
+#include <QImage>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <functional>
 
 class TestConsoleWindow : public WindowTest {
@@ -128,6 +130,74 @@ private slots:
         QVERIFY(!game->shell().taskbar[0].visible);
         QCOMPARE(console()->lblIPD->text(), QStringLiteral("127.0.0.1"));
         QCOMPARE(console()->txtCmd->text(), QStringLiteral("help"));
+        VERIFY_NO_SURPRISES(*fake);
+    }
+
+    // The dial-up window comes up in front, over the window the player dials from,
+    // whichever of the browser and the console dialled before.
+    void dialUpComesOverItsCaller_data()
+    {
+        QTest::addColumn<QStringList>("callers");
+        QTest::newRow("console") << QStringList{"console"};
+        QTest::newRow("browser, then console") << QStringList{"browser", "console"};
+        QTest::newRow("console, then browser") << QStringList{"console", "browser"};
+    }
+    void dialUpComesOverItsCaller()
+    {
+        QFETCH(QStringList, callers);
+        readyToDial();
+        QWidget *dialup = windows->frmDialup;
+        // Without a window manager a window shown again keeps its old place in the stack,
+        // under any window shown since: it has to be raised.
+        struct Raises : QObject {
+            int count = 0;
+            bool eventFilter(QObject *, QEvent *e) override
+            {
+                count += e->type() == QEvent::ZOrderChange;
+                return false;
+            }
+        } raises;
+        dialup->installEventFilter(&raises);
+        QList<QImage> looks;   // whoever dials, the window looks the same
+        auto checkOver = [&](QWidget *caller) {
+            QVERIFY(dialup->isVisible());
+            QCOMPARE(QApplication::activeModalWidget(), dialup);
+            QVERIFY(raises.count > 0);
+            QVERIFY(dialup->windowHandle());
+            QCOMPARE(dialup->windowHandle()->transientParent(), caller->windowHandle());
+            looks << dialup->grab().toImage();
+        };
+        for (const QString &caller : callers) {
+            bool seen = false;
+            raises.count = 0;
+            if (caller == QStringLiteral("browser")) {
+                then([&] {
+                    checkOver(windows->frmGame);
+                    seen = true;
+                    QTest::mouseClick(windows->frmDialup->cmdCancel, Qt::LeftButton);
+                });
+                game->menu().open(10);
+            } else {
+                then([&] {
+                    then([&] {
+                        checkOver(console());
+                        seen = true;
+                        game->browser().dialTick();
+                        game->browser().dialTick();
+                    });
+                    QTest::mouseClick(console()->CmdDial, Qt::LeftButton);
+                    QCOMPARE(console()->lblDialD->text(), QStringLiteral("онлайн"));
+                    QTest::mouseClick(console()->CmdDial, Qt::LeftButton);   // hangs up and leaves
+                });
+                fake->draws({0.5});
+                game->menu().open(6);
+                QVERIFY(!console()->isVisible());
+            }
+            QVERIFY2(seen, qPrintable(caller));
+            QVERIFY(!dialup->isVisible());
+        }
+        QCOMPARE(looks.size(), callers.size());
+        QVERIFY(looks.first() == looks.last());
         VERIFY_NO_SURPRISES(*fake);
     }
 

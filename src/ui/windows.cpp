@@ -172,7 +172,8 @@ bool Windows::show(core::WindowId id)
         frmTeech->exec();
         return true;
     case core::WindowId::Dialup:
-        frmDialup->exec();
+        // A visible console is where the player dials from; otherwise the desktop.
+        frmDialup->dialOver(frmXacker->isVisible() ? static_cast<QWidget *>(frmXacker) : frmGame);
         return true;
     case core::WindowId::Internet:
         frmInternet->exec();

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
+#include <QWindow>
 
 namespace ui {
 
@@ -62,7 +63,25 @@ void FrmDialup::refresh()
         hide();
 }
 
+void FrmDialup::dialOver(QWidget *caller)
+{
+    // The window system keeps it over its caller. The widget keeps its owner: a console
+    // as its parent would lend it the console's look.
+    winId();
+    if (caller && caller->windowHandle())
+        windowHandle()->setTransientParent(caller->windowHandle());
+    exec();
+}
+
 void FrmDialup::reject() { m_game.browser().cancelDial(); }
+
+// Shown again, it comes to the front: a window shown since may lie where it was.
+void FrmDialup::showEvent(QShowEvent *e)
+{
+    QDialog::showEvent(e);
+    raise();
+    activateWindow();
+}
 
 void FrmDialup::closeEvent(QCloseEvent *e)
 {

@@ -22,10 +22,13 @@ public:
     QPushButton *cmdCancel;
     QTimer *tmrDialup;
 
+    // Shows the window modally over the window the player dials from.
+    void dialOver(QWidget *caller);
     void reject() override;
 
 protected:
     void closeEvent(QCloseEvent *e) override;
+    void showEvent(QShowEvent *e) override;
 
 private:
     void refresh();
