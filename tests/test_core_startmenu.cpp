@@ -192,10 +192,10 @@ private slots:
         m.game.startMenu().hover(0);
         QCOMPARE(s.startMenuBar, 0);
         QCOMPARE(s.startMenuLit, 0);
-        // Over the desktop the captions turn black; the bar stays where it was.
+        // Over the desktop the caption turns black and the bar goes with it.
         m.game.desktop().pointerOverDesktop();
         QCOMPARE(s.startMenuLit, -1);
-        QCOMPARE(s.startMenuBar, 0);
+        QCOMPARE(s.startMenuBar, -1);
         m.game.startMenu().hover(1);
         m.game.startMenu().clearHover();
         QCOMPARE(s.startMenuBar, -1);

@@ -52,6 +52,12 @@ class TestAroundTheGame : public WindowTest {
         game->clock().tick();
     }
     void openStartMenu() { press(main->ptrStart); }
+    static void pointerMove(QWidget *w, QPointF at)
+    {
+        QMouseEvent move(QEvent::MouseMove, at, w->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(w, &move);
+    }
 
 private slots:
     void init()
@@ -169,6 +175,42 @@ private slots:
         QTest::mouseClick(main, Qt::LeftButton, {}, QPoint(100, 200));
         QVERIFY(!menu->isVisible());
         QVERIFY(!game->shell().startMenuOpen);
+    }
+
+    // Wherever the pointer went, the bar stands only under a white caption: the entry it
+    // lights up, or nothing at all.
+    void theBarAndItsCaptionAgree_data()
+    {
+        QTest::addColumn<bool>("choose");
+        QTest::addColumn<bool>("overDesktop");
+        QTest::addColumn<int>("barRow");
+        QTest::newRow("menu left for the desktop") << false << true << -1;
+        QTest::newRow("entry chosen, desktop crossed, menu reopened") << true << true << -1;
+        QTest::newRow("entry chosen, menu reopened at once") << true << false << 0;
+    }
+    void theBarAndItsCaptionAgree()
+    {
+        QFETCH(bool, choose);
+        QFETCH(bool, overDesktop);
+        QFETCH(int, barRow);
+        startGame(2);
+        ui::FrmPusk *menu = windows->frmPusk;
+        openStartMenu();
+        pointerMove(menu->lbl[0], QPointF(4, 4));
+        if (choose) {
+            fake->expectBoxes(1);   // about the game
+            press(menu->lbl[0]);
+            QVERIFY(!menu->isVisible());
+        }
+        if (overDesktop)
+            pointerMove(main, QPointF(100, 200));
+        if (!menu->isVisible())
+            openStartMenu();
+        QVERIFY(menu->isVisible());
+        QCOMPARE(menu->shp->isVisible(), barRow >= 0);
+        for (int i = 0; i < 5; ++i)
+            QCOMPARE(menu->lbl[size_t(i)]->property("lit").toBool(), i == barRow);
+        VERIFY_NO_SURPRISES(*fake);
     }
 
     // Save and load are refused on training; elsewhere, until saved games exist, the

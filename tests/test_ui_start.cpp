@@ -134,6 +134,43 @@ private slots:
         QVERIFY(!game->shell().settings.playerSex);
     }
 
+    // The new-game figures fail every access rule: the computer, CD, house and racing
+    // entries are grey already while the introduction box is open, the others usable.
+    void introductionBoxSeesTheLockedEntries_data()
+    {
+        QTest::addColumn<int>("level");
+        QTest::newRow("very easy") << 1;
+        QTest::newRow("easy") << 2;
+        QTest::newRow("normal") << 3;
+    }
+    void introductionBoxSeesTheLockedEntries()
+    {
+        QFETCH(int, level);
+        QTest::mouseClick(find<QPushButton>(start, "cmdNew"), Qt::LeftButton);
+        find<QComboBox>(start, "cmbLevel")->setCurrentIndex(level);
+        QTest::keyClicks(find<QLineEdit>(start, "txtName"), QStringLiteral("neo"));
+        const QList<int> locked{0, 2, 7, 9};
+        QStringList wrong;
+        auto check = [&](const QString &when) {
+            for (int i = 0; i < 10; ++i)
+                for (const char *kind : {"img", "lbl"}) {
+                    const QString name = QStringLiteral("%1(%2)").arg(QLatin1String(kind)).arg(i);
+                    if (find<QWidget>(windows->frmGame, name)->isEnabled() == locked.contains(i))
+                        wrong << when + QStringLiteral(": ") + name;
+                }
+        };
+        fake->duringBox = [&] {
+            if (fake->boxes.last().title == QStringLiteral("Начало игры"))
+                check(QStringLiteral("box"));
+        };
+        fake->expectBoxes(1);
+        QTest::mouseClick(find<QPushButton>(start, "cmdNew"), Qt::LeftButton);
+        VERIFY_NO_SURPRISES(*fake);
+        QCOMPARE(fake->boxes.size(), 1);
+        check(QStringLiteral("after"));
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral(", "))));
+    }
+
     void emptyNickKeepsTheStartWindow()
     {
         QTest::mouseClick(find<QPushButton>(start, "cmdNew"), Qt::LeftButton);

@@ -307,6 +307,9 @@ bool Game::newGame(const NewGameChoice &choice)
     emit mainWindowShowRequested();
 
     auto intro = [this, &choice] {
+        // The locked entries are grey already under the box; the start window is still
+        // up, so the rules only switch entries off here.
+        m_menu->applyAccess();
         m_platform.messageBox(introText(choice.level), mb::Information,
                               QStringLiteral("Начало игры"));
     };

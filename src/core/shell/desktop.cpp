@@ -317,8 +317,10 @@ void Desktop::pointerOverDesktop()
         setStartFace(Face::Normal);
     m_game.menu().clearHighlight();
     bool changed = false;
-    if (s.startMenuLit >= 0) {
+    // The Start menu's highlight goes as a whole: its bar with the white caption.
+    if (s.startMenuLit >= 0 || s.startMenuBar >= 0) {
         s.startMenuLit = -1;
+        s.startMenuBar = -1;
         changed = true;
     }
     for (size_t i = 0; i < s.quickTag.size(); ++i) {

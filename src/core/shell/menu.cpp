@@ -225,6 +225,12 @@ void MainMenu::updateAccess()
     Shell &sh = m_game.shell();
     if (!sh.clock.enabled || sh.clock.paused)
         return;
+    applyAccess();
+}
+
+void MainMenu::applyAccess()
+{
+    Shell &sh = m_game.shell();
     const bool blocked = m_game.isVisible(WindowId::SaveOpen) || m_game.isVisible(WindowId::Start);
     auto &on = sh.menuEnabled;
     auto apply = [&](std::initializer_list<int> items, bool want) {

@@ -20,8 +20,11 @@ public:
     void hover(int index);
     // Pointer over the desktop: every highlight off.
     void clearHighlight();
-    // Switches the entries that depend on the player's progress.
+    // Switches the entries that depend on the player's progress; nothing while the clock
+    // is stopped.
     void updateAccess();
+    // The same rules, whether the clock runs or not.
+    void applyAccess();
     void setAllEnabled(bool on);
 
 private:
