@@ -197,8 +197,19 @@ private slots:
         QTest::mouseClick(find<QRadioButton>(QStringLiteral("Opt3")), Qt::LeftButton, {}, QPoint(8, 8));
         find<QTabWidget>(QStringLiteral("SSTab"))->setCurrentIndex(4);
         shot(QStringLiteral("computers-video.png"));
+        // Each shop's notebooks from the top row on.
         mode(4);
+        auto topRow = [&] {
+            int top = INT_MAX;
+            for (int i = core::FirstNotebook; i < core::CatalogueSize; ++i)
+                if (!find(item("cmdP", i))->isHidden())
+                    top = std::min(top, find(item("cmdP", i))->y());
+            return top;
+        };
+        QTest::mouseClick(find<QRadioButton>(QStringLiteral("Opt3")), Qt::LeftButton, {}, QPoint(8, 8));
+        const int basement = topRow();
         QTest::mouseClick(find<QRadioButton>(QStringLiteral("Opt1")), Qt::LeftButton, {}, QPoint(8, 8));
+        QCOMPARE(basement, topRow());
         shot(QStringLiteral("computers-notebooks-world.png"));
     }
 

@@ -156,10 +156,7 @@ FrmComputers::FrmComputers(core::Game &game, QWidget *parent)
         QWidget *parent = notebook ? static_cast<QWidget *>(fmeN) : pages[tabOf(goods[i].tag)];
         QPushButton *b = button(parent, item("cmdP", i), goods[i].name, {});
         b->setProperty("good", true);
-        if (notebook) {
-            const int k = i - core::FirstNotebook;
-            b->setGeometry(10 + (k % 2) * 176, HeaderHeight + 8 + (k / 2) * 36, 172, 32);
-        } else {
+        if (!notebook) {
             b->setIcon(Art::icon(QString::fromLatin1(Tabs[tabOf(goods[i].tag)][1])));
             b->setIconSize(QSize(24, 24));
         }
@@ -436,11 +433,18 @@ bool FrmComputers::eventFilter(QObject *watched, QEvent *event)
 
 void FrmComputers::layOutCatalogue()
 {
+    // The shop's goods from the top, without gaps for what it does not sell.
     std::array<int, 10> count{};
-    for (int i = 0; i < core::FirstNotebook; ++i) {
+    int notebooks = 0;
+    for (int i = 0; i < core::CatalogueSize; ++i) {
         QPushButton *b = cmdP[size_t(i)];
         if (b->isHidden())
             continue;
+        if (i >= core::FirstNotebook) {
+            const int k = notebooks++;
+            b->setGeometry(10 + (k % 2) * 176, HeaderHeight + 8 + (k / 2) * 36, 172, 32);
+            continue;
+        }
         int &n = count[size_t(tabOf(core::catalogue()[i].tag))];
         b->setGeometry(12 + (n % 2) * 260, 12 + (n / 2) * 46, 252, 40);
         ++n;
