@@ -3,6 +3,7 @@
 #include "core/game.h"
 #include "fakeplatform.h"
 #include "uitest.h"
+#include "ui/widgets.h"
 #include "ui/computer/frmcomputers.h"
 #include "ui/windows.h"
 
@@ -148,6 +149,68 @@ private slots:
         enter(find(good("COMPAQ Armada 1750")));
         QCOMPARE(find<QLabel>(QStringLiteral("ptrN"))->property("picture").toString(), QStringLiteral("Nb80"));
         shot(QStringLiteral("computers-notebooks.png"));
+    }
+
+    // Ten kinds of parts stand in two rows of tabs, each tab's picture and name whole; a
+    // click on a tab of the back row chooses it and brings its row to the page.
+    void everyCatalogueTabShowsWhole()
+    {
+        auto *tabs = dynamic_cast<ui::RowTabWidget *>(find<QTabWidget>(QStringLiteral("SSTab")));
+        QVERIFY(tabs);
+        ui::RowTabBar *bar = tabs->rowBar();
+        QCOMPARE(bar->count(), 10);
+        for (int i = 0; i < 10; ++i) {
+            QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabArea(i).center());
+            QCOMPARE(tabs->currentIndex(), i);
+            QCOMPARE(bar->tabArea(i).bottom(), bar->rect().bottom());
+            for (int j = 0; j < 10; ++j) {
+                const QRect a = bar->tabArea(j);
+                QVERIFY(bar->rect().contains(a));
+                const int label = bar->iconSize().width() + 4 + bar->fontMetrics().horizontalAdvance(bar->tabText(j));
+                QVERIFY2(label + 4 <= a.width(), qPrintable(bar->tabText(j)));
+                for (int k = j + 1; k < 10; ++k)
+                    QVERIFY(!a.intersects(bar->tabArea(k)));
+            }
+        }
+        QVERIFY(bar->geometry().bottom() < tabs->currentWidget()->mapTo(tabs, QPoint(0, 0)).y() + 4);
+    }
+
+    // Every part's and notebook's name fits its button, in every shop.
+    void everyCatalogueNameShowsWhole()
+    {
+        game->state().city.carLevel = 2;
+        QStringList cut;
+        for (const char *shop : {"Opt3", "Opt1", "Opt2"}) {
+            for (int m : {1, 4}) {
+                mode(m);
+                QTest::mouseClick(find<QRadioButton>(QString::fromLatin1(shop)), Qt::LeftButton, {}, QPoint(8, 8));
+                for (int i = 0; i < core::CatalogueSize; ++i) {
+                    auto *b = find<QPushButton>(item("cmdP", i));
+                    if (!b->isHidden() && (b->sizeHint().width() > b->width()
+                                           || !b->parentWidget()->rect().contains(b->geometry())))
+                        cut << QStringLiteral("%1 (%2 > %3)").arg(b->text()).arg(b->sizeHint().width()).arg(b->width());
+                }
+            }
+        }
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral(", "))));
+        mode(1);
+        QTest::mouseClick(find<QRadioButton>(QStringLiteral("Opt3")), Qt::LeftButton, {}, QPoint(8, 8));
+        find<QTabWidget>(QStringLiteral("SSTab"))->setCurrentIndex(4);
+        shot(QStringLiteral("computers-video.png"));
+        // Each shop's notebooks from the top row on.
+        mode(4);
+        auto topRow = [&] {
+            int top = INT_MAX;
+            for (int i = core::FirstNotebook; i < core::CatalogueSize; ++i)
+                if (!find(item("cmdP", i))->isHidden())
+                    top = std::min(top, find(item("cmdP", i))->y());
+            return top;
+        };
+        QTest::mouseClick(find<QRadioButton>(QStringLiteral("Opt3")), Qt::LeftButton, {}, QPoint(8, 8));
+        const int basement = topRow();
+        QTest::mouseClick(find<QRadioButton>(QStringLiteral("Opt1")), Qt::LeftButton, {}, QPoint(8, 8));
+        QCOMPARE(basement, topRow());
+        shot(QStringLiteral("computers-notebooks-world.png"));
     }
 
     void fitSellAndRemoveThroughTheWindow()

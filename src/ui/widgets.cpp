@@ -1,5 +1,9 @@
 #include "widgets.h"
 
+#include <QMouseEvent>
+#include <QStyleOptionTab>
+#include <QStylePainter>
+
 #include "core/game.h"
 #include "core/text.h"
 
@@ -98,6 +102,116 @@ private:
 void reportVisibility(QWidget *window, core::Game &game, core::WindowId id)
 {
     window->installEventFilter(new VisibilityReporter(window, game, id));
+}
+
+RowTabBar::RowTabBar(int perRow, QWidget *parent) : QTabBar(parent), m_perRow(std::max(1, perRow))
+{
+    setUsesScrollButtons(false);
+    setElideMode(Qt::ElideNone);
+    setExpanding(false);
+    setDrawBase(false);
+}
+
+QRect RowTabBar::tabArea(int index) const
+{
+    if (index < 0 || index >= count())
+        return QRect();
+    const int all = rows();
+    const int row = index / m_perRow;
+    const int front = currentIndex() < 0 ? all - 1 : currentIndex() / m_perRow;
+    // The current tab's row comes last, next to the page; the others keep their order.
+    const int line = row == front ? all - 1 : (row < front ? row : row - 1);
+    const int inRow = std::min(m_perRow, count() - row * m_perRow);
+    const int k = index - row * m_perRow;
+    const int h = QTabBar::tabSizeHint(0).height();
+    const int w = width() / inRow;
+    const int x = k * w;
+    return QRect(x, line * h, k == inRow - 1 ? width() - x : w, h);
+}
+
+QSize RowTabBar::sizeHint() const
+{
+    if (count() == 0)
+        return QTabBar::sizeHint();
+    int widest = 0;
+    for (int row = 0; row < rows(); ++row) {
+        int sum = 0;
+        for (int i = row * m_perRow; i < std::min(count(), (row + 1) * m_perRow); ++i)
+            sum += QTabBar::tabSizeHint(i).width();
+        widest = std::max(widest, sum);
+    }
+    return QSize(widest, rows() * QTabBar::tabSizeHint(0).height());
+}
+
+QSize RowTabBar::minimumSizeHint() const { return sizeHint(); }
+
+void RowTabBar::paintEvent(QPaintEvent *)
+{
+    QStylePainter p(this);
+    const int current = currentIndex();
+    const int front = current < 0 ? -1 : current / m_perRow;
+    auto draw = [&](int i) {
+        QStyleOptionTab opt;
+        initStyleOption(&opt, i);
+        opt.rect = tabArea(i);
+        opt.state &= ~QStyle::State_MouseOver;
+        const int row = i / m_perRow;
+        const int k = i - row * m_perRow;
+        const int inRow = std::min(m_perRow, count() - row * m_perRow);
+        opt.position = inRow == 1 ? QStyleOptionTab::OnlyOneTab
+                       : k == 0   ? QStyleOptionTab::Beginning
+                       : k == inRow - 1 ? QStyleOptionTab::End
+                                        : QStyleOptionTab::Middle;
+        opt.selectedPosition = QStyleOptionTab::NotAdjacent;
+        if (row == front && i == current - 1)
+            opt.selectedPosition = QStyleOptionTab::NextIsSelected;
+        else if (row == front && i == current + 1)
+            opt.selectedPosition = QStyleOptionTab::PreviousIsSelected;
+        p.drawControl(QStyle::CE_TabBarTabShape, opt);
+        // The label, with less room around it than the style leaves, so that a row's tabs
+        // hold theirs.
+        const QSize icon = opt.icon.isNull() ? QSize() : opt.iconSize;
+        const int gap = icon.isEmpty() ? 0 : 4;
+        const int whole = icon.width() + gap + fontMetrics().horizontalAdvance(opt.text);
+        int x = opt.rect.x() + std::max(2, (opt.rect.width() - whole) / 2);
+        const int middle = opt.rect.center().y() + (i == current ? 0 : 1);
+        if (!icon.isEmpty()) {
+            const QIcon::Mode mode = isTabEnabled(i) ? QIcon::Normal : QIcon::Disabled;
+            p.drawPixmap(x, middle - icon.height() / 2, opt.icon.pixmap(icon, devicePixelRatio(), mode));
+            x += icon.width() + gap;
+        }
+        const QRect text(x, middle - opt.rect.height() / 2, opt.rect.right() - x, opt.rect.height());
+        style()->drawItemText(&p, text, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic, opt.palette,
+                              isTabEnabled(i), opt.text, QPalette::WindowText);
+    };
+    for (int i = 0; i < count(); ++i)
+        if (i != current)
+            draw(i);
+    if (current >= 0)
+        draw(current);
+}
+
+void RowTabBar::mousePressEvent(QMouseEvent *e)
+{
+    if (e->button() != Qt::LeftButton) {
+        e->ignore();
+        return;
+    }
+    for (int i = 0; i < count(); ++i)
+        if (isTabEnabled(i) && tabArea(i).contains(e->position().toPoint())) {
+            setCurrentIndex(i);
+            break;
+        }
+    e->accept();
+}
+
+// No dragging of tabs and no press-and-slide between them.
+void RowTabBar::mouseMoveEvent(QMouseEvent *e) { e->accept(); }
+void RowTabBar::mouseReleaseEvent(QMouseEvent *e) { e->accept(); }
+
+RowTabWidget::RowTabWidget(int perRow, QWidget *parent) : QTabWidget(parent)
+{
+    setTabBar(new RowTabBar(perRow, this));
 }
 
 } // namespace ui

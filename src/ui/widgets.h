@@ -7,6 +7,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QString>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QWidget>
 
 namespace core {
@@ -61,5 +63,34 @@ void refuseUnsavable(QLineEdit *box);
 
 // Tells the game whenever a window appears or disappears.
 void reportVisibility(QWidget *window, core::Game &game, core::WindowId id);
+
+// A tab bar that sets its tabs in rows of a given length, of equal width; the row of the
+// current tab stands next to the page, the others behind it, as the classic tabbed dialog
+// draws them. For more tabs than one row can hold.
+class RowTabBar : public QTabBar {
+public:
+    explicit RowTabBar(int perRow, QWidget *parent = nullptr);
+    // Where tab i stands.
+    QRect tabArea(int index) const;
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+    void mousePressEvent(QMouseEvent *e) override;
+    void mouseMoveEvent(QMouseEvent *e) override;
+    void mouseReleaseEvent(QMouseEvent *e) override;
+
+private:
+    int rows() const { return (count() + m_perRow - 1) / m_perRow; }
+    int m_perRow;
+};
+
+// A tab widget with a RowTabBar.
+class RowTabWidget : public QTabWidget {
+public:
+    explicit RowTabWidget(int perRow, QWidget *parent = nullptr);
+    RowTabBar *rowBar() const { return static_cast<RowTabBar *>(tabBar()); }
+};
 
 } // namespace ui

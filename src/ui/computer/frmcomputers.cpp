@@ -123,8 +123,8 @@ FrmComputers::FrmComputers(core::Game &game, QWidget *parent)
     connect(Opt1, &QRadioButton::clicked, this, [this] { m_game.computers().chooseShop(core::ComputerView::World); });
     connect(Opt2, &QRadioButton::clicked, this, [this] { m_game.computers().chooseShop(core::ComputerView::Centre); });
 
-    // The catalogue: one tab a kind, the notebooks in their own frame.
-    SSTab = make<QTabWidget>(this, QStringLiteral("SSTab"));
+    // The catalogue: one tab a kind, in two rows, the notebooks in their own frame.
+    SSTab = make<RowTabWidget>(this, QStringLiteral("SSTab"), 5);
     SSTab->setGeometry(MainArea);
     SSTab->setIconSize(QSize(18, 18));
     QList<QWidget *> pages;
@@ -141,9 +141,9 @@ FrmComputers::FrmComputers(core::Game &game, QWidget *parent)
 
     fmeN = frame(this, "fmeN", QStringLiteral("Покупка ноутбуков"), MainArea);
     ptrN = make<QLabel>(fmeN, QStringLiteral("ptrN"));
-    ptrN->setGeometry(328, HeaderHeight + 8, 200, 150);
+    ptrN->setGeometry(366, HeaderHeight + 8, 164, 123);
     lblN = caption(fmeN, "lblN", QStringLiteral("Вот так будет выглядеть ваш ноутбук, если вы его купите"),
-                   {328, HeaderHeight + 162, 200, 40});
+                   {366, HeaderHeight + 136, 164, 60});
     lblN->setWordWrap(true);
     lblN->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     lblNoyt = caption(fmeN, "lblNoyt", QStringLiteral("Ноутбуки не нужно собирать, но они дороже и не такие мощные"),
@@ -156,10 +156,7 @@ FrmComputers::FrmComputers(core::Game &game, QWidget *parent)
         QWidget *parent = notebook ? static_cast<QWidget *>(fmeN) : pages[tabOf(goods[i].tag)];
         QPushButton *b = button(parent, item("cmdP", i), goods[i].name, {});
         b->setProperty("good", true);
-        if (notebook) {
-            const int k = i - core::FirstNotebook;
-            b->setGeometry(10 + (k % 2) * 156, HeaderHeight + 8 + (k / 2) * 36, 150, 32);
-        } else {
+        if (!notebook) {
             b->setIcon(Art::icon(QString::fromLatin1(Tabs[tabOf(goods[i].tag)][1])));
             b->setIconSize(QSize(24, 24));
         }
@@ -436,13 +433,20 @@ bool FrmComputers::eventFilter(QObject *watched, QEvent *event)
 
 void FrmComputers::layOutCatalogue()
 {
+    // The shop's goods from the top, without gaps for what it does not sell.
     std::array<int, 10> count{};
-    for (int i = 0; i < core::FirstNotebook; ++i) {
+    int notebooks = 0;
+    for (int i = 0; i < core::CatalogueSize; ++i) {
         QPushButton *b = cmdP[size_t(i)];
         if (b->isHidden())
             continue;
+        if (i >= core::FirstNotebook) {
+            const int k = notebooks++;
+            b->setGeometry(10 + (k % 2) * 176, HeaderHeight + 8 + (k / 2) * 36, 172, 32);
+            continue;
+        }
         int &n = count[size_t(tabOf(core::catalogue()[i].tag))];
-        b->setGeometry(12 + (n % 3) * 174, 12 + (n / 3) * 46, 168, 40);
+        b->setGeometry(12 + (n % 2) * 260, 12 + (n / 2) * 46, 252, 40);
         ++n;
     }
 }
