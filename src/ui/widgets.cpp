@@ -121,12 +121,11 @@ QRect RowTabBar::tabArea(int index) const
     const int front = currentIndex() < 0 ? all - 1 : currentIndex() / m_perRow;
     // The current tab's row comes last, next to the page; the others keep their order.
     const int line = row == front ? all - 1 : (row < front ? row : row - 1);
-    const int inRow = std::min(m_perRow, count() - row * m_perRow);
     const int k = index - row * m_perRow;
     const int h = QTabBar::tabSizeHint(0).height();
-    const int w = width() / inRow;
+    const int w = width() / inRow(row);
     const int x = k * w;
-    return QRect(x, line * h, k == inRow - 1 ? width() - x : w, h);
+    return QRect(x, line * h, k == inRow(row) - 1 ? width() - x : w, h);
 }
 
 QSize RowTabBar::sizeHint() const
@@ -136,7 +135,7 @@ QSize RowTabBar::sizeHint() const
     int widest = 0;
     for (int row = 0; row < rows(); ++row) {
         int sum = 0;
-        for (int i = row * m_perRow; i < std::min(count(), (row + 1) * m_perRow); ++i)
+        for (int i = row * m_perRow; i < row * m_perRow + inRow(row); ++i)
             sum += QTabBar::tabSizeHint(i).width();
         widest = std::max(widest, sum);
     }
@@ -157,11 +156,11 @@ void RowTabBar::paintEvent(QPaintEvent *)
         opt.state &= ~QStyle::State_MouseOver;
         const int row = i / m_perRow;
         const int k = i - row * m_perRow;
-        const int inRow = std::min(m_perRow, count() - row * m_perRow);
-        opt.position = inRow == 1 ? QStyleOptionTab::OnlyOneTab
-                       : k == 0   ? QStyleOptionTab::Beginning
-                       : k == inRow - 1 ? QStyleOptionTab::End
-                                        : QStyleOptionTab::Middle;
+        const int length = inRow(row);
+        opt.position = length == 1 ? QStyleOptionTab::OnlyOneTab
+                       : k == 0    ? QStyleOptionTab::Beginning
+                       : k == length - 1 ? QStyleOptionTab::End
+                                         : QStyleOptionTab::Middle;
         opt.selectedPosition = QStyleOptionTab::NotAdjacent;
         if (row == front && i == current - 1)
             opt.selectedPosition = QStyleOptionTab::NextIsSelected;

@@ -3,6 +3,7 @@
 #include "core/windowid.h"
 
 #include <QFont>
+#include <algorithm>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -83,6 +84,8 @@ protected:
 
 private:
     int rows() const { return (count() + m_perRow - 1) / m_perRow; }
+    // How many tabs row r holds: the last row may hold fewer.
+    int inRow(int row) const { return std::min(m_perRow, count() - row * m_perRow); }
     int m_perRow;
 };
 
