@@ -56,10 +56,11 @@ FrmBank::FrmBank(core::Game &game, QWidget *parent) : CityWindow(game, core::Win
                                   "Прирост долга за месяц", "На кредитке денег"};
     int y = HeaderHeight + 6;
     for (int i = 0; i < 5; ++i) {
-        caption(FmeMoney, QString::fromLatin1(figureNames[i]), QString::fromUtf8(figureTexts[i]), {12, y, 220, 22});
+        caption(FmeMoney, QString::fromLatin1(figureNames[i]), QString::fromUtf8(figureTexts[i]), {12, y, 166, 22});
+        // Room for the longest balance the game can hold, "-9223372036854775808".
         lblU[size_t(i)] = plainLabel(FmeMoney, item("lblU", i), QStringLiteral("0"));
         lblU[size_t(i)]->setProperty("readout", true);
-        lblU[size_t(i)]->setGeometry(236, y, 130, 22);
+        lblU[size_t(i)]->setGeometry(180, y, 186, 22);
         lblU[size_t(i)]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         caption(FmeMoney, item("lblUnit", i), Rub, {372, y, 44, 22})->setProperty("unit", true);
         y += 24;
@@ -110,7 +111,7 @@ FrmBank::FrmBank(core::Game &game, QWidget *parent) : CityWindow(game, core::Win
     connect(cmdBack, &QPushButton::clicked, this, &FrmBank::back);
 
     lblBankir = plainLabel(this, QStringLiteral("lblBankir"));
-    lblBankir->setGeometry(Width - 252, Height - 46, 240, 32);
+    lblBankir->setGeometry(80, Height - 46, Width - 92, 32);
     lblBankir->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
     refresh();
