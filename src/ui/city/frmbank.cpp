@@ -10,7 +10,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QValidator>
 
 namespace ui {
 
@@ -20,17 +19,6 @@ constexpr int Width = 440;
 constexpr int Height = 470;
 constexpr int HeaderHeight = 24;
 constexpr int RowHeight = 26;
-
-// The player may type at most six characters into an amount field; "Max" writes any
-// length, since text set by the program is not validated.
-class TypedLength : public QValidator {
-public:
-    using QValidator::QValidator;
-    State validate(QString &input, int &) const override
-    {
-        return input.size() <= core::Banking::TypedLength ? Acceptable : Invalid;
-    }
-};
 
 const QString Rub = QStringLiteral("Руб.");
 
@@ -78,7 +66,8 @@ FrmBank::FrmBank(core::Game &game, QWidget *parent) : CityWindow(game, core::Win
         QLineEdit *t = make<QLineEdit>(ops, item("txtInt", i), QStringLiteral("0"));
         t->setGeometry(146, y, 96, RowHeight);
         t->setAlignment(Qt::AlignCenter);
-        t->setValidator(new TypedLength(t));
+        // The player types or pastes at most six characters: a longer paste keeps what fits.
+        t->setMaxLength(core::Banking::TypedLength);
         caption(ops, item("lblRub", i), Rub, {248, y, 36, RowHeight})->setProperty("unit", true);
         QPushButton *okButton = make<QPushButton>(ops, item("cmdOK", i), QStringLiteral("OK"));
         okButton->setGeometry(288, y, 56, RowHeight);
@@ -134,9 +123,16 @@ void FrmBank::refresh()
         lblU[size_t(i)]->setText(bank.figure(i));
     for (int i = 0; i < Rows; ++i) {
         // Only a changed text is written, so the caret stays where the player typed.
+        // "Max" may write a longer amount; the limit holds again once the field is short.
+        QLineEdit *t = txtInt[size_t(i)];
         const QString amount = bank.amount(i);
-        if (txtInt[size_t(i)]->text() != amount)
-            txtInt[size_t(i)]->setText(amount);
+        if (t->text() == amount)
+            continue;
+        if (amount.size() > t->maxLength())
+            t->setMaxLength(int(amount.size()));
+        t->setText(amount);
+        if (amount.size() <= core::Banking::TypedLength && t->maxLength() != core::Banking::TypedLength)
+            t->setMaxLength(core::Banking::TypedLength);
     }
     lblBankir->setText(bank.cashLine());
     const core::Bank &balances = m_game.state().city.bank;
