@@ -273,6 +273,17 @@ private slots:
 
     // --- Cheat console -----------------------------------------------------------------------
 
+    // The console's two buttons are pictures alone: no caption, no tool tip.
+    void theConsolesButtonsArePicturesAlone()
+    {
+        ui::FrmCheats *c = windows->frmCheats;
+        for (QPushButton *b : {c->CmdOk, c->cmdBack}) {
+            QVERIFY(!b->icon().isNull());
+            QVERIFY(b->text().isEmpty());
+            QVERIFY2(b->toolTip().isEmpty(), qPrintable(b->objectName() + QStringLiteral(": ") + b->toolTip()));
+        }
+    }
+
     void theTitlesDoubleClickOpensTheConsole()
     {
         startGame(1);

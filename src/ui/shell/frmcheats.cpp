@@ -42,8 +42,6 @@ FrmCheats::FrmCheats(core::Game &game, QWidget *parent) : QDialog(parent), m_gam
         b->setIconSize(QSize(20, 20));
         setGameCursor(b, QStringLiteral("Point"));
     }
-    CmdOk->setToolTip(QStringLiteral("Ввести код"));
-    cmdBack->setToolTip(QStringLiteral("Назад"));
     setGameCursor(this, QStringLiteral("Pointer"));
 
     // Only the player's typing sounds: emptying the box after a code stays silent.
