@@ -331,7 +331,7 @@ private slots:
         QCOMPARE(text(QStringLiteral("lblInterest")), QStringLiteral("Сделать вклад"));
         QCOMPARE(text(QStringLiteral("lblMtoW")), QStringLiteral("На кредитку"));
         QCOMPARE(text(QStringLiteral("lblWebMoneyW")), QStringLiteral("На кредитке денег"));
-        QCOMPARE(text(QStringLiteral("lblFmeMoney")), QStringLiteral("Ваш счёт"));
+        QCOMPARE(text(QStringLiteral("FmeMoneyCaption")), QStringLiteral("Ваш счёт"));
         for (int i = 0; i < ui::FrmBank::Rows; ++i) {
             QCOMPARE(find(QStringLiteral("cmdOK(%1)").arg(i))->text(), QStringLiteral("OK"));
             QCOMPARE(find(QStringLiteral("cmdMax(%1)").arg(i))->text(), QStringLiteral("Max"));

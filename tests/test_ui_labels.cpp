@@ -149,6 +149,32 @@ private slots:
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1String("\n"))));
     }
 
+    // --- Frame captions -------------------------------------------------------------------------
+    // A frame's caption band is named after its frame, "<frame>Caption", in every window;
+    // only the bands the design names itself keep their names.
+    void frameCaptionsAreNamedAfterTheirFrames()
+    {
+        FakePlatform fake;
+        core::Game game(fake);
+        ui::Windows windows(game);
+        const QStringList designed = {QStringLiteral("LblStyle"), QStringLiteral("LblCookinng"),
+                                      QStringLiteral("LblCar"),   QStringLiteral("LblInet"),
+                                      QStringLiteral("lblCdD"),   QStringLiteral("lblPod")};
+        QStringList faults;
+        int bands = 0;
+        for (QWidget *top : QApplication::topLevelWidgets())
+            for (QLabel *l : top->findChildren<QLabel *>()) {
+                if (l->window() != top || (!l->property("header").toBool() && !l->property("panelHeader").toBool()))
+                    continue;
+                ++bands;
+                if (l->objectName() != l->parentWidget()->objectName() + QStringLiteral("Caption")
+                    && !designed.contains(l->objectName()))
+                    faults << top->objectName() + QLatin1Char('.') + l->objectName();
+            }
+        QVERIFY(bands > 20);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1String("\n"))));
+    }
+
     // A message box over any window writes its text and its button in the game's plain
     // font, whatever the window's own controls wear.
     void boxesOverWindowsKeepThePlainFont()

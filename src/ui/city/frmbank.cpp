@@ -35,10 +35,8 @@ FrmBank::FrmBank(core::Game &game, QWidget *parent) : CityWindow(game, core::Win
         "QLabel[unit=\"true\"] { color: #404060; }"));
 
     // The balances.
-    FmeMoney = makePanel(this, QStringLiteral("FmeMoney"), {8, 8, Width - 16, HeaderHeight + 5 * 24 + 12});
-    QLabel *head = plainLabel(FmeMoney, QStringLiteral("lblFmeMoney"), QStringLiteral("Ваш счёт"));
-    head->setProperty("header", true);
-    head->setGeometry(1, 1, FmeMoney->width() - 2, HeaderHeight - 2);
+    FmeMoney = makePanel(this, QStringLiteral("FmeMoney"), {8, 8, Width - 16, HeaderHeight + 5 * 24 + 12},
+                         QStringLiteral("Ваш счёт"), HeaderHeight);
     const char *figureNames[5] = {"lblInterestW", "lblPlusInterest", "lblDolgW", "lblPlusDolg", "lblWebMoneyW"};
     const char *figureTexts[5] = {"Общая сумма вклада", "Прирост вклада за месяц", "Общая сумма долга",
                                   "Прирост долга за месяц", "На кредитке денег"};
