@@ -273,6 +273,20 @@ private slots:
 
     // --- Cheat console -----------------------------------------------------------------------
 
+    // The console's two buttons are pictures alone: no caption, no tool tip, and the
+    // window's own pointer over them.
+    void theConsolesButtonsArePicturesAlone()
+    {
+        ui::FrmCheats *c = windows->frmCheats;
+        QVERIFY(c->testAttribute(Qt::WA_SetCursor));
+        for (QPushButton *b : {c->CmdOk, c->cmdBack}) {
+            QVERIFY(!b->icon().isNull());
+            QVERIFY(b->text().isEmpty());
+            QVERIFY2(b->toolTip().isEmpty(), qPrintable(b->objectName() + QStringLiteral(": ") + b->toolTip()));
+            QVERIFY2(!b->testAttribute(Qt::WA_SetCursor), qPrintable(b->objectName()));
+        }
+    }
+
     void theTitlesDoubleClickOpensTheConsole()
     {
         startGame(1);

@@ -10,6 +10,7 @@
 #include "ui/windows.h"
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -143,6 +144,46 @@ private slots:
         VERIFY_NO_SURPRISES(*fake);
     }
 
+    // A paste keeps what fits of six characters, as a box of limited length does, and
+    // the field then cleans it as it cleans typing.
+    void pastingIntoAnAmount_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("kept");
+        // An empty "typed" pastes over the whole field.
+        QTest::newRow("seven digits") << "" << "1234567" << "123456";
+        QTest::newRow("letters inside") << "" << "12ab345" << "0";
+        QTest::newRow("letters past the sixth") << "" << "123456abc" << "123456";
+        QTest::newRow("a fraction") << "" << "1234.5678" << "1234";
+        QTest::newRow("after a typed digit") << "9" << "1234567" << "912345";
+        QTest::newRow("a full field") << "123456" << "7" << "123456";
+    }
+    void pastingIntoAnAmount()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, pasted);
+        startGame(2);
+        open();
+        QLineEdit *t = field(1);
+        t->setFocus();
+        t->selectAll();
+        QTest::keyClick(t, Qt::Key_Backspace);
+        QTest::keyClicks(t, typed);
+        if (typed.isEmpty())
+            t->selectAll();   // the paste takes the field's place
+        else
+            QCOMPARE(t->text(), typed);
+        fake->sounds.clear();
+        QApplication::clipboard()->setText(pasted);
+        t->paste();
+        QTEST(t->text(), "kept");
+        QCOMPARE(game->bank().amount(1), t->text());
+        // A paste that changes nothing is no typing.
+        QCOMPARE(fake->sounds, typed.size() < core::Banking::TypedLength ? QList<Sound>{Sound::Type} : QList<Sound>{});
+        VERIFY_NO_SURPRISES(*fake);
+    }
+
     // Enter in an amount field runs its own row only.
     void enterRunsItsOwnRow()
     {
@@ -199,6 +240,15 @@ private slots:
         QCOMPARE(game->figures().money, 12345678LL);
         QCOMPARE(text(QStringLiteral("lblBankir")), QStringLiteral("12345678 рублей"));
         QCOMPARE(text(QStringLiteral("lblU(4)")), QStringLiteral("0"));
+        // It stands whole in its field while the deposit's refusal is open.
+        QString shown;
+        fake->duringBox = [&] { shown = field(0)->text(); };
+        fake->expectBoxes(1);
+        click(QStringLiteral("cmdMax(0)"));
+        QCOMPARE(fake->boxes.last().title, QStringLiteral("Операция отменена"));
+        QCOMPARE(shown, QStringLiteral("12345678"));
+        QCOMPARE(field(0)->text(), QStringLiteral("0"));
+        VERIFY_NO_SURPRISES(*fake);
     }
 
     // A fine the clock takes from the card while the bank is open stays taken.
@@ -281,7 +331,7 @@ private slots:
         QCOMPARE(text(QStringLiteral("lblInterest")), QStringLiteral("Сделать вклад"));
         QCOMPARE(text(QStringLiteral("lblMtoW")), QStringLiteral("На кредитку"));
         QCOMPARE(text(QStringLiteral("lblWebMoneyW")), QStringLiteral("На кредитке денег"));
-        QCOMPARE(text(QStringLiteral("lblFmeMoney")), QStringLiteral("Ваш счёт"));
+        QCOMPARE(text(QStringLiteral("FmeMoneyCaption")), QStringLiteral("Ваш счёт"));
         for (int i = 0; i < ui::FrmBank::Rows; ++i) {
             QCOMPARE(find(QStringLiteral("cmdOK(%1)").arg(i))->text(), QStringLiteral("OK"));
             QCOMPARE(find(QStringLiteral("cmdMax(%1)").arg(i))->text(), QStringLiteral("Max"));

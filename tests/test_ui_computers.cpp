@@ -287,7 +287,7 @@ private slots:
         QVERIFY(find(QStringLiteral("cmdInst"))->isEnabled());
         click(QStringLiteral("cmdInst"));
         QVERIFY(find<QWidget>(QStringLiteral("fmeProc"))->isVisible());
-        QCOMPARE(text("fmeProcTitle"), QStringLiteral("AthlonXP 2000+"));
+        QCOMPARE(text("fmeProcCaption"), QStringLiteral("AthlonXP 2000+"));
         QCOMPARE(text("lblFSBD"), QStringLiteral("266 MHz"));
         QCOMPARE(text("lblVoltD"), QStringLiteral("1,35 V"));
         QVERIFY(!red("lblFSBD"));
@@ -367,7 +367,7 @@ private slots:
         pick("lstInst", QStringLiteral("Lucent Win 36.6"));
         click(QStringLiteral("cmdInst"));
         QVERIFY(find<QWidget>(QStringLiteral("fmeModem"))->isVisible());
-        QCOMPARE(text("fmeModemTitle"), game->figureText(QStringLiteral("lblModD")));
+        QCOMPARE(text("fmeModemCaption"), game->figureText(QStringLiteral("lblModD")));
         auto *files = find<QListWidget>(QStringLiteral("lstPr"));
         QCOMPARE(files->count(), 2);
         QCOMPARE(files->item(1)->text(), QStringLiteral("omni56K.exe"));

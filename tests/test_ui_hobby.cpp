@@ -201,7 +201,8 @@ private slots:
         QCOMPARE(snow->lblGo->text(), QStringLiteral("3"));
     }
 
-    // An arrow key moves the car by one step; the system's auto-repeat is ignored.
+    // An arrow key moves the car by one step; the system's auto-repeat is ignored while
+    // the race repeats the key itself.
     void arrowKeyMovesTheCar()
     {
         startGame(3);
@@ -209,13 +210,43 @@ private slots:
         openRace(clock);
         const QPoint start = car();
         press(Qt::Key_Left);
-        release(Qt::Key_Left);
-        QCOMPARE(car(), start - QPoint(7, 0));
         press(Qt::Key_Left, true);
+        release(Qt::Key_Left);
         QCOMPARE(car(), start - QPoint(7, 0));
         QTest::keyClick(snow, Qt::Key_Right);
         QTest::keyClick(snow, Qt::Key_Right);
         QCOMPARE(car(), start + QPoint(7, 0));
+    }
+
+    // A key held while the window loses the focus and gets it back drives on: the first
+    // press the system repeats is taken, and the race's own repeat runs again.
+    void aHeldKeyDrivesOnAfterTheFocusComesBack()
+    {
+        startGame(3, 4);
+        const int interval = 33;
+        FakeClock clock(snow);
+        openRace(clock);
+        QApplication::setActiveWindow(snow);
+        const int top = car().y();
+        press(Qt::Key_Up);
+        QCOMPARE(car().y(), top - 7);
+        QWidget other;
+        other.show();
+        QApplication::setActiveWindow(&other);
+        QVERIFY(!snow->isActiveWindow());
+        clock.advance(3 * interval);
+        QCOMPARE(car().y(), top - 7);
+        QApplication::setActiveWindow(snow);
+        QVERIFY(snow->isActiveWindow());
+        press(Qt::Key_Up, true);
+        QCOMPARE(car().y(), top - 14);
+        clock.advance(interval);
+        QCOMPARE(car().y(), top - 21);
+        press(Qt::Key_Up, true);
+        QCOMPARE(car().y(), top - 21);
+        release(Qt::Key_Up);
+        clock.advance(3 * interval);
+        QCOMPARE(car().y(), top - 21);
     }
 
     // Esc and a close request leave the race open.

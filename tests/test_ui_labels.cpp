@@ -1,7 +1,12 @@
 // Every label of every window shows its whole text at the designed size: nothing cut,
 // nothing running past its own box. Walks whatever windows the program has.
+#include "core/city/house.h"
+#include "core/city/interior.h"
 #include "core/game.h"
 #include "testgame.h"
+#include "uitest.h"
+#include "ui/city/frmbank.h"
+#include "ui/city/frmthings.h"
 #include "ui/windows.h"
 
 #include <QApplication>
@@ -83,6 +88,90 @@ private slots:
             }
         }
         QVERIFY(walked > 100);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1String("\n"))));
+    }
+
+    // --- The bank's balances and the interior shop's readouts at their longest ---------------
+    // The saturated balances, every kitchen and bathroom grade, every catalogue item and
+    // the largest and the most negative cash.
+    void longestFiguresFit()
+    {
+        FakePlatform fake;
+        core::Game game(fake);
+        ui::Windows windows(game);
+        fake.expectBoxes(1);
+        QVERIFY(game.newGame(choiceFor(2)));
+        constexpr qint64 most = std::numeric_limits<qint64>::max(), least = std::numeric_limits<qint64>::min();
+        core::Bank &bank = game.state().city.bank;
+        bank.deposit = bank.debt = bank.depositGrowth = bank.debtGrowth = most;
+        core::Figures &f = game.figures();
+        QStringList faults;
+        auto walk = [&](QWidget *window) {
+            game.notifyChanged();
+            for (QLabel *l : window->findChildren<QLabel *>()) {
+                const QString fault = overflow(l);
+                if (!fault.isEmpty() && !faults.contains(fault))
+                    faults << fault;
+            }
+        };
+        for (qint64 money : {most, least}) {
+            f.money = f.webMoney = money;
+            walk(windows.frmBank);
+        }
+        f.intellectHalves = 399;
+        f.metr = 9999;
+        f.m2 = 184;
+        for (int grade = 0; grade < 5; ++grade) {
+            f.cooking = core::House::kitchenGrades().at(grade);
+            f.wc = core::House::bathGrades().at(grade);
+            for (qint64 money : {most, least, qint64(99999999)}) {
+                f.money = money;
+                walk(windows.frmThings);
+            }
+        }
+        core::InteriorView &shown = game.session().interior;
+        for (auto shop : {core::InteriorShop::Furniture, core::InteriorShop::Appliances})
+            for (int n = 1; n <= core::Interior::count(shop); ++n) {
+                shown.shownAppliance = shop == core::InteriorShop::Appliances;
+                shown.shownNumber = n;
+                walk(windows.frmThings);
+            }
+        // To be looked at: the bank with a saturated debt, the shop with the top kitchen
+        // and an eight-digit sum.
+        f.money = 99999999;
+        f.webMoney = least;
+        f.cooking = core::House::kitchenGrades().at(2);
+        shown.appliances = true;
+        shown.shownNumber = 31;
+        game.notifyChanged();
+        saveShot(windows.frmBank, QStringLiteral("bank-longest.png"));
+        saveShot(windows.frmThings, QStringLiteral("things-longest.png"));
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1String("\n"))));
+    }
+
+    // --- Frame captions -------------------------------------------------------------------------
+    // A frame's caption band is named after its frame, "<frame>Caption", in every window;
+    // only the bands the design names itself keep their names.
+    void frameCaptionsAreNamedAfterTheirFrames()
+    {
+        FakePlatform fake;
+        core::Game game(fake);
+        ui::Windows windows(game);
+        const QStringList designed = {QStringLiteral("LblStyle"), QStringLiteral("LblCookinng"),
+                                      QStringLiteral("LblCar"),   QStringLiteral("LblInet"),
+                                      QStringLiteral("lblCdD"),   QStringLiteral("lblPod")};
+        QStringList faults;
+        int bands = 0;
+        for (QWidget *top : QApplication::topLevelWidgets())
+            for (QLabel *l : top->findChildren<QLabel *>()) {
+                if (l->window() != top || (!l->property("header").toBool() && !l->property("panelHeader").toBool()))
+                    continue;
+                ++bands;
+                if (l->objectName() != l->parentWidget()->objectName() + QStringLiteral("Caption")
+                    && !designed.contains(l->objectName()))
+                    faults << top->objectName() + QLatin1Char('.') + l->objectName();
+            }
+        QVERIFY(bands > 20);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1String("\n"))));
     }
 

@@ -107,7 +107,7 @@ QFrame *CityWindow::makePanel(QWidget *parent, const QString &name, QRect geomet
                               int headerHeight)
 {
     QFrame *f = makePanel(parent, name, geometry);
-    makeHeader(f, name + QStringLiteral("Header"), header, headerHeight);
+    makeHeader(f, name + QStringLiteral("Caption"), header, headerHeight);
     return f;
 }
 

@@ -49,7 +49,8 @@ protected:
     static QFrame *makePanel(QWidget *parent, const QString &name, QRect geometry);
     // Its header band across the top, "height" pixels high.
     static QLabel *makeHeader(QFrame *panel, const QString &name, const QString &text, int height);
-    // A panel with its header band (named after the panel, "Header" added).
+    // A panel with its header band, named as every frame's caption is: the panel's name
+    // with "Caption" added.
     static QFrame *makePanel(QWidget *parent, const QString &name, QRect geometry, const QString &header,
                              int headerHeight);
     // A control whose mouse pointer is an icon (the carousel arrows); Back's is "Arrow4".

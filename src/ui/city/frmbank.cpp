@@ -10,7 +10,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QValidator>
 
 namespace ui {
 
@@ -20,17 +19,6 @@ constexpr int Width = 440;
 constexpr int Height = 470;
 constexpr int HeaderHeight = 24;
 constexpr int RowHeight = 26;
-
-// The player may type at most six characters into an amount field; "Max" writes any
-// length, since text set by the program is not validated.
-class TypedLength : public QValidator {
-public:
-    using QValidator::QValidator;
-    State validate(QString &input, int &) const override
-    {
-        return input.size() <= core::Banking::TypedLength ? Acceptable : Invalid;
-    }
-};
 
 const QString Rub = QStringLiteral("Руб.");
 
@@ -47,19 +35,18 @@ FrmBank::FrmBank(core::Game &game, QWidget *parent) : CityWindow(game, core::Win
         "QLabel[unit=\"true\"] { color: #404060; }"));
 
     // The balances.
-    FmeMoney = makePanel(this, QStringLiteral("FmeMoney"), {8, 8, Width - 16, HeaderHeight + 5 * 24 + 12});
-    QLabel *head = plainLabel(FmeMoney, QStringLiteral("lblFmeMoney"), QStringLiteral("Ваш счёт"));
-    head->setProperty("header", true);
-    head->setGeometry(1, 1, FmeMoney->width() - 2, HeaderHeight - 2);
+    FmeMoney = makePanel(this, QStringLiteral("FmeMoney"), {8, 8, Width - 16, HeaderHeight + 5 * 24 + 12},
+                         QStringLiteral("Ваш счёт"), HeaderHeight);
     const char *figureNames[5] = {"lblInterestW", "lblPlusInterest", "lblDolgW", "lblPlusDolg", "lblWebMoneyW"};
     const char *figureTexts[5] = {"Общая сумма вклада", "Прирост вклада за месяц", "Общая сумма долга",
                                   "Прирост долга за месяц", "На кредитке денег"};
     int y = HeaderHeight + 6;
     for (int i = 0; i < 5; ++i) {
-        caption(FmeMoney, QString::fromLatin1(figureNames[i]), QString::fromUtf8(figureTexts[i]), {12, y, 220, 22});
+        caption(FmeMoney, QString::fromLatin1(figureNames[i]), QString::fromUtf8(figureTexts[i]), {12, y, 166, 22});
+        // Room for the longest balance the game can hold, "-9223372036854775808".
         lblU[size_t(i)] = plainLabel(FmeMoney, item("lblU", i), QStringLiteral("0"));
         lblU[size_t(i)]->setProperty("readout", true);
-        lblU[size_t(i)]->setGeometry(236, y, 130, 22);
+        lblU[size_t(i)]->setGeometry(180, y, 186, 22);
         lblU[size_t(i)]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         caption(FmeMoney, item("lblUnit", i), Rub, {372, y, 44, 22})->setProperty("unit", true);
         y += 24;
@@ -77,7 +64,8 @@ FrmBank::FrmBank(core::Game &game, QWidget *parent) : CityWindow(game, core::Win
         QLineEdit *t = make<QLineEdit>(ops, item("txtInt", i), QStringLiteral("0"));
         t->setGeometry(146, y, 96, RowHeight);
         t->setAlignment(Qt::AlignCenter);
-        t->setValidator(new TypedLength(t));
+        // The player types or pastes at most six characters: a longer paste keeps what fits.
+        t->setMaxLength(core::Banking::TypedLength);
         caption(ops, item("lblRub", i), Rub, {248, y, 36, RowHeight})->setProperty("unit", true);
         QPushButton *okButton = make<QPushButton>(ops, item("cmdOK", i), QStringLiteral("OK"));
         okButton->setGeometry(288, y, 56, RowHeight);
@@ -110,7 +98,7 @@ FrmBank::FrmBank(core::Game &game, QWidget *parent) : CityWindow(game, core::Win
     connect(cmdBack, &QPushButton::clicked, this, &FrmBank::back);
 
     lblBankir = plainLabel(this, QStringLiteral("lblBankir"));
-    lblBankir->setGeometry(Width - 252, Height - 46, 240, 32);
+    lblBankir->setGeometry(80, Height - 46, Width - 92, 32);
     lblBankir->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
     refresh();
@@ -133,9 +121,16 @@ void FrmBank::refresh()
         lblU[size_t(i)]->setText(bank.figure(i));
     for (int i = 0; i < Rows; ++i) {
         // Only a changed text is written, so the caret stays where the player typed.
+        // "Max" may write a longer amount; the limit holds again once the field is short.
+        QLineEdit *t = txtInt[size_t(i)];
         const QString amount = bank.amount(i);
-        if (txtInt[size_t(i)]->text() != amount)
-            txtInt[size_t(i)]->setText(amount);
+        if (t->text() == amount)
+            continue;
+        if (amount.size() > t->maxLength())
+            t->setMaxLength(int(amount.size()));
+        t->setText(amount);
+        if (amount.size() <= core::Banking::TypedLength && t->maxLength() != core::Banking::TypedLength)
+            t->setMaxLength(core::Banking::TypedLength);
     }
     lblBankir->setText(bank.cashLine());
     const core::Bank &balances = m_game.state().city.bank;

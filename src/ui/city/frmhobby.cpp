@@ -23,12 +23,7 @@ const QSize CarSize(176, 88);
 
 QFrame *FrmHobby::panel(QWidget *parent, const char *name, const QString &title, QRect geometry)
 {
-    QFrame *f = makePanel(parent, QString::fromLatin1(name), geometry);
-    QLabel *h = plainLabel(f, QString::fromLatin1(name) + QStringLiteral("Header"), title);
-    h->setProperty("header", true);
-    h->setGeometry(1, 1, geometry.width() - 2, HeaderHeight - 2);
-    h->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    return f;
+    return makePanel(parent, QString::fromLatin1(name), geometry, title, HeaderHeight);
 }
 
 FrmHobby::FrmHobby(core::Game &game, QWidget *parent) : CityWindow(game, core::WindowId::Hobby, parent)

@@ -159,8 +159,9 @@ void FrmSnow::closeEvent(QCloseEvent *e) { e->ignore(); }
 void FrmSnow::keyPressEvent(QKeyEvent *e)
 {
     e->accept();
-    // The system's repeat is not the race's: held keys repeat at the engine's pace.
-    if (e->isAutoRepeat())
+    // The system's repeat is not the race's: held keys repeat at the engine's pace. A key
+    // still held when the window gets the focus back arrives repeated; it drives on.
+    if (e->isAutoRepeat() && tmrRepeat->isActive())
         return;
     m_heldKey = e->key();
     tmrRepeat->start(m_game.race().repeatInterval());

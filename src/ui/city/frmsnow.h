@@ -28,7 +28,8 @@ public:
     QLabel *ptrFinStart, *ptrPlayer, *ptrCMEPTb, *lblGo, *lblTime;
     QFrame *fmeLBL;
     QTimer *TmrForm, *Tmr321Go, *tmrOp, *tmrGameOver;
-    // Repeats a held key, since the race takes no auto-repeat from the system.
+    // Repeats a held key; the system's auto-repeat is taken only while this is not running
+    // (a key still held when the window gets the focus back).
     QTimer *tmrRepeat;
 
     // Every close request is refused while the window is up, Esc included.

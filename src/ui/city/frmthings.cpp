@@ -15,7 +15,10 @@ namespace ui {
 namespace {
 
 constexpr int HeaderHeight = 22;
-constexpr int Width = 620;
+constexpr int Width = 650;
+constexpr int LeftWidth = 290;                  // the figures, the shop selector, the requirement
+constexpr int RightLeft = LeftWidth + 16;       // the item shown and its data
+constexpr int RightWidth = Width - RightLeft - 8;
 constexpr int Height = 452;
 const QSize PictureSize(150, 150);
 
@@ -35,12 +38,12 @@ FrmThings::FrmThings(core::Game &game, QWidget *parent) : CityWindow(game, core:
     lblG = makeTitle(QStringLiteral("< Мебель и техника  >"), 28);
 
     // The player's figures.
-    QFrame *figures = makePanel(this, QStringLiteral("fmeFigures"), {8, 36, 260, HeaderHeight + 7 * 22 + 10},
+    QFrame *figures = makePanel(this, QStringLiteral("fmeFigures"), {8, 36, LeftWidth, HeaderHeight + 7 * 22 + 10},
                                 QStringLiteral("Ваш дом"), HeaderHeight);
     int y = HeaderHeight + 5;
-    auto row = [&](const char *capName, const QString &text, const char *valueName, int width = 92) {
+    auto row = [&](const char *capName, const QString &text, const char *valueName) {
         caption(figures, QString::fromLatin1(capName), text, {8, y, 142, 22});
-        QLabel *v = readout(figures, QString::fromLatin1(valueName), {150, y, width, 22});
+        QLabel *v = readout(figures, QString::fromLatin1(valueName), {154, y, LeftWidth - 162, 22});
         y += 22;
         return v;
     };
@@ -50,29 +53,31 @@ FrmThings::FrmThings(core::Game &game, QWidget *parent) : CityWindow(game, core:
     txtCooking = row("LblCooking", QStringLiteral("Кухня:"), "txtCooking");
     txtMetr = row("LblMetr", QStringLiteral("Свободные кв. метры:"), "txtMetr");
     txtM2 = row("lblM2", QStringLiteral("Занятые кв. метры:"), "txtM2");
-    // Room for seven digits of cash before the unit.
-    txtMoney = row("LblMoney", QStringLiteral("Деньги:"), "txtMoney", 60);
-    caption(figures, QStringLiteral("lblRub"), QStringLiteral("рублей"), {210, y - 22, 46, 22});
+    // The cash stands against its unit, with room for the longest sum the game can hold.
+    caption(figures, QStringLiteral("LblMoney"), QStringLiteral("Деньги:"), {8, y, 56, 22});
+    txtMoney = readout(figures, QStringLiteral("txtMoney"), {64, y, LeftWidth - 120, 22});
+    txtMoney->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    caption(figures, QStringLiteral("lblRub"), QStringLiteral("рублей"), {LeftWidth - 52, y, 46, 22});
 
     // Which shop.
     const int swichTop = figures->geometry().bottom() + 9;
-    QFrame *swich = makePanel(this, QStringLiteral("FmeSwich"), {8, swichTop, 260, 70});
-    caption(swich, QStringLiteral("lblShopes"), QStringLiteral("В какой магазин пойти?"), {8, 6, 244, 22});
+    QFrame *swich = makePanel(this, QStringLiteral("FmeSwich"), {8, swichTop, LeftWidth, 70});
+    caption(swich, QStringLiteral("lblShopes"), QStringLiteral("В какой магазин пойти?"), {8, 6, LeftWidth - 16, 22});
     CmbShopes = make<QComboBox>(swich, QStringLiteral("CmbShopes"));
-    CmbShopes->setGeometry(8, 32, 244, 26);
+    CmbShopes->setGeometry(8, 32, LeftWidth - 16, 26);
     CmbShopes->addItems({core::Interior::selectorEntry(core::InteriorShop::Furniture),
                          core::Interior::selectorEntry(core::InteriorShop::Appliances)});
 
     // The item shown.
-    QFrame *shop = makePanel(this, QStringLiteral("fmePicture"), {276, 36, 336, 200});
+    QFrame *shop = makePanel(this, QStringLiteral("fmePicture"), {RightLeft, 36, RightWidth, 200});
     lblShope = plainLabel(shop, QStringLiteral("lblShope"), QStringLiteral("Мебельный магазин"));
-    lblShope->setGeometry(8, 4, 320, 24);
+    lblShope->setGeometry(8, 4, RightWidth - 16, 24);
     lblShope->setAlignment(Qt::AlignCenter);
     ImgPicture = make<QLabel>(shop, QStringLiteral("ImgPicture"));
     ImgPicture->setGeometry((shop->width() - PictureSize.width()) / 2, 36, PictureSize.width(),
                             PictureSize.height());
     lblAll = plainLabel(shop, QStringLiteral("lblAll"), QStringLiteral("Всё куплено!!!"));
-    lblAll->setGeometry(8, 36, 320, PictureSize.height());
+    lblAll->setGeometry(8, 36, RightWidth - 16, PictureSize.height());
     lblAll->setAlignment(Qt::AlignCenter);
     lblAll->hide();
     CmdBackD = button(shop, QStringLiteral("CmdBackD"), QString(), {8, 88, 40, 48});
@@ -82,12 +87,12 @@ FrmThings::FrmThings(core::Game &game, QWidget *parent) : CityWindow(game, core:
     for (QPushButton *b : {CmdBackD, CmdForward})
         b->setIconSize(QSize(28, 28));
 
-    QFrame *object = makePanel(this, QStringLiteral("FmeObject"), {276, 244, 336, 146},
+    QFrame *object = makePanel(this, QStringLiteral("FmeObject"), {RightLeft, 244, RightWidth, 146},
                                QStringLiteral("Данные об объекте"), HeaderHeight);
     y = HeaderHeight + 4;
     auto field = [&](const char *capName, const QString &text, const char *valueName) {
-        caption(object, QString::fromLatin1(capName), text, {8, y, 150, 22});
-        QLabel *v = readout(object, QString::fromLatin1(valueName), {160, y, 168, 22});
+        caption(object, QString::fromLatin1(capName), text, {8, y, 144, 22});
+        QLabel *v = readout(object, QString::fromLatin1(valueName), {154, y, RightWidth - 160, 22});
         y += 22;
         return v;
     };
@@ -96,17 +101,17 @@ FrmThings::FrmThings(core::Game &game, QWidget *parent) : CityWindow(game, core:
     txtMetrD = field("lblMetrD", QStringLiteral("Занимает кв. метров:"), "txtMetrD");
     txtBuy = field("lblBuy", QStringLiteral("Цена:"), "txtBuy");
     txtBuy->setFixedWidth(70);
-    caption(object, QStringLiteral("lblBuyRub"), QStringLiteral("рублей"), {232, y - 22, 60, 22});
-    QFrame *special = makePanel(this, QStringLiteral("FmeSpecial"), {8, 318, 260, 72},
+    caption(object, QStringLiteral("lblBuyRub"), QStringLiteral("рублей"), {228, y - 22, 60, 22});
+    QFrame *special = makePanel(this, QStringLiteral("FmeSpecial"), {8, 318, LeftWidth, 72},
                                 QStringLiteral("Специальное требование"), HeaderHeight);
     txtSpecial = plainLabel(special, QStringLiteral("txtSpecial"), QStringLiteral("Нет"));
-    txtSpecial->setGeometry(8, HeaderHeight + 6, 244, 36);
+    txtSpecial->setGeometry(8, HeaderHeight + 6, LeftWidth - 16, 36);
     txtSpecial->setWordWrap(true);
 
     cmdBack = button(this, QStringLiteral("cmdBack"), QString(), {8, 398, 64, 46});
     cmdBack->setIcon(Art::icon(QStringLiteral("Arrow3")));
     cmdBack->setIconSize(QSize(32, 32));
-    cmdBuy = button(this, QStringLiteral("cmdBuy"), QStringLiteral("Купить"), {452, 400, 160, 42});
+    cmdBuy = button(this, QStringLiteral("cmdBuy"), QStringLiteral("Купить"), {Width - 168, 400, 160, 42});
 
     connect(CmdForward, &QPushButton::clicked, this, [this] { m_game.interior().forward(); });
     connect(CmdBackD, &QPushButton::clicked, this, [this] { m_game.interior().backward(); });

@@ -265,7 +265,7 @@ QFrame *FrmComputers::frame(QWidget *parent, const char *name, const QString &ti
     QFrame *f = make<QFrame>(parent, QString::fromLatin1(name));
     f->setProperty("panel", true);
     f->setGeometry(geometry);
-    QLabel *h = plainLabel(f, QString::fromLatin1(name) + QStringLiteral("Title"), title);
+    QLabel *h = plainLabel(f, QString::fromLatin1(name) + QStringLiteral("Caption"), title);
     h->setProperty("header", true);
     h->setGeometry(1, 1, geometry.width() - 2, HeaderHeight - 2);
     return f;
@@ -536,9 +536,9 @@ void FrmComputers::refresh()
     fmeRAM->setVisible(tuning && v.panel == M::RamPanel);
     fmeModem->setVisible(tuning && v.panel == M::ModemPanel);
     if (v.panel == M::ProcPanel)
-        fmeProc->findChild<QLabel *>(QStringLiteral("fmeProcTitle"))->setText(v.panelCaption);
+        fmeProc->findChild<QLabel *>(QStringLiteral("fmeProcCaption"))->setText(v.panelCaption);
     if (v.panel == M::ModemPanel)
-        fmeModem->findChild<QLabel *>(QStringLiteral("fmeModemTitle"))->setText(v.panelCaption);
+        fmeModem->findChild<QLabel *>(QStringLiteral("fmeModemCaption"))->setText(v.panelCaption);
     lblFSBD->setText(pcs.busText());
     lblSpeed2D->setText(pcs.clockText());
     lblVoltD->setText(pcs.voltageText());

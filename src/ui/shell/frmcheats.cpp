@@ -37,13 +37,11 @@ FrmCheats::FrmCheats(core::Game &game, QWidget *parent) : QDialog(parent), m_gam
     cmdBack = make<QPushButton>(this, QStringLiteral("cmdBack"));
     cmdBack->setGeometry(136, 70, 108, 26);
     cmdBack->setIcon(Art::icon(QStringLiteral("Arrow3")));
+    // The buttons keep the window's pointer: the console gives them no hand of their own.
     for (QPushButton *b : {CmdOk, cmdBack}) {
         b->setAutoDefault(false);
         b->setIconSize(QSize(20, 20));
-        setGameCursor(b, QStringLiteral("Point"));
     }
-    CmdOk->setToolTip(QStringLiteral("Ввести код"));
-    cmdBack->setToolTip(QStringLiteral("Назад"));
     setGameCursor(this, QStringLiteral("Pointer"));
 
     // Only the player's typing sounds: emptying the box after a code stays silent.
