@@ -108,6 +108,10 @@ FrmBank::FrmBank(core::Game &game, QWidget *parent) : CityWindow(game, core::Win
     cmdBack->setIcon(Art::icon(QStringLiteral("Arrow1")));
     cmdBack->setIconSize(QSize(32, 32));
     connect(cmdBack, &QPushButton::clicked, this, &FrmBank::back);
+    QList<QWidget *> hand{cmdBack};
+    for (int i = 0; i < Rows; ++i)
+        hand << cmdOK[size_t(i)] << cmdMax[size_t(i)];
+    setPointers(hand);
 
     lblBankir = plainLabel(this, QStringLiteral("lblBankir"));
     lblBankir->setGeometry(Width - 252, Height - 46, 240, 32);
@@ -117,14 +121,6 @@ FrmBank::FrmBank(core::Game &game, QWidget *parent) : CityWindow(game, core::Win
 }
 
 void FrmBank::closing() { m_game.bank().back(); }
-
-void FrmBank::activated()
-{
-    // The bank's Back has the hand like its other buttons; the tick box keeps the
-    // window's own pointer.
-    setGameCursor(cmdBack, QStringLiteral("Point"));
-    ChkSumma->unsetCursor();
-}
 
 void FrmBank::refresh()
 {

@@ -257,6 +257,21 @@ FrmComputers::FrmComputers(core::Game &game, QWidget *parent)
     cmdBack->setIconSize(QSize(32, 32));
     connect(cmdBack, &QPushButton::clicked, this, &FrmComputers::leave);
 
+    // The hand over the goods, the slots, the mode labels and the buttons and lists of the
+    // modes; the firmware list keeps the window's pointer.
+    QList<QWidget *> hand{cmdBack, Opt1, Opt2, Opt3, cmd1, cmd2, cmdComp, cmdInst, lstInst, lstUnUsed,
+                          cmdUPproc1, cmdUPproc2, cmdDOWNproc1, cmdDOWNproc2, cmdApplyProc, cmdApplyRAM,
+                          cmdApplyModem};
+    for (QPushButton *b : cmdP)
+        hand << b;
+    for (QLabel *l : lblP)
+        hand << l;
+    for (QLabel *l : lblMode)
+        hand << l;
+    for (int i = 0; i < 4; ++i)
+        hand << cmdUPRAM[size_t(i)] << cmdDOWNRAM[size_t(i)];
+    setPointers(hand);
+
     refresh();
 }
 
