@@ -130,8 +130,6 @@ FrmComputers::FrmComputers(core::Game &game, QWidget *parent)
     QList<QWidget *> pages;
     for (const auto &t : Tabs) {
         QWidget *page = new QWidget;
-        page->setMouseTracking(true);
-        page->installEventFilter(this);
         SSTab->addTab(page, Art::icon(QString::fromLatin1(t[1])), QString::fromUtf8(t[0]));
         pages << page;
     }
@@ -420,8 +418,8 @@ bool FrmComputers::eventFilter(QObject *watched, QEvent *event)
             if (watched == lblMode[size_t(i)])
                 pcs.highlight(i);
     }
-    if ((t == QEvent::Enter || t == QEvent::MouseMove)
-        && (watched == imgPrint || watched->parent() == SSTab->findChild<QWidget *>(QStringLiteral("qt_tabwidget_stackedwidget"))))
+    // Only the background clears the readouts: the gaps between the goods keep them.
+    if ((t == QEvent::Enter || t == QEvent::MouseMove) && watched == imgPrint)
         pcs.hoverBackground();
     if (t == QEvent::MouseButtonPress) {
         if (const auto it = m_slots.constFind(watched); it != m_slots.constEnd())
