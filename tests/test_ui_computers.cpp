@@ -75,6 +75,9 @@ private slots:
             QVERIFY(!find(QStringLiteral("cmd2"))->isEnabled());
             QVERIFY(text("lblAboutD").isEmpty() && text("lblZenaD").isEmpty());
         }
+        const QString blanks(33, QLatin1Char(' '));
+        QCOMPARE(text("lblG"), QStringLiteral("::") + blanks + QStringLiteral("< Компьютерные дела >") + blanks
+                                   + QStringLiteral("::"));
         // The start computer on the schema, the lamps dark.
         mode(2);
         QCOMPARE(text("lblP(0)"), QStringLiteral("486-ой"));

@@ -94,6 +94,8 @@ FrmComputers::FrmComputers(core::Game &game, QWidget *parent)
     imgPrint->installEventFilter(this);
 
     lblG = makeTitle(QStringLiteral("< Компьютерные дела >"), 28);
+    const QString blanks(33, QLatin1Char(' '));
+    lblG->setText(QStringLiteral("::") + blanks + QStringLiteral("< Компьютерные дела >") + blanks + QStringLiteral("::"));
 
     const char *modes[4] = {"Режим покупки", "Режим сборки", "Разгон компа", "Ноутбуки"};
     for (int i = 0; i < 4; ++i) {
