@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QEnterEvent>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -74,6 +75,9 @@ private slots:
             QVERIFY(!find(QStringLiteral("cmd2"))->isEnabled());
             QVERIFY(text("lblAboutD").isEmpty() && text("lblZenaD").isEmpty());
         }
+        const QString blanks(33, QLatin1Char(' '));
+        QCOMPARE(text("lblG"), QStringLiteral("::") + blanks + QStringLiteral("< Компьютерные дела >") + blanks
+                                   + QStringLiteral("::"));
         // The start computer on the schema, the lamps dark.
         mode(2);
         QCOMPARE(text("lblP(0)"), QStringLiteral("486-ой"));
@@ -173,6 +177,43 @@ private slots:
             }
         }
         QVERIFY(bar->geometry().bottom() < tabs->currentWidget()->mapTo(tabs, QPoint(0, 0)).y() + 4);
+    }
+
+    // The readouts stay while the pointer crosses a catalogue page between two goods; only
+    // the background under the pages empties them.
+    void readoutsStayBetweenTheGoods()
+    {
+        auto *tabs = find<QTabWidget>(QStringLiteral("SSTab"));
+        tabs->setCurrentIndex(5);
+        enter(find(good("19' ЭЛТ")));
+        QCOMPARE(text("lblZenaD"), QStringLiteral("4000 рублей сразу"));
+        QWidget *page = tabs->currentWidget();
+        const QPoint gap = find(good("19' ЭЛТ"))->geometry().bottomRight() + QPoint(2, 2);
+        QVERIFY(!page->childAt(gap));
+        enter(page);
+        QMouseEvent move(QEvent::MouseMove, gap, page->mapToGlobal(gap), Qt::NoButton, {}, {});
+        QApplication::sendEvent(page, &move);
+        QCOMPARE(text("lblZenaD"), QStringLiteral("4000 рублей сразу"));
+        QVERIFY(!text("lblAboutD").isEmpty());
+        shot(QStringLiteral("computers-readouts.png"));
+        enter(find<QLabel>(QStringLiteral("imgPrint")));
+        QVERIFY(text("lblZenaD").isEmpty() && text("lblAboutD").isEmpty());
+    }
+
+    // Both rows of tabs reach across the whole page.
+    void tabRowsSpanThePage()
+    {
+        auto *tabs = find<QTabWidget>(QStringLiteral("SSTab"));
+        const QWidget *bar = tabs->tabBar();
+        const QRect page(tabs->currentWidget()->mapTo(tabs, QPoint(0, 0)), tabs->currentWidget()->size());
+        QVERIFY(page.width() > 500);
+        QVERIFY2(bar->geometry().left() <= page.left() && bar->geometry().right() >= page.right(),
+                 qPrintable(QStringLiteral("bar %1..%2, page %3..%4")
+                                .arg(bar->geometry().left())
+                                .arg(bar->geometry().right())
+                                .arg(page.left())
+                                .arg(page.right())));
+        QVERIFY(tabs->rect().contains(bar->geometry()));
     }
 
     // Every part's and notebook's name fits its button, in every shop.

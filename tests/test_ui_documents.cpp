@@ -2,6 +2,7 @@
 #include "core/game.h"
 #include "fakeplatform.h"
 #include "ui/computer/frmdoc.h"
+#include "uitest.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -121,6 +122,36 @@ private slots:
         click("CmdPrint");
         QCOMPARE(fake->boxes.size(), 1);
         QCOMPARE(game->figures().ok, 40);
+        VERIFY_NO_SURPRISES(*fake);
+    }
+
+    // "Только чтение" stays in sight, uncovered, in the list and while any document is read.
+    void readOnlyStaysInSight()
+    {
+        documents() = {"retina_log.doc", "Proxy.doc", "primary99.doc", "anekdots.doc"};
+        doc->show();
+        game->notifyChanged();
+        auto covering = [&] {
+            QStringList over;
+            for (QWidget *w : doc->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+                if (w != doc->lblNW && w->isVisible() && w->geometry().intersects(doc->lblNW->geometry()))
+                    over << w->objectName();
+            return over.join(QLatin1Char(' '));
+        };
+        QVERIFY(doc->lblNW->isVisible());
+        QCOMPARE(covering(), QString());
+        select(QStringLiteral("anekdots.doc"));
+        saveShot(doc, QStringLiteral("documents-list.png"));
+        fake->expectBoxes(1);
+        for (const QString &name : documents()) {
+            select(name);
+            click("CmdPrint");
+            QVERIFY2(doc->LstDoc->isHidden(), qPrintable(name));
+            QVERIFY2(doc->lblNW->isVisible(), qPrintable(name));
+            QCOMPARE(covering(), QString());
+            saveShot(doc, QStringLiteral("documents-%1.png").arg(name));
+            click("CmdPrint");
+        }
         VERIFY_NO_SURPRISES(*fake);
     }
 

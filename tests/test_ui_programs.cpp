@@ -150,6 +150,20 @@ private slots:
         QVERIFY(!game->shell().taskbar[0].visible);
     }
 
+    // The bar and its outline stand where they were drawn (twips / 15), the texts clear of them.
+    void progressBarStandsInItsPlace()
+    {
+        ui::FrmInstall *progress = windows->frmInstall;
+        const QRect outline(120 / 15, 720 / 15, 5895 / 15, 375 / 15);
+        QCOMPARE(find<QFrame>(progress, "Shp1")->geometry(), outline);
+        const QRect bar = find<QFrame>(progress, "Shp2")->geometry();
+        QCOMPARE(bar.topLeft(), outline.topLeft());
+        QCOMPARE(bar.height(), outline.height());
+        for (const char *label : {"lblG", "LblInstall", "LblH", "LblT"})
+            QVERIFY2(!find(progress, label)->geometry().intersects(outline), label);
+        saveShot(progress, QStringLiteral("install-empty.png"));
+    }
+
     // "Отмена" leaves the dialog and the browser; a refusal box never brings the dialog
     // back.
     void cancelAndRefusal()

@@ -130,8 +130,17 @@ QRect RowTabBar::tabArea(int index) const
 
 QSize RowTabBar::sizeHint() const
 {
+    // The rows stand across the whole width of their tab widget.
+    QSize hint = minimumSizeHint();
+    if (const auto *tabs = qobject_cast<const QTabWidget *>(parentWidget()))
+        hint.setWidth(std::max(hint.width(), tabs->width()));
+    return hint;
+}
+
+QSize RowTabBar::minimumSizeHint() const
+{
     if (count() == 0)
-        return QTabBar::sizeHint();
+        return QTabBar::minimumSizeHint();
     int widest = 0;
     for (int row = 0; row < rows(); ++row) {
         int sum = 0;
@@ -141,8 +150,6 @@ QSize RowTabBar::sizeHint() const
     }
     return QSize(widest, rows() * QTabBar::tabSizeHint(0).height());
 }
-
-QSize RowTabBar::minimumSizeHint() const { return sizeHint(); }
 
 void RowTabBar::paintEvent(QPaintEvent *)
 {

@@ -67,7 +67,8 @@ void reportVisibility(QWidget *window, core::Game &game, core::WindowId id);
 
 // A tab bar that sets its tabs in rows of a given length, of equal width; the row of the
 // current tab stands next to the page, the others behind it, as the classic tabbed dialog
-// draws them. For more tabs than one row can hold.
+// draws them. The rows reach across the whole tab widget. For more tabs than one row can
+// hold.
 class RowTabBar : public QTabBar {
 public:
     explicit RowTabBar(int perRow, QWidget *parent = nullptr);

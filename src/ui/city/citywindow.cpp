@@ -111,20 +111,28 @@ QFrame *CityWindow::makePanel(QWidget *parent, const QString &name, QRect geomet
     return f;
 }
 
-void CityWindow::setUpControls()
+void CityWindow::setPointers(const QList<QWidget *> &hand)
 {
     setGameCursor(this, QStringLiteral("Pointer"));
-    for (QAbstractButton *b : findChildren<QAbstractButton *>()) {
-        setGameCursor(b, QStringLiteral("Point"));
-        if (auto *push = qobject_cast<QPushButton *>(b))
-            push->setAutoDefault(false);
-    }
+    for (QWidget *w : hand)
+        setGameCursor(w, QStringLiteral("Point"));
+}
+
+void CityWindow::setPointersOverEveryButtonAndList()
+{
+    QList<QWidget *> hand;
+    for (QAbstractButton *b : findChildren<QAbstractButton *>())
+        hand << b;
     for (QAbstractItemView *v : findChildren<QAbstractItemView *>())
-        setGameCursor(v->viewport(), QStringLiteral("Point"));
-    if (QWidget *back = findChild<QWidget *>(QStringLiteral("cmdBack")))
-        back->setCursor(Art::iconCursor(QStringLiteral("Arrow4")));
-    for (const auto &[w, icon] : m_iconCursors)
-        w->setCursor(Art::iconCursor(icon));
+        if (v->window() == this)
+            hand << v;
+    setPointers(hand);
+}
+
+void CityWindow::setUpControls()
+{
+    for (QPushButton *b : findChildren<QPushButton *>())
+        b->setAutoDefault(false);
     m_controlsSetUp = true;
 }
 

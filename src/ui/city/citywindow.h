@@ -1,7 +1,7 @@
 #pragma once
 // The frame every city window shares: Back hides it (the close box and Esc do the
-// same), the taskbar button goes with it, the cursors are the game's, the window tells
-// the game when it is on screen and redraws whenever the game changes.
+// same), the taskbar button goes with it, the window tells the game when it is on screen
+// and redraws whenever the game changes. Each window sets its own mouse pointers.
 #include "core/windowid.h"
 
 #include <QDialog>
@@ -53,8 +53,10 @@ protected:
     // with "Caption" added.
     static QFrame *makePanel(QWidget *parent, const QString &name, QRect geometry, const QString &header,
                              int headerHeight);
-    // A control whose mouse pointer is an icon (the carousel arrows); Back's is "Arrow4".
-    void setIconCursor(QWidget *w, const QString &icon) { m_iconCursors.append({w, icon}); }
+    // The window's pointer "Pointer", and the hand "Point" over these controls.
+    void setPointers(const QList<QWidget *> &hand);
+    // The hand over every button and list the window holds.
+    void setPointersOverEveryButtonAndList();
 
     void closeEvent(QCloseEvent *e) override;
     void showEvent(QShowEvent *e) override;
@@ -67,7 +69,6 @@ private:
 
     core::WindowId m_id;
     bool m_controlsSetUp = false;
-    QList<QPair<QWidget *, QString>> m_iconCursors;
 };
 
 } // namespace ui

@@ -96,6 +96,10 @@ FrmBank::FrmBank(core::Game &game, QWidget *parent) : CityWindow(game, core::Win
     cmdBack->setIcon(Art::icon(QStringLiteral("Arrow1")));
     cmdBack->setIconSize(QSize(32, 32));
     connect(cmdBack, &QPushButton::clicked, this, &FrmBank::back);
+    QList<QWidget *> hand{cmdBack};
+    for (int i = 0; i < Rows; ++i)
+        hand << cmdOK[size_t(i)] << cmdMax[size_t(i)];
+    setPointers(hand);
 
     lblBankir = plainLabel(this, QStringLiteral("lblBankir"));
     lblBankir->setGeometry(80, Height - 46, Width - 92, 32);
@@ -105,14 +109,6 @@ FrmBank::FrmBank(core::Game &game, QWidget *parent) : CityWindow(game, core::Win
 }
 
 void FrmBank::closing() { m_game.bank().back(); }
-
-void FrmBank::activated()
-{
-    // The bank's Back has the hand like its other buttons; the tick box keeps the
-    // window's own pointer.
-    setGameCursor(cmdBack, QStringLiteral("Point"));
-    ChkSumma->unsetCursor();
-}
 
 void FrmBank::refresh()
 {

@@ -32,7 +32,6 @@ public:
 
 protected:
     void closing() override;
-    void activated() override;
     void refresh() override;
 };
 

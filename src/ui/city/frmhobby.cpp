@@ -99,6 +99,7 @@ FrmHobby::FrmHobby(core::Game &game, QWidget *parent) : CityWindow(game, core::W
     connect(cmdSost, &QPushButton::clicked, this, [&hobby] { hobby.prepareCar(); });
     connect(cmdStart, &QPushButton::clicked, this, [&hobby] { hobby.startRace(); });
     connect(cmdBack, &QPushButton::clicked, this, &FrmHobby::back);
+    setPointers({cmdBack, cmdStart, cmdS, cmdSost});
     refresh();
 }
 

@@ -112,6 +112,7 @@ FrmHouse::FrmHouse(core::Game &game, QWidget *parent) : CityWindow(game, core::W
     connect(CmdCooking, &QPushButton::clicked, this, [this] { m_game.house().upgradeKitchen(); });
     connect(CmdWC, &QPushButton::clicked, this, [this] { m_game.house().upgradeBath(); });
     connect(cmdBack, &QPushButton::clicked, this, &FrmHouse::back);
+    setPointers({cmdB, cmdN, cmdBack, CmdBuyHouse, CmdWC, CmdCooking, CmdRoom});
 
     refresh();
 }
@@ -140,8 +141,6 @@ bool FrmHouse::eventFilter(QObject *watched, QEvent *event)
 
 void FrmHouse::activated()
 {
-    // The close button points with the hand, as every other button here.
-    setGameCursor(cmdBack, QStringLiteral("Point"));
     m_game.house().activate();
 }
 

@@ -127,6 +127,9 @@ FrmJob::FrmJob(core::Game &game, QWidget *parent) : CityWindow(game, core::Windo
     connect(cmdVp, &QPushButton::clicked, this, [this] { m_game.work().piracy(); });
     connect(cmdBack, &QPushButton::clicked, this, &FrmJob::back);
 
+    // The hand over every button and list; Back points with its arrow.
+    setPointersOverEveryButtonAndList();
+    cmdBack->setCursor(Art::iconCursor(QStringLiteral("Arrow4")));
     refresh();
 }
 

@@ -122,8 +122,6 @@ FrmShopes::FrmShopes(core::Game &game, QWidget *parent)
         b->setIconSize(QSize(24, 24));
         b->setProperty("arrow", true);
     }
-    setIconCursor(cmdN, QStringLiteral("Arrow2"));
-    setIconCursor(cmdB, QStringLiteral("Arrow3"));
     ImgCar = make<QLabel>(cars, QStringLiteral("ImgCar"));
     ImgCar->setGeometry(36, HeaderHeight + 4, CarSize.width(), CarSize.height());
     txtCar = plainLabel(cars, QStringLiteral("txtCar"));
@@ -185,6 +183,11 @@ FrmShopes::FrmShopes(core::Game &game, QWidget *parent)
     connect(CmdLookLike, &QPushButton::clicked, this, [this] { m_game.shops().buyClothes(); });
     connect(cmdBack, &QPushButton::clicked, this, &FrmShopes::back);
 
+    // The hand over every button and list; Back and the carousel arrows point with their arrows.
+    setPointersOverEveryButtonAndList();
+    cmdBack->setCursor(Art::iconCursor(QStringLiteral("Arrow4")));
+    cmdN->setCursor(Art::iconCursor(QStringLiteral("Arrow2")));
+    cmdB->setCursor(Art::iconCursor(QStringLiteral("Arrow3")));
     refresh();
 }
 

@@ -113,6 +113,9 @@ FrmTeech::FrmTeech(core::Game &game, QWidget *parent) : CityWindow(game, core::W
     connect(Cmdby2, &QPushButton::clicked, this, [&s] { s.leaveEnglish(); });
     connect(cmdBack, &QPushButton::clicked, this, &FrmTeech::back);
 
+    // The hand over every button and list; Back points with its arrow.
+    setPointersOverEveryButtonAndList();
+    cmdBack->setCursor(Art::iconCursor(QStringLiteral("Arrow4")));
     refresh();
 }
 

@@ -121,13 +121,13 @@ FrmThings::FrmThings(core::Game &game, QWidget *parent) : CityWindow(game, core:
         refresh();
     });
     connect(cmdBack, &QPushButton::clicked, this, &FrmThings::back);
+    setPointers({cmdBuy, cmdBack, CmdBackD, CmdForward});
 
     refresh();
 }
 
 void FrmThings::activated()
 {
-    setGameCursor(cmdBack, QStringLiteral("Point"));
     m_game.interior().activate();
 }
 

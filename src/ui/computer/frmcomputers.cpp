@@ -94,6 +94,8 @@ FrmComputers::FrmComputers(core::Game &game, QWidget *parent)
     imgPrint->installEventFilter(this);
 
     lblG = makeTitle(QStringLiteral("< Компьютерные дела >"), 28);
+    const QString blanks(33, QLatin1Char(' '));
+    lblG->setText(QStringLiteral("::") + blanks + QStringLiteral("< Компьютерные дела >") + blanks + QStringLiteral("::"));
 
     const char *modes[4] = {"Режим покупки", "Режим сборки", "Разгон компа", "Ноутбуки"};
     for (int i = 0; i < 4; ++i) {
@@ -130,8 +132,6 @@ FrmComputers::FrmComputers(core::Game &game, QWidget *parent)
     QList<QWidget *> pages;
     for (const auto &t : Tabs) {
         QWidget *page = new QWidget;
-        page->setMouseTracking(true);
-        page->installEventFilter(this);
         SSTab->addTab(page, Art::icon(QString::fromLatin1(t[1])), QString::fromUtf8(t[0]));
         pages << page;
     }
@@ -256,6 +256,21 @@ FrmComputers::FrmComputers(core::Game &game, QWidget *parent)
     cmdBack->setIcon(Art::icon(QStringLiteral("Arrow1")));
     cmdBack->setIconSize(QSize(32, 32));
     connect(cmdBack, &QPushButton::clicked, this, &FrmComputers::leave);
+
+    // The hand over the goods, the slots, the mode labels and the buttons and lists of the
+    // modes; the firmware list keeps the window's pointer.
+    QList<QWidget *> hand{cmdBack, Opt1, Opt2, Opt3, cmd1, cmd2, cmdComp, cmdInst, lstInst, lstUnUsed,
+                          cmdUPproc1, cmdUPproc2, cmdDOWNproc1, cmdDOWNproc2, cmdApplyProc, cmdApplyRAM,
+                          cmdApplyModem};
+    for (QPushButton *b : cmdP)
+        hand << b;
+    for (QLabel *l : lblP)
+        hand << l;
+    for (QLabel *l : lblMode)
+        hand << l;
+    for (int i = 0; i < 4; ++i)
+        hand << cmdUPRAM[size_t(i)] << cmdDOWNRAM[size_t(i)];
+    setPointers(hand);
 
     refresh();
 }
@@ -405,8 +420,8 @@ bool FrmComputers::eventFilter(QObject *watched, QEvent *event)
             if (watched == lblMode[size_t(i)])
                 pcs.highlight(i);
     }
-    if ((t == QEvent::Enter || t == QEvent::MouseMove)
-        && (watched == imgPrint || watched->parent() == SSTab->findChild<QWidget *>(QStringLiteral("qt_tabwidget_stackedwidget"))))
+    // Only the background clears the readouts: the gaps between the goods keep them.
+    if ((t == QEvent::Enter || t == QEvent::MouseMove) && watched == imgPrint)
         pcs.hoverBackground();
     if (t == QEvent::MouseButtonPress) {
         if (const auto it = m_slots.constFind(watched); it != m_slots.constEnd())

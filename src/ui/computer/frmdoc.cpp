@@ -38,24 +38,25 @@ FrmDoc::FrmDoc(core::Game &game, QWidget *parent) : QDialog(parent), m_game(game
     Lne1 = make<QFrame>(this, QStringLiteral("Lne1"));
     Lne1->setGeometry(232, 38, 208, 1);
     TxtCom = plainLabel(this, QStringLiteral("TxtCom"));
-    TxtCom->setGeometry(232, 44, 208, 72);
+    TxtCom->setGeometry(232, 44, 208, 112);
     TxtCom->setWordWrap(true);
     TxtCom->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    lblSv = plainLabel(this, QStringLiteral("lblSv"), QStringLiteral("Атрибуты данного документа:"));
-    lblSv->setGeometry(232, 118, 214, 18);
-    Lne2 = make<QFrame>(this, QStringLiteral("Lne2"));
-    Lne2->setGeometry(232, 136, 208, 1);
-    lblNW = plainLabel(this, QStringLiteral("lblNW"), QStringLiteral("Только чтение"));
-    lblNW->setGeometry(232, 140, 208, 18);
     Lne3 = make<QFrame>(this, QStringLiteral("Lne3"));
     Lne3->setGeometry(12, 172, 436, 1);
     lblUsl = plainLabel(this, QStringLiteral("lblUsl"));
     lblUsl->setGeometry(12, 180, 436, 60);
     lblUsl->setWordWrap(true);
     lblUsl->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // The attributes beside the buttons: "read only" stays there while a document is open.
+    lblSv = plainLabel(this, QStringLiteral("lblSv"), QStringLiteral("Атрибуты данного документа:"));
+    lblSv->setGeometry(12, 280, 236, 18);
+    Lne2 = make<QFrame>(this, QStringLiteral("Lne2"));
+    Lne2->setGeometry(12, 300, 236, 1);
+    lblNW = plainLabel(this, QStringLiteral("lblNW"), QStringLiteral("Только чтение"));
+    lblNW->setGeometry(12, 305, 236, 22);
 
-    // The documents themselves take the whole window above the buttons.
-    const QRect page(12, 12, 436, 280);
+    // The documents themselves take the window above the attributes.
+    const QRect page(12, 12, 436, 258);
     for (QPlainTextEdit **t : {&txtRetina, &txtproxy, &TxtAn}) {
         *t = make<QPlainTextEdit>(this, QString());
         (*t)->setReadOnly(true);

@@ -18,7 +18,7 @@ namespace {
 constexpr int Width = 410;
 constexpr int Height = 124;
 constexpr int BarLeft = 8;     // 120 twips
-constexpr int BarTop = 56;
+constexpr int BarTop = 48;    // 720 twips
 constexpr int BarHeight = 25;  // 375 twips
 
 } // namespace
@@ -40,24 +40,24 @@ FrmInstall::FrmInstall(core::Game &game, QWidget *parent) : QDialog(parent), m_g
     setGameCursor(this, QStringLiteral("Pointer"));
 
     ShpG = make<QFrame>(this, QStringLiteral("ShpG"));
-    ShpG->setGeometry(0, 0, Width, 22);
+    ShpG->setGeometry(0, 0, Width, 20);
     const QString blanks(26, QLatin1Char(' '));
     lblG = plainLabel(this, QStringLiteral("lblG"),
                       QStringLiteral("::") + blanks + QStringLiteral("< Программа >") + blanks + QStringLiteral("::"));
-    lblG->setGeometry(0, 0, Width, 22);
+    lblG->setGeometry(0, 0, Width, 20);
     lblG->setAlignment(Qt::AlignCenter);
     Shape1 = make<QFrame>(this, QStringLiteral("Shape1"));
-    Shape1->setGeometry(4, 26, Width - 8, Height - 30);
+    Shape1->setGeometry(4, 22, Width - 8, Height - 26);
     LblInstall = plainLabel(this, QStringLiteral("LblInstall"));
-    LblInstall->setGeometry(BarLeft, 32, Width - 16, 20);
+    LblInstall->setGeometry(BarLeft, 26, Width - 16, 20);
     Shp2 = make<QFrame>(this, QStringLiteral("Shp2"));
     Shp2->setGeometry(BarLeft, BarTop, 1, BarHeight);
     Shp1 = make<QFrame>(this, QStringLiteral("Shp1"));
     Shp1->setGeometry(BarLeft, BarTop, 5895 / 15, BarHeight);
     LblH = plainLabel(this, QStringLiteral("LblH"), QStringLiteral("Это будет длится около"));
-    LblH->setGeometry(BarLeft, 88, 180, 20);
+    LblH->setGeometry(BarLeft, 84, 180, 20);
     LblT = plainLabel(this, QStringLiteral("LblT"));
-    LblT->setGeometry(BarLeft + 180, 88, 120, 20);
+    LblT->setGeometry(BarLeft + 180, 84, 120, 20);
 
     tmrInstall = new QTimer(this);
     tmrInstall->setObjectName(QStringLiteral("tmrInstall"));
