@@ -20,11 +20,11 @@ FrmVictory::FrmVictory(core::Game &game, QWidget *parent) : QDialog(parent), m_g
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setModal(true);
     setWindowStyle(this, 12, QStringLiteral(
-        "#lblG, #lblCheats { color: white; font-family: \"Comic Neue\"; font-weight: bold; }"
-        "#lblG { font-size: 15px; } #lblCheats { font-size: 14px; }"
+        "#lblG, #lblCheats { color: white; font-family: \"Comic Relief\"; font-weight: bold; }"
+        "#lblG { font-size: 13px; } #lblCheats { font-size: 14px; }"
         "#lblCong, #lblCong2 { color: white; background: rgba(0, 0, 0, 120); padding: 2px 6px; font-size: 13px; }"
         "#lblCheats { background: rgba(0, 0, 0, 120); padding: 0 6px; }"
-        "#txtCod { font-family: \"Comic Neue\"; font-size: 14px; background: white; border: 1px solid #404040; }"
+        "#txtCod { font-family: \"Comic Relief\"; font-size: 14px; background: white; border: 1px solid #404040; }"
         "QPushButton { background: #D4D0C8; border: 1px solid; border-color: #ffffff #404040 #404040 #ffffff; }"
         "QPushButton:pressed { border-color: #404040 #ffffff #ffffff #404040; }"));
 
