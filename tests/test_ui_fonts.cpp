@@ -5,7 +5,11 @@
 #include "core/shell/offers.h"
 #include "uitest.h"
 #include "ui/computer/frminstall.h"
+#include "ui/online/frmicq.h"
+#include "ui/online/frmsud.h"
 #include "ui/savegames/frmso.h"
+#include "ui/shell/frmcheats.h"
+#include "ui/shell/frmexit.h"
 #include "ui/shell/frmvictory.h"
 
 #include <QAbstractButton>
@@ -15,6 +19,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QRawFont>
+#include <QScrollBar>
 #include <QTextDocumentFragment>
 #include <QTextEdit>
 
@@ -124,6 +129,9 @@ private slots:
         // progress window, the messenger and the trial each have one.
         QVERIFY2(comic.size() >= 7, qPrintable(QStringList(comic.values()).join(QLatin1Char(' '))));
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+        for (QWidget *w : std::initializer_list<QWidget *>{windows->frmExit, windows->frmCheats, windows->frmSO,
+                                                         windows->frmICQ, windows->frmSud})
+            saveShot(w, QStringLiteral("comic-%1-%2.png").arg(QTest::currentDataTag(), w->objectName()));
     }
 
     // The texts the game puts into the comic controls later: the codes of each level, the
@@ -141,6 +149,9 @@ private slots:
             windows->frmVictory->show();
             QCOMPARE(codes->toPlainText(), core::Cheats::codeList(level).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
             check(codes, codes->toPlainText());
+            // All six lines in sight, in the face's own line height.
+            QCOMPARE(codes->verticalScrollBar()->maximum(), 0);
+            saveShot(windows->frmVictory, QStringLiteral("comic-victory-%1.png").arg(level));
             windows->frmVictory->hide();
         }
         for (core::SaveMode mode : {core::SaveMode::Save, core::SaveMode::Load})
@@ -155,6 +166,7 @@ private slots:
                     seen << l->text();
                     check(l, l->text());
                 }
+                saveShot(windows->frmInstall, QStringLiteral("comic-install-%1.png").arg(fromPrograms));
                 windows->frmInstall->hide();
             });
             game->offers().showInstall();

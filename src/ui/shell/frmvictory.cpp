@@ -49,10 +49,15 @@ FrmVictory::FrmVictory(core::Game &game, QWidget *parent) : QDialog(parent), m_g
     lblCheats = plainLabel(this, QStringLiteral("lblCheats"), QStringLiteral("Читы для игры:"));
     lblCheats->setGeometry(16, y + 8, 140, 22);
     txtCod = make<QPlainTextEdit>(this, QStringLiteral("txtCod"));
-    txtCod->setGeometry(16, y + 32, 448, 116);
     txtCod->setReadOnly(true);
+    // Tall enough for the six code lines in the box's face: the box keeps its document
+    // margin above and below the text, and that margin and a pixel more at the bottom.
+    txtCod->ensurePolished();
+    const int codesHeight = 6 * txtCod->fontMetrics().lineSpacing()
+                            + 3 * int(txtCod->document()->documentMargin()) + 1 + 2 * txtCod->frameWidth();
+    txtCod->setGeometry(16, y + 32, 448, codesHeight);
 
-    y += 158;
+    y += 42 + codesHeight;
     cmdCon = make<QPushButton>(this, QStringLiteral("cmdCon"), QStringLiteral("Продолжить игру"));
     cmdCon->setGeometry(16, y, 160, 28);
     cmdRestart = make<QPushButton>(this, QStringLiteral("cmdRestart"), QStringLiteral("Начать заново"));
