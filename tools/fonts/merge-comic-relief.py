@@ -43,7 +43,7 @@ def localised_forms(font):
 
 
 def merge(files):
-    base = TTFont(files[0])
+    base = TTFont(files[0], recalcTimestamp=False)
     base.flavor = None
     order = list(base.getGlyphOrder())
     glyf, hmtx = base["glyf"], base["hmtx"]
