@@ -3,7 +3,8 @@
 # Does nothing when everything is already there.
 set -euo pipefail
 pkgs=(cmake ninja-build g++ qt6-base-dev qt6-multimedia-dev qt6-svg-dev
-      qt6-image-formats-plugins libqt6svg6 libxcb-damage0-dev xvfb xauth fonts-dejavu-core fonts-comic-neue)
+      qt6-image-formats-plugins libqt6svg6 libxcb-damage0-dev xvfb xauth fonts-dejavu-core
+      desktop-file-utils appstream)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -208,7 +208,7 @@ private slots:
                     w = top->findChild<QWidget *>(QLatin1String(control));
             QVERIFY2(w, control);
             w->ensurePolished();
-            QCOMPARE(w->font().family(), QStringLiteral("Comic Neue"));
+            QCOMPARE(w->font().family(), QStringLiteral("Comic Relief"));
         }
     }
 };

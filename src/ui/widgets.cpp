@@ -8,6 +8,7 @@
 #include "core/text.h"
 
 #include <QEvent>
+#include <QFontDatabase>
 #include <QSignalBlocker>
 #include <QValidator>
 
@@ -19,6 +20,16 @@ QFont gameFont(int pixelSize, bool bold)
     f.setPixelSize(pixelSize);
     f.setBold(bold);
     return f;
+}
+
+void addGameFonts()
+{
+    static const bool added = [] {
+        for (const char *file : {":/fonts/ComicRelief-Regular.ttf", ":/fonts/ComicRelief-Bold.ttf"})
+            QFontDatabase::addApplicationFont(QString::fromLatin1(file));
+        return true;
+    }();
+    Q_UNUSED(added);
 }
 
 void setWindowStyle(QWidget *window, int pixelSize, const QString &sheet)

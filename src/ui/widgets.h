@@ -36,6 +36,10 @@ inline QString item(const char *array, int index)
 // The game's interface font at a pixel size.
 QFont gameFont(int pixelSize, bool bold = false);
 
+// Registers the faces compiled into the program ("Comic Relief", regular and bold), once.
+// Before the first window that names one is made.
+void addGameFonts();
+
 // Gives a window its style sheet, on top of the game's font at a pixel size. Fonts of
 // single controls go into the sheet too, since a sheet overrides setFont.
 void setWindowStyle(QWidget *window, int pixelSize, const QString &sheet);

@@ -65,6 +65,8 @@ void Windows::makeTheRest()
     if (frmGame)
         return;
     core::Game &game = m_game;
+    // The start window wears none of the compiled-in faces: they are read after it is up.
+    addGameFonts();
     frmGame = new FrmGame(game);
     frmExit = new FrmExit(game, frmGame);
     reportVisibility(frmGame, game, core::WindowId::Game);

@@ -30,8 +30,8 @@ FrmInstall::FrmInstall(core::Game &game, QWidget *parent) : QDialog(parent), m_g
     setFixedSize(Width, Height);
     setWindowStyle(this, 12, QStringLiteral(
         "QDialog { background: #f4f4f4; }"
-        "#frmInstall > QLabel { font-family: \"Comic Neue\"; font-size: 13px; }"
-        "#lblG { font-weight: bold; color: #303030; }"
+        "#frmInstall > QLabel { font-family: \"Comic Relief\"; font-size: 13px; }"
+        "#lblG { font-weight: bold; color: #303030; } #frmInstall > #lblG { font-size: 12px; }"
         "#ShpG { background: #D7D7D7; }"
         "#Shape1 { border: 1px solid #808080; background: white; }"
         "#Shp1 { border: 1px solid #404040; }"

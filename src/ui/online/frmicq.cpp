@@ -45,7 +45,7 @@ FrmIcq::FrmIcq(core::Game &game, QWidget *parent) : QDialog(parent), m_game(game
     setWindowStyle(this, 12, QStringLiteral(
         "QDialog { background: #e8f0e0; }"
         "#ShpG { background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #1f6b1f, stop:1 #7cc043); border: none; }"
-        "#lblG { color: white; font-family: \"Comic Neue\"; font-weight: bold; font-size: 15px; background: transparent; }"
+        "#lblG { color: white; font-family: \"Comic Relief\"; font-weight: bold; font-size: 15px; background: transparent; }"
         "QGroupBox { border: 1px solid #6a9a50; border-radius: 3px; margin-top: 8px; font-weight: bold; color: #2d5a1b; }"
         "QGroupBox::title { subcontrol-origin: margin; left: 8px; padding: 0 3px; }"
         "QLineEdit { background: white; border: 1px solid #7f9db9; padding: 1px 3px; }"));

@@ -36,7 +36,7 @@ FrmSud::FrmSud(core::Game &game, QWidget *parent) : QDialog(parent), m_game(game
     setWindowStyle(this, 12, QStringLiteral(
         "QDialog { background: #d9d4c7; }"
         "#ShpG { background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #5a1010, stop:1 #a83a2a); border: none; }"
-        "#lblG { color: white; font-family: \"Comic Neue\"; font-weight: bold; font-size: 15px; background: transparent; }"
+        "#lblG { color: white; font-family: \"Comic Relief\"; font-weight: bold; font-size: 13px; background: transparent; }"
         "#lblSud { color: #202020; }"
         "#lblSH { color: #8a1a10; font-weight: bold; font-size: 16px; }"
         "QGroupBox { border: 1px solid #8a7e66; border-radius: 3px; margin-top: 8px; font-weight: bold; color: #5a1010; }"

@@ -27,7 +27,7 @@ FrmSO::FrmSO(core::Game &game, QWidget *parent) : QDialog(parent), m_game(game)
         " color: white; font-weight: bold; }"
         "QLineEdit { background: white; border: 1px solid; border-color: #808080 #ffffff #ffffff #808080;"
         " padding: 1px 3px; }"
-        "#frmSO > QPushButton { font-family: \"Comic Neue\"; font-size: 14px; font-weight: bold; }"));
+        "#frmSO > QPushButton { font-family: \"Comic Relief\"; font-size: 14px; font-weight: bold; }"));
 
     lblG = plainLabel(this, QStringLiteral("lblG"));
     lblG->setGeometry(2, 2, 416, 22);

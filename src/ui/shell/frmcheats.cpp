@@ -21,7 +21,7 @@ FrmCheats::FrmCheats(core::Game &game, QWidget *parent) : QDialog(parent), m_gam
     setModal(true);
     setFixedSize(260, 104);
     setWindowStyle(this, 12, QStringLiteral(
-        "#lblG { color: white; font-family: \"Comic Neue\"; font-size: 15px; font-weight: bold; }"
+        "#lblG { color: white; font-family: \"Comic Relief\"; font-size: 15px; font-weight: bold; }"
         "#TxtConsole { background: #C0E0FF; border: 1px solid #203050; padding: 2px; font-size: 14px; }"
         "#CmdOk, #cmdBack { background: #D4D0C8; border: 1px solid; border-color: #ffffff #404040 #404040 #ffffff; }"
         "#CmdOk:pressed, #cmdBack:pressed { border-color: #404040 #ffffff #ffffff #404040; }"));

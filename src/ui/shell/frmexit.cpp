@@ -23,7 +23,7 @@ FrmExit::FrmExit(core::Game &game, QWidget *parent) : QDialog(parent), m_game(ga
         "#FrmExit { background: #D4D0C8; border: 1px solid; border-color: #ffffff #404040 #404040 #ffffff; }"
         "#lblG { background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #0a246a, stop:1 #3a6ea5);"
         " color: white; font-weight: bold; }"
-        "#OptExit, #OptRes, #CmdExit, #CmdRes { font-family: \"Comic Neue\"; font-size: 14px; font-weight: bold; }"));
+        "#OptExit, #OptRes, #CmdExit, #CmdRes { font-family: \"Comic Relief\"; font-size: 14px; font-weight: bold; }"));
 
     lblG = plainLabel(this, QStringLiteral("lblG"),
                       QStringLiteral("::") + QString(12, QLatin1Char(' ')) + QStringLiteral("< Завершение игры >")

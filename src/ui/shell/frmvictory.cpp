@@ -20,11 +20,11 @@ FrmVictory::FrmVictory(core::Game &game, QWidget *parent) : QDialog(parent), m_g
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setModal(true);
     setWindowStyle(this, 12, QStringLiteral(
-        "#lblG, #lblCheats { color: white; font-family: \"Comic Neue\"; font-weight: bold; }"
-        "#lblG { font-size: 15px; } #lblCheats { font-size: 14px; }"
+        "#lblG, #lblCheats { color: white; font-family: \"Comic Relief\"; font-weight: bold; }"
+        "#lblG { font-size: 13px; } #lblCheats { font-size: 14px; }"
         "#lblCong, #lblCong2 { color: white; background: rgba(0, 0, 0, 120); padding: 2px 6px; font-size: 13px; }"
         "#lblCheats { background: rgba(0, 0, 0, 120); padding: 0 6px; }"
-        "#txtCod { font-family: \"Comic Neue\"; font-size: 14px; background: white; border: 1px solid #404040; }"
+        "#txtCod { font-family: \"Comic Relief\"; font-size: 14px; background: white; border: 1px solid #404040; }"
         "QPushButton { background: #D4D0C8; border: 1px solid; border-color: #ffffff #404040 #404040 #ffffff; }"
         "QPushButton:pressed { border-color: #404040 #ffffff #ffffff #404040; }"));
 
@@ -49,10 +49,15 @@ FrmVictory::FrmVictory(core::Game &game, QWidget *parent) : QDialog(parent), m_g
     lblCheats = plainLabel(this, QStringLiteral("lblCheats"), QStringLiteral("Читы для игры:"));
     lblCheats->setGeometry(16, y + 8, 140, 22);
     txtCod = make<QPlainTextEdit>(this, QStringLiteral("txtCod"));
-    txtCod->setGeometry(16, y + 32, 448, 116);
     txtCod->setReadOnly(true);
+    // Tall enough for the six code lines in the box's face: the box keeps its document
+    // margin above and below the text, and that margin and a pixel more at the bottom.
+    txtCod->ensurePolished();
+    const int codesHeight = 6 * txtCod->fontMetrics().lineSpacing()
+                            + 3 * int(txtCod->document()->documentMargin()) + 1 + 2 * txtCod->frameWidth();
+    txtCod->setGeometry(16, y + 32, 448, codesHeight);
 
-    y += 158;
+    y += 42 + codesHeight;
     cmdCon = make<QPushButton>(this, QStringLiteral("cmdCon"), QStringLiteral("Продолжить игру"));
     cmdCon->setGeometry(16, y, 160, 28);
     cmdRestart = make<QPushButton>(this, QStringLiteral("cmdRestart"), QStringLiteral("Начать заново"));
