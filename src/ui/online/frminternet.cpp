@@ -308,6 +308,7 @@ void FrmInternet::buildPages()
     // Three sections are picked by clicks that toggle them.
     auto *opb = make<QListWidget>(p, QStringLiteral("LstOpb"));
     opb->setGeometry(20, 280, 300, 120);
+    setGameCursor(opb, QStringLiteral("Point"));
 
     // Online shop.
     p = page(Page::Shop);
@@ -437,8 +438,10 @@ void FrmInternet::buildPages()
          {20, 320, 560, 40});
     button(p, QStringLiteral("cmdBy"), QStringLiteral("Удалить сайт"), {600, 322, 130, 28});
     picture(p, QStringLiteral("imgB"), QStringLiteral("BooksUnix"), {20, 380, 24, 24});
-    text(p, item("lblB", 2), QString(), {50, 384, 400, 20})->setProperty("link", true);
-    page(Page::Admin)->findChild<QLabel *>(item("lblB", 2))->installEventFilter(this);
+    QLabel *b2 = text(p, item("lblB", 2), QString(), {50, 384, 400, 20});
+    b2->setProperty("link", true);
+    setGameCursor(b2, QStringLiteral("Point"));
+    b2->installEventFilter(this);
 
     // The lists keep the player's pick through every redraw.
     connect(page(Page::Search)->findChild<QComboBox *>(QStringLiteral("cmbFind")), qOverload<int>(&QComboBox::activated),
