@@ -118,6 +118,15 @@ private slots:
             auto *job = onPage<QLabel>(Page::Jobs, QStringLiteral("LblJ(2)"));
             hover(job);
             QVERIFY(job->styleSheet().contains(QStringLiteral("#00ffff")));
+            // The page's background puts the titles back in blue.
+            QWidget *background = browser()->page(Page::Jobs)->childAt(600, 400);
+            QVERIFY(background);
+            QCOMPARE(background->objectName(), QStringLiteral("imgInet"));
+            QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), QPointF(2, 2), Qt::NoButton, Qt::NoButton,
+                             Qt::NoModifier);
+            QApplication::sendEvent(background, &move);
+            QVERIFY(job->styleSheet().contains(QStringLiteral("#0000ff")));
+            hover(job);
             QTest::mouseClick(job, Qt::LeftButton);
             QVERIFY(browser()->TmrChat->isActive());
             fake->inputAnswers.push_back(QStringLiteral("Vasya@") + core::names::mailDomain());
