@@ -151,11 +151,6 @@ void JobBoard::apply()
         return;
     }
     const QString answer = p.inputBox(addressPrompt(), QStringLiteral("Почти работаете"), QString()).value_or(QString());
-    if (answer.isEmpty()) {
-        p.messageBox(QStringLiteral("Вы не указали свой e-mail, письмо с вопросами не выслано"),
-                     mb::Information, QStringLiteral("Письмо не выслано"));
-        return;
-    }
     const QString full = QStringLiteral("Ваш e-mail переполнен, вы должны удалить имеющиеся в нём письма, а "
                                         "затем повторить последнюю операцию!");
     const QString typed = answer.toUpper();
@@ -175,7 +170,7 @@ void JobBoard::apply()
         }
         o.victimLetter = letterHead() + QStringLiteral("правильно ли данное утверждение: \r\n");
     }
-    // A letter to an address nobody holds is lost on the way.
+    // A letter to an address nobody holds (none typed, or the box cancelled) is lost on the way.
     m_game.notifyChanged();
     p.messageBox(QStringLiteral("Письмо с вопросом выслано!"), mb::Information, QStringLiteral("Письмо выслано!"));
 }
