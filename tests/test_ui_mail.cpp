@@ -127,6 +127,7 @@ private slots:
             QApplication::sendEvent(background, &move);
             QVERIFY(job->styleSheet().contains(QStringLiteral("#0000ff")));
             hover(job);
+            saveShot(browser(), QStringLiteral("jobs.png"));
             QTest::mouseClick(job, Qt::LeftButton);
             QVERIFY(browser()->TmrChat->isActive());
             fake->inputAnswers.push_back(QStringLiteral("Vasya@") + core::names::mailDomain());
