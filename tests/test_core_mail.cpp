@@ -469,7 +469,7 @@ private slots:
         w.finishAction();
         VERIFY_NO_SURPRISES(w.fake);
         if (refusal.isEmpty()) {
-            QCOMPARE(w.fake.boxes.value(0).title, job == 1 ? QStringLiteral("Вас приняли!") : QStringLiteral("Письмо не выслано"));
+            QCOMPARE(w.fake.boxes.value(0).title, job == 1 ? QStringLiteral("Вас приняли!") : QStringLiteral("Письмо выслано!"));
         } else {
             QCOMPARE(w.fake.boxes.value(0).text,
                      QStringLiteral("Вы не можете здесь работать, потому что не удовлетворяете условиям. Для этого у "
@@ -507,8 +507,8 @@ private slots:
         QTest::newRow("victim") << victim << "" << "Письмо выслано!" << false << true;
         QTest::newRow("nobody's") << "kto@nibud.ru" << "" << "Письмо выслано!" << false << false;
         QTest::newRow("the login alone") << "vasya" << "" << "Письмо выслано!" << false << false;
-        QTest::newRow("empty") << "" << "" << "Письмо не выслано" << false << false;
-        QTest::newRow("cancel") << FakePlatform::Cancel << "" << "Письмо не выслано" << false << false;
+        QTest::newRow("empty") << "" << "" << "Письмо выслано!" << false << false;
+        QTest::newRow("cancel") << FakePlatform::Cancel << "" << "Письмо выслано!" << false << false;
     }
     void quizLetterAddress()
     {

@@ -9,10 +9,12 @@
 #include "ui/online/frmdialup.h"
 #include "ui/computer/frminstall.h"
 #include "ui/online/frminternet.h"
+#include "ui/art.h"
 #include "ui/windows.h"
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTest>
@@ -164,6 +166,21 @@ private slots:
         QVERIFY(!browser()->isVisible());
         QVERIFY(game->shell().clock.enabled);
         VERIFY_NO_SURPRISES(*fake);
+    }
+
+    // Every button, list, combo box and link of the pages takes the "Point" pointer.
+    void pagesPointAtWhatTheyOffer()
+    {
+        const qint64 point = ui::Art::cursor(QStringLiteral("Point")).pixmap().cacheKey();
+        QStringList plain;
+        for (int i = 0; i < core::PageCount; ++i)
+            for (QWidget *w : browser()->page(Page(i))->findChildren<QWidget *>()) {
+                const bool offers = qobject_cast<QPushButton *>(w) || qobject_cast<QListWidget *>(w)
+                    || qobject_cast<QComboBox *>(w) || w->property("link").toBool();
+                if (offers && w->cursor().pixmap().cacheKey() != point)
+                    plain << w->objectName();
+            }
+        QVERIFY2(plain.isEmpty(), qPrintable(plain.join(QLatin1Char(' '))));
     }
 
     // A dead modem: the box and no page; the close box hangs up.

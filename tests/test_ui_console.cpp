@@ -261,6 +261,7 @@ private slots:
                 QVERIFY(console()->cmd1[size_t(i)]->isVisible());
                 QCOMPARE(console()->cmd1[size_t(i)]->text(), captions[i]);
             }
+            saveShot(console(), QStringLiteral("console-orders.png"));
             QTest::mouseClick(::find<QPushButton>(console(), QStringLiteral("cmd1(1)")), Qt::LeftButton);
             QCOMPARE(game->session().console.orderTag, QStringLiteral("1"));
             for (QPushButton *b : console()->cmd1)

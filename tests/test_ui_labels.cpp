@@ -13,6 +13,8 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 
 namespace {
@@ -46,6 +48,27 @@ QString overflow(QLabel *l)
         }
     return QStringLiteral("%1 \"%2\": needs %3x%4, has %5x%6")
         .arg(path, l->text())
+        .arg(need.width())
+        .arg(need.height())
+        .arg(box.width())
+        .arg(box.height());
+}
+
+// What of a button's caption does not fit its contents, or "" when all of it does. A button
+// with the property "wordWrap" breaks its caption at blanks.
+QString overflow(QPushButton *b)
+{
+    b->ensurePolished();
+    QStyleOptionButton opt;
+    opt.initFrom(b);
+    opt.text = b->text();
+    const QRect box = b->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, b);
+    const int wrap = b->property("wordWrap").toBool() ? int(Qt::TextWordWrap) : 0;
+    const QRect need = b->fontMetrics().boundingRect(box, int(Qt::AlignCenter) | wrap, b->text());
+    if (need.width() <= box.width() && need.height() <= box.height())
+        return QString();
+    return QStringLiteral("%1 \"%2\": needs %3x%4, has %5x%6")
+        .arg(b->objectName(), b->text())
         .arg(need.width())
         .arg(need.height())
         .arg(box.width())
@@ -173,6 +196,31 @@ private slots:
             }
         QVERIFY(bands > 20);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1String("\n"))));
+    }
+
+    // Buttons with long captions for their width show them whole.
+    void buttonCaptionsFit_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("button");
+        for (int i = 0; i < 4; ++i)   // the console's orders
+            QTest::newRow(qPrintable(QStringLiteral("cmd1(%1)").arg(i))) << "frmXacker" << QStringLiteral("cmd1(%1)").arg(i);
+    }
+    void buttonCaptionsFit()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, button);
+        FakePlatform fake;
+        core::Game game(fake);
+        ui::Windows windows(game);
+        QPushButton *b = nullptr;
+        for (QWidget *top : QApplication::topLevelWidgets())
+            if (top->objectName() == window)
+                b = top->findChild<QPushButton *>(button);
+        QVERIFY(b);
+        QVERIFY(!b->text().isEmpty());
+        const QString fault = overflow(b);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
 
     // A message box over any window writes its text and its button in the game's plain

@@ -20,6 +20,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QStackedWidget>
 #include <QTest>
 #include <QTimer>
@@ -117,6 +118,16 @@ private slots:
             auto *job = onPage<QLabel>(Page::Jobs, QStringLiteral("LblJ(2)"));
             hover(job);
             QVERIFY(job->styleSheet().contains(QStringLiteral("#00ffff")));
+            // The page's background puts the titles back in blue.
+            QWidget *background = browser()->page(Page::Jobs)->childAt(600, 400);
+            QVERIFY(background);
+            QCOMPARE(background->objectName(), QStringLiteral("imgInet"));
+            QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), QPointF(2, 2), Qt::NoButton, Qt::NoButton,
+                             Qt::NoModifier);
+            QApplication::sendEvent(background, &move);
+            QVERIFY(job->styleSheet().contains(QStringLiteral("#0000ff")));
+            hover(job);
+            saveShot(browser(), QStringLiteral("jobs.png"));
             QTest::mouseClick(job, Qt::LeftButton);
             QVERIFY(browser()->TmrChat->isActive());
             fake->inputAnswers.push_back(QStringLiteral("Vasya@") + core::names::mailDomain());
@@ -160,6 +171,31 @@ private slots:
         QCOMPARE(platform.inputBox(QStringLiteral("Какой у вас будет логин?"), QStringLiteral("Выбор логина"),
                                    QStringLiteral("n")),
                  std::optional<QString>(QStringLiteral("vasya")));
+    }
+
+    // The job board's long prompt wraps: the box keeps within the screen, its buttons
+    // inside it.
+    void inputBoxStaysOnScreen()
+    {
+        ui::QtPlatform platform;
+        QRect box, avail;
+        QList<QRect> buttons;
+        then([&] {
+            auto *dlg = qobject_cast<QInputDialog *>(QApplication::activeModalWidget());
+            QVERIFY(dlg);
+            box = dlg->frameGeometry();
+            avail = dlg->screen()->availableGeometry();
+            for (QPushButton *b : dlg->findChildren<QPushButton *>())
+                buttons << QRect(b->mapToGlobal(QPoint(0, 0)), b->size());
+            saveShot(dlg, QStringLiteral("job-address-box.png"));
+            dlg->reject();
+        });
+        platform.inputBox(core::JobBoard::addressPrompt(), QStringLiteral("Почти работаете"), QString());
+        QVERIFY2(avail.contains(box), qPrintable(QStringLiteral("%1x%2 at %3,%4")
+                                                     .arg(box.width()).arg(box.height()).arg(box.x()).arg(box.y())));
+        QCOMPARE(buttons.size(), 2);
+        for (const QRect &b : buttons)
+            QVERIFY(box.contains(b));
     }
 
     // A box raised just after the window the player was in went away stands over the main

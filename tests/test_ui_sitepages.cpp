@@ -136,10 +136,13 @@ private slots:
             hover(xspider);
             QCOMPARE(onPage<QLabel>(Page::HackTools, QStringLiteral("txtBuyD"))->text(), QStringLiteral("5000 рублей"));
             shot(QStringLiteral("tools"));
-            // The pointer moves on to the page: the labels are cleared.
-            QMouseEvent move(QEvent::MouseMove, QPointF(600, 400), QPointF(600, 400), Qt::NoButton, Qt::NoButton,
+            // The pointer moves on to the page's background: the labels are cleared.
+            QWidget *background = browser()->page(Page::HackTools)->childAt(600, 400);
+            QVERIFY(background);
+            QCOMPARE(background->objectName(), QStringLiteral("imgInet"));
+            QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), QPointF(2, 2), Qt::NoButton, Qt::NoButton,
                              Qt::NoModifier);
-            QApplication::sendEvent(browser()->page(Page::HackTools), &move);
+            QApplication::sendEvent(background, &move);
             QCOMPARE(onPage<QLabel>(Page::HackTools, QStringLiteral("txtBuyD"))->text(), QStringLiteral("0 рублей"));
             xspider->setFocus();
             finishDownload();

@@ -8,10 +8,12 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
+#include <QScreen>
 #include <QLibrary>
 #include <QStandardPaths>
 #include <QUrl>
@@ -93,6 +95,13 @@ std::optional<QString> QtPlatform::inputBox(const QString &prompt, const QString
     dlg.setWindowTitle(title);
     dlg.setLabelText(displayText(prompt));
     dlg.setTextValue(initial);
+    // A long prompt wraps, so the box and its buttons stay on the screen.
+    if (auto *label = dlg.findChild<QLabel *>()) {
+        label->setWordWrap(true);
+        const QScreen *screen = dlg.screen();
+        if (screen)
+            label->setMaximumWidth(screen->availableGeometry().width() * 3 / 4);
+    }
     // What is typed here may go into a saved game (the mail login).
     if (auto *box = dlg.findChild<QLineEdit *>())
         refuseUnsavable(box);

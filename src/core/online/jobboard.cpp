@@ -112,6 +112,13 @@ QString JobBoard::quizLetter(int job)
         + QStringLiteral("\r\n") + statement(job, 1) + QStringLiteral("\r\n") + statement(job, 2);
 }
 
+QString JobBoard::addressPrompt()
+{
+    return QStringLiteral("Хотя вы и удовлетворяете требованиям, мы хотим посмотреть, насколько вы круты. Для "
+                          "этого укажите свой e-mail, на который мы вышлем вам контрольные вопросы, и, если вы "
+                          "ответите правильно, мы возьмём вас на работу.\r\n\r\nИтак, ваш e-mail:");
+}
+
 void JobBoard::click(int job)
 {
     if (!row(job))
@@ -143,18 +150,7 @@ void JobBoard::apply()
         p.messageBox(hiredText(o.netJobSalary), mb::Information, QStringLiteral("Вас приняли!"));
         return;
     }
-    const QString answer =
-        p.inputBox(QStringLiteral("Хотя вы и удовлетворяете требованиям, мы хотим посмотреть, насколько вы "
-                                  "круты. Для этого укажите свой e-mail, на который мы вышлем вам контрольные "
-                                  "вопросы, и, если вы ответите правильно, мы возьмём вас на работу.\r\n\r\nИтак, "
-                                  "ваш e-mail:"),
-                   QStringLiteral("Почти работаете"), QString())
-            .value_or(QString());
-    if (answer.isEmpty()) {
-        p.messageBox(QStringLiteral("Вы не указали свой e-mail, письмо с вопросами не выслано"),
-                     mb::Information, QStringLiteral("Письмо не выслано"));
-        return;
-    }
+    const QString answer = p.inputBox(addressPrompt(), QStringLiteral("Почти работаете"), QString()).value_or(QString());
     const QString full = QStringLiteral("Ваш e-mail переполнен, вы должны удалить имеющиеся в нём письма, а "
                                         "затем повторить последнюю операцию!");
     const QString typed = answer.toUpper();
@@ -174,7 +170,7 @@ void JobBoard::apply()
         }
         o.victimLetter = letterHead() + QStringLiteral("правильно ли данное утверждение: \r\n");
     }
-    // A letter to an address nobody holds is lost on the way.
+    // A letter to an address nobody holds (none typed, or the box cancelled) is lost on the way.
     m_game.notifyChanged();
     p.messageBox(QStringLiteral("Письмо с вопросом выслано!"), mb::Information, QStringLiteral("Письмо выслано!"));
 }

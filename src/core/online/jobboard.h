@@ -23,6 +23,8 @@ public:
     QString requirements(int job) const;
     // The quiz letter as the own box gets it.
     static QString quizLetter(int job);
+    // The input box's prompt for the address the letter goes to.
+    static QString addressPrompt();
 
     void click(int job);    // LblJ(1..6): the application goes out after the delay
     void apply();           // action "Job"

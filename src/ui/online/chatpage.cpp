@@ -58,6 +58,7 @@ QPushButton *swatch(QWidget *parent, const QString &name, QRect r)
     b->setGeometry(r);
     b->setAutoDefault(false);
     b->setFocusPolicy(Qt::NoFocus);
+    setGameCursor(b, QStringLiteral("Point"));
     return b;
 }
 

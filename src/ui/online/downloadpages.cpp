@@ -14,7 +14,7 @@
 namespace ui {
 
 DownloadPages::DownloadPages(core::Game &game, QWidget *tools, QWidget *warez, QWidget *hardware)
-    : QObject(tools), m_game(game), m_tools(tools), m_warez(warez)
+    : QObject(tools), m_game(game)
 {
     for (int i = 0; i < 6; ++i) {
         CmdHack[i] = tools->findChild<QPushButton *>(item("CmdHack", i));
@@ -34,10 +34,10 @@ DownloadPages::DownloadPages(core::Game &game, QWidget *tools, QWidget *warez, Q
     txtBuy = warez->findChild<QLabel *>(QStringLiteral("txtBuy"));
     txtPodPr = warez->findChild<QPlainTextEdit *>(QStringLiteral("txtPodPr"));
     // The page's background clears the labels.
-    for (QWidget *page : {tools, warez}) {
-        page->setMouseTracking(true);
-        page->installEventFilter(this);
-    }
+    m_tools = tools->findChild<QLabel *>(QStringLiteral("imgInet"));
+    m_warez = warez->findChild<QLabel *>(QStringLiteral("imgInet"));
+    for (QWidget *background : {m_tools, m_warez})
+        background->installEventFilter(this);
     connect(&game, &core::Game::changed, this, &DownloadPages::refresh);
     refresh();
 }

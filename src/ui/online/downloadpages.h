@@ -27,7 +27,7 @@ private:
     void refresh();
 
     core::Game &m_game;
-    QWidget *m_tools, *m_warez;
+    QWidget *m_tools, *m_warez;   // the backgrounds imgInet of the tool shop and the warez portal
     QPushButton *CmdHack[6], *cmdProga[6];
     QLabel *txtBuyD, *txtBuy;
     QPlainTextEdit *TxtPod, *txtPodPr;

@@ -308,6 +308,7 @@ void FrmInternet::buildPages()
     // Three sections are picked by clicks that toggle them.
     auto *opb = make<QListWidget>(p, QStringLiteral("LstOpb"));
     opb->setGeometry(20, 280, 300, 120);
+    setGameCursor(opb, QStringLiteral("Point"));
 
     // Online shop.
     p = page(Page::Shop);
@@ -337,7 +338,7 @@ void FrmInternet::buildPages()
 
     // Warez.
     p = page(Page::Warez);
-    picture(p, QStringLiteral("imgInet"), QStringLiteral("Opera"), {20, 14, 32, 32});
+    picture(p, QStringLiteral("imgOpera"), QStringLiteral("Opera"), {20, 14, 32, 32});
     title(p, QStringLiteral("lblPrograms"), warezSite() + QStringLiteral(" - портал бесплатных и пиратских программ за 1/4 цены"),
           {62, 18, W - 44, 26});
     text(p, QStringLiteral("lblProg"), QStringLiteral("Последние поступления в наш сборник программ и документов:"), {20, 60, W, 20});
@@ -353,7 +354,7 @@ void FrmInternet::buildPages()
 
     // Job board.
     p = page(Page::Jobs);
-    picture(p, QStringLiteral("imgInet"), QStringLiteral("Opera"), {20, 14, 32, 32});
+    picture(p, QStringLiteral("imgOpera"), QStringLiteral("Opera"), {20, 14, 32, 32});
     shape(p, QStringLiteral("ShpJob1"), {16, 54, 300, 240}, QStringLiteral("#eef4ff"));
     shape(p, QStringLiteral("ShpJob2"), {330, 54, 410, 240}, QStringLiteral("#f8f8f8"));
     title(p, QStringLiteral("lblJob"), QStringLiteral("Доступные работы на сегодняшний день:"), {62, 18, W - 44, 26});
@@ -379,7 +380,7 @@ void FrmInternet::buildPages()
 
     // Hacking tools.
     p = page(Page::HackTools);
-    picture(p, QStringLiteral("imgInet"), QStringLiteral("Opera"), {20, 14, 32, 32});
+    picture(p, QStringLiteral("imgOpera"), QStringLiteral("Opera"), {20, 14, 32, 32});
     title(p, QStringLiteral("LblSite"), QStringLiteral("Сайт хакерских инструментов"), {62, 18, W - 44, 26});
     text(p, QStringLiteral("lblArsenal"), QStringLiteral("Арсенал программ:"), {20, 60, 200, 20});
     const char *tools[] = {"XSpider 9.30", "DudavIvudu r3.1", "Proxy.doc", "Assault", "Ririze", "primary99.doc"};
@@ -437,8 +438,19 @@ void FrmInternet::buildPages()
          {20, 320, 560, 40});
     button(p, QStringLiteral("cmdBy"), QStringLiteral("Удалить сайт"), {600, 322, 130, 28});
     picture(p, QStringLiteral("imgB"), QStringLiteral("BooksUnix"), {20, 380, 24, 24});
-    text(p, item("lblB", 2), QString(), {50, 384, 400, 20})->setProperty("link", true);
-    page(Page::Admin)->findChild<QLabel *>(item("lblB", 2))->installEventFilter(this);
+    QLabel *b2 = text(p, item("lblB", 2), QString(), {50, 384, 400, 20});
+    b2->setProperty("link", true);
+    setGameCursor(b2, QStringLiteral("Point"));
+    b2->installEventFilter(this);
+
+    // The shops' and the job board's background: the pointer moving over it clears their
+    // readouts.
+    for (Page bg : {Page::Warez, Page::Jobs, Page::HackTools}) {
+        QLabel *l = make<QLabel>(page(bg), QStringLiteral("imgInet"));
+        l->setGeometry(0, 0, PageWidth, PageHeight + 20);
+        l->setMouseTracking(true);
+        l->lower();
+    }
 
     // The lists keep the player's pick through every redraw.
     connect(page(Page::Search)->findChild<QComboBox *>(QStringLiteral("cmbFind")), qOverload<int>(&QComboBox::activated),

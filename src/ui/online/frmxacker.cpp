@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QShowEvent>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 #include <QTimer>
 
 namespace ui {
@@ -27,6 +29,29 @@ QPushButton *button(QWidget *parent, const QString &name, const QString &text, Q
     setGameCursor(b, QStringLiteral("Point"));
     return b;
 }
+
+// A button whose caption breaks at blanks onto as many lines as its width needs.
+class WrapButton : public QPushButton {
+public:
+    WrapButton(const QString &text, QWidget *parent) : QPushButton(text, parent)
+    {
+        setProperty("wordWrap", true);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QStylePainter p(this);
+        QStyleOptionButton opt;
+        initStyleOption(&opt);
+        const QString caption = opt.text;
+        opt.text.clear();
+        p.drawControl(QStyle::CE_PushButton, opt);
+        const QRect box = style()->subElementRect(QStyle::SE_PushButtonContents, &opt, this);
+        p.drawItemText(box, Qt::AlignCenter | Qt::TextWordWrap, opt.palette, isEnabled(), caption,
+                       QPalette::ButtonText);
+    }
+};
 
 QLabel *label(QWidget *parent, const QString &name, const QString &text, QRect geometry)
 {
@@ -86,8 +111,12 @@ FrmXacker::FrmXacker(core::Game &game, QWidget *parent) : QDialog(parent), m_gam
     const char *orders[4] = {"Вывести войска из Ирака", "Перевести деньги в Россию",
                              "Объявить войну России", "Разгласить все тайны США!!!"};
     for (int i = 0; i < 4; ++i) {
-        cmd1[size_t(i)] = button(this, item("cmd1", i), QString::fromUtf8(orders[i]),
-                                 QRect(12 + i * 151, 396, 145, 28));
+        // Two lines each: the captions are longer than a quarter of the window.
+        auto *b = make<WrapButton>(this, item("cmd1", i), QString::fromUtf8(orders[i]));
+        b->setGeometry(12 + i * 151, 394, 145, 36);
+        b->setAutoDefault(false);
+        setGameCursor(b, QStringLiteral("Point"));
+        cmd1[size_t(i)] = b;
         cmd1[size_t(i)]->hide();
         connect(cmd1[size_t(i)], &QPushButton::clicked, this, [this, i] { m_game.console().giveOrder(i); });
     }

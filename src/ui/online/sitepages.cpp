@@ -66,6 +66,8 @@ JobsPage::JobsPage(core::Game &game, QWidget *page) : QObject(page), m_game(game
         LblJ[i]->setMouseTracking(true);
         LblJ[i]->installEventFilter(this);
     }
+    imgInet = page->findChild<QLabel *>(QStringLiteral("imgInet"));
+    imgInet->installEventFilter(this);
     light(0);
 }
 
@@ -77,6 +79,8 @@ void JobsPage::light(int job)
 
 bool JobsPage::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == imgInet && event->type() == QEvent::MouseMove)
+        light(0);
     for (int i = 1; i <= 6; ++i) {
         if (watched != LblJ[i])
             continue;

@@ -43,6 +43,7 @@ private:
 
     core::Game &m_game;
     QLabel *LblJ[7] = {};
+    QLabel *imgInet;   // the page's background: the pointer over it puts every title back
 };
 
 } // namespace ui
