@@ -245,6 +245,42 @@ private slots:
         VERIFY_NO_SURPRISES(s.fake);
     }
 
+    // Firmware is paid before its first online hour: that hour's day change takes the
+    // shop-credit instalment from a card already charged, and the purchase stands.
+    void firmwarePaidBeforeTheHourChangesTheDay()
+    {
+        Shop s(1000, 0);
+        s.game.shell().clock.hour = 23;
+        s.game.shell().shopCreditInstalment = 500;
+        s.game.shell().shopCreditDays = 1;
+        scriptQuietDay(s.fake);
+        s.fake.expectBoxes(10);
+        Downloads(s.game).buyFirmware(0);
+        for (const ShownBox &b : s.fake.boxes)
+            QVERIFY2(b.title != QStringLiteral("Нет денег!"), qPrintable(b.text));
+        QVERIFY(s.game.state().online.firmwareBought[0]);
+        QCOMPARE(s.game.figures().webMoney, qint64(-500));
+        QVERIFY(s.shown.contains(WindowId::Install));
+        QCOMPARE(s.game.shell().installMinutes, 120);
+    }
+
+    // An intrusion in that hour empties the card and hangs up: the firmware is not
+    // downloaded, and its price comes back.
+    void firmwareHourHacked()
+    {
+        Shop s(10000, 0);
+        s.game.shell().clock.month = 5;
+        s.fake.draws({0.015});
+        s.fake.expectBoxes(2);   // the hack, then the lost connection
+        Downloads(s.game).buyFirmware(2);
+        QCOMPARE(s.fake.boxes.value(0).title, QStringLiteral("Взлом!"));
+        QVERIFY(!s.view().open);
+        QVERIFY(!s.game.state().online.firmwareBought[2]);
+        QCOMPARE(s.game.figures().webMoney, qint64(3000));
+        QVERIFY(s.shown.isEmpty());
+        VERIFY_NO_SURPRISES(s.fake);
+    }
+
     // The labels follow the pointer; a purchase takes the row's price whatever they show.
     void priceFromTheRow()
     {
