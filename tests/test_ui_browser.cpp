@@ -217,6 +217,7 @@ private slots:
                         QVERIFY2(link->text().startsWith(core::Browser::address(shown[k]) + QLatin1Char('\n')),
                                  c.category);
                 }
+                saveShot(browser(), QStringLiteral("search-%1.png").arg(i));
             }
         });
         VERIFY_NO_SURPRISES(*fake);

@@ -167,6 +167,7 @@ private slots:
             QVERIFY(!onPage<QLabel>(Page::Mail, QStringLiteral("lblPochta"))->isVisible());
             QCOMPARE(onPage(Page::Mail, QStringLiteral("cmdEnter"))->text(), QStringLiteral("Войти"));
             QVERIFY(!onPage(Page::Mail, QStringLiteral("CmdClear"))->isEnabled());
+            saveShot(browser(), QStringLiteral("mail-closed-%1.png").arg(road));
             logIn(QStringLiteral("vasya"), QStringLiteral("47015936"));
             QCOMPARE(letter->toPlainText(), offer);
         };
