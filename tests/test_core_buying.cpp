@@ -5,6 +5,7 @@
 #include "core/savegames/record.h"
 #include "core/shell/offers.h"
 #include "onlinegame.h"
+#include "savinggame.h"
 
 #include <QTest>
 
@@ -278,6 +279,24 @@ private slots:
         QVERIFY(!s.game.state().online.firmwareBought[2]);
         QCOMPARE(s.game.figures().webMoney, qint64(3000));
         QVERIFY(s.shown.isEmpty());
+        VERIFY_NO_SURPRISES(s.fake);
+    }
+
+    // A loaded game's shop has nothing picked: the pick and its price were the running
+    // game's, and its goods may stand in other rows.
+    void shopPickGoesWithALoad()
+    {
+        Saving s;
+        s.game.state().online.shopGoods.removeFirst();
+        QVERIFY(s.saveAs(0, QStringLiteral("Игра")));
+        s.game.state().online.shopGoods = core::Online().shopGoods;
+        NetShop(s.game).select(0);
+        QVERIFY(s.game.session().browser.shop.orderEnabled);
+        QVERIFY(s.loadFrom(0));
+        const core::ShopView &v = s.game.session().browser.shop;
+        QCOMPARE(v.goodsRow, -1);
+        QVERIFY(!v.orderEnabled);
+        QCOMPARE(v.goodsPrice, QStringLiteral("0 рублей стоит"));
         VERIFY_NO_SURPRISES(s.fake);
     }
 
