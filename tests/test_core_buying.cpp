@@ -5,6 +5,7 @@
 #include "core/savegames/record.h"
 #include "core/shell/offers.h"
 #include "onlinegame.h"
+#include "savinggame.h"
 
 #include <QTest>
 
@@ -242,6 +243,60 @@ private slots:
         } else {
             QCOMPARE(s.game.session().install.length, QStringLiteral("120 минут"));
         }
+        VERIFY_NO_SURPRISES(s.fake);
+    }
+
+    // Firmware is paid before its first online hour: that hour's day change takes the
+    // shop-credit instalment from a card already charged, and the purchase stands.
+    void firmwarePaidBeforeTheHourChangesTheDay()
+    {
+        Shop s(1000, 0);
+        s.game.shell().clock.hour = 23;
+        s.game.shell().shopCreditInstalment = 500;
+        s.game.shell().shopCreditDays = 1;
+        scriptQuietDay(s.fake);
+        s.fake.expectBoxes(10);
+        Downloads(s.game).buyFirmware(0);
+        for (const ShownBox &b : s.fake.boxes)
+            QVERIFY2(b.title != QStringLiteral("Нет денег!"), qPrintable(b.text));
+        QVERIFY(s.game.state().online.firmwareBought[0]);
+        QCOMPARE(s.game.figures().webMoney, qint64(-500));
+        QVERIFY(s.shown.contains(WindowId::Install));
+        QCOMPARE(s.game.shell().installMinutes, 120);
+    }
+
+    // An intrusion in that hour empties the card and hangs up: the firmware is not
+    // downloaded, and its price comes back.
+    void firmwareHourHacked()
+    {
+        Shop s(10000, 0);
+        s.game.shell().clock.month = 5;
+        s.fake.draws({0.015});
+        s.fake.expectBoxes(2);   // the hack, then the lost connection
+        Downloads(s.game).buyFirmware(2);
+        QCOMPARE(s.fake.boxes.value(0).title, QStringLiteral("Взлом!"));
+        QVERIFY(!s.view().open);
+        QVERIFY(!s.game.state().online.firmwareBought[2]);
+        QCOMPARE(s.game.figures().webMoney, qint64(3000));
+        QVERIFY(s.shown.isEmpty());
+        VERIFY_NO_SURPRISES(s.fake);
+    }
+
+    // A loaded game's shop has nothing picked: the pick and its price were the running
+    // game's, and its goods may stand in other rows.
+    void shopPickGoesWithALoad()
+    {
+        Saving s;
+        s.game.state().online.shopGoods.removeFirst();
+        QVERIFY(s.saveAs(0, QStringLiteral("Игра")));
+        s.game.state().online.shopGoods = core::Online().shopGoods;
+        NetShop(s.game).select(0);
+        QVERIFY(s.game.session().browser.shop.orderEnabled);
+        QVERIFY(s.loadFrom(0));
+        const core::ShopView &v = s.game.session().browser.shop;
+        QCOMPARE(v.goodsRow, -1);
+        QVERIFY(!v.orderEnabled);
+        QCOMPARE(v.goodsPrice, QStringLiteral("0 рублей стоит"));
         VERIFY_NO_SURPRISES(s.fake);
     }
 

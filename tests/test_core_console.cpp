@@ -488,20 +488,35 @@ private slots:
         VERIFY_NO_SURPRISES(h.fake);
     }
 
-    // The line dropping while the firewall's question is open ends the run there.
+    // The line dropping while the firewall's question (the scanner's or the exploit's) is
+    // open ends the run there, whatever the answer.
+    void dropDuringQuestion_data()
+    {
+        QTest::addColumn<int>("program");
+        QTest::addColumn<int>("answer");
+        QTest::newRow("scanner, No") << 10 << int(core::mb::AnswerNo);
+        QTest::newRow("scanner, Yes") << 10 << int(core::mb::AnswerYes);
+        QTest::newRow("exploit, No") << 25 << int(core::mb::AnswerNo);
+        QTest::newRow("exploit, Yes") << 25 << int(core::mb::AnswerYes);
+    }
     void dropDuringQuestion()
     {
-        Hacker h;
+        QFETCH(int, program);
+        QFETCH(int, answer);
+        Hacker h(1);
+        h.game.figures().money = 1000000;
+        h.game.shell().firewallIcon = true;
+        h.game.state().online.consoleProgram[25] = true;
         h.online();
-        h.console().startProgram(10);
-        h.type(h.view().ip);
-        h.fake.answer(core::mb::AnswerNo);
+        h.console().startProgram(program);
+        h.type(program == 10 ? h.view().ip : QStringLiteral("127.0.0.1"));
+        h.fake.answer(answer);
         h.fake.duringBox = [&h] {
             h.fake.duringBox = nullptr;
             h.game.xackerOffline();
         };
-        h.fake.draws({0.3});
-        h.console().hackTimerFired();
+        h.play(0.3);
+        QCOMPARE(h.fake.boxes.value(0).title, QStringLiteral("Отчёт InternetSecurity"));
         QCOMPARE(h.view().readout, QStringLiteral(" > Сеть недоступна"));
         QVERIFY(!h.view().hackTimer);
     }

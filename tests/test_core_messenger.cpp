@@ -240,8 +240,8 @@ private slots:
         QCOMPARE(w.online().icqTag, QStringLiteral("1"));
     }
 
-    // The online clock: hours used, the hour moved, the line lost at one hour left with
-    // one box per drop, however many ticks pass before the window is closed.
+    // The online clock: hours used, the hour moved, the line lost at one hour left, with
+    // its box at every tick until the window is closed.
     void clock()
     {
         Icq w;
@@ -252,15 +252,20 @@ private slots:
         QCOMPARE(w.game.figures().oclock, 1);
         QCOMPARE(w.game.shell().clock.hour, 9);
         QVERIFY(w.view().loggedIn);
-        w.fake.expectBoxes(1);
+        w.fake.expectBoxes(3);
         bool loggedInUnderTheBox = false;
-        w.fake.duringBox = [&] { loggedInUnderTheBox = w.view().loggedIn; };
+        w.fake.duringBox = [&] {
+            loggedInUnderTheBox = w.view().loggedIn;
+            w.fake.duringBox = nullptr;
+        };
         for (int i = 0; i < 3; ++i)
             w.game.messenger().clockTimerFired();
         QVERIFY(loggedInUnderTheBox);
-        QCOMPARE(w.fake.boxes.size(), 1);
-        QCOMPARE(w.fake.boxes[0].text, QStringLiteral("Связь внезапно оборвалась"));
-        QCOMPARE(w.fake.boxes[0].title, QStringLiteral("Нет связи"));
+        QCOMPARE(w.fake.boxes.size(), 3);
+        for (const ShownBox &b : w.fake.boxes) {
+            QCOMPARE(b.text, QStringLiteral("Связь внезапно оборвалась"));
+            QCOMPARE(b.title, QStringLiteral("Нет связи"));
+        }
         QVERIFY(!w.view().loggedIn);
         QCOMPARE(w.game.figures().oclock, 0);
         QCOMPARE(w.game.shell().clock.hour, 12);

@@ -3,6 +3,7 @@
 #include "core/online/browser.h"
 #include "core/shell/clock.h"
 #include "core/shell/menu.h"
+#include "core/shell/startmenu.h"
 #include "fakeplatform.h"
 #include "testgame.h"
 #include "uitest.h"
@@ -10,8 +11,10 @@
 #include "ui/computer/frminstall.h"
 #include "ui/online/frminternet.h"
 #include "ui/art.h"
+#include "ui/savegames/frmso.h"
 #include "ui/windows.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -148,6 +151,78 @@ private slots:
                 QCOMPARE(browser()->pages->currentIndex(), int(Page::None));
             }
         });
+    }
+
+    // A game loaded over a running one lists its own categories in its own order: each,
+    // picked by its text, finds what it names. (Level 1 adds three categories at the start,
+    // the story of a level-3 game adds the same three in another order.)
+    void categoriesOfALoadedGame()
+    {
+        styles = new StylesFolder;   // a load puts the system's look back
+        fake->folder = styles->path();
+        {
+            StartedGame saved(3);
+            saved.fake.saves = fake->saves;
+            core::Online &o = saved.game.state().online;
+            o.searchCategories << QStringLiteral("Общение в сети") << QStringLiteral("Разное")
+                               << QStringLiteral("Железо");
+            o.memberTag = QStringLiteral("1");
+            saved.game.shell().autosaveDue = true;
+            QVERIFY(saved.game.autosave());
+        }
+        fake->expectBoxes(1);
+        game->newGame(choiceFor(1));
+        fake->boxes.clear();
+        readyToDial();
+        onLine([] {});   // the level-1 categories are on the page
+        then([this] {
+            ui::FrmSO *d = windows->frmSO;
+            d->findChild<QAbstractButton *>(QStringLiteral("optSlot(4)"))->click();
+            d->findChild<QAbstractButton *>(QStringLiteral("cmdSO"))->click();
+        });
+        game->startMenu().choose(3);
+        QCOMPARE(game->shell().settings.difficulty, 3);
+        readyToDial();
+
+        struct Case {
+            const char *category;
+            const char *found;
+            Page first, second;   // None: hidden
+        };
+        const Case cases[] = {
+            {"Знакомства", "Найдено: 1 соответствие", Page::Friends, Page::None},
+            {"Работа", "Найдено: 1 соответствие", Page::Jobs, Page::None},
+            {"Файловые архивы", "Найдено: 2 соответствия", Page::HackTools, Page::Warez},
+            {"Общение в сети", "Найдено: 2 соответствия", Page::Chat, Page::Mail},
+            {"Разное", "Найдено: 2 соответствия", Page::Hosting, Page::Shop},
+            {"Железо", "Найдено: 1 соответствие", Page::Hardware, Page::None},
+        };
+        onLine([&] {
+            game->browser().navigate(core::names::searchAddress());
+            load();
+            auto *categories = onPage<QComboBox>(Page::Search, QStringLiteral("cmbFind"));
+            for (const Case &c : cases) {
+                const QString category = QString::fromUtf8(c.category);
+                const int i = categories->findText(category);
+                QVERIFY2(i >= 0, c.category);
+                categories->setCurrentIndex(i);
+                emit categories->activated(i);
+                QTest::mouseClick(onPage(Page::Search, QStringLiteral("cmdFind")), Qt::LeftButton);
+                for (int t = 0; t < 40 && browser()->TmrChat->isActive(); ++t)
+                    game->browser().actionTick();
+                QCOMPARE(onPage<QLabel>(Page::Search, QStringLiteral("lblFinded"))->text(), QString::fromUtf8(c.found));
+                const Page shown[] = {c.first, c.second};
+                for (int k = 0; k < 2; ++k) {
+                    auto *link = onPage<QLabel>(Page::Search, k == 0 ? QStringLiteral("lbl1") : QStringLiteral("lbl2"));
+                    QCOMPARE(link->isVisible(), shown[k] != Page::None);
+                    if (shown[k] != Page::None)
+                        QVERIFY2(link->text().startsWith(core::Browser::address(shown[k]) + QLatin1Char('\n')),
+                                 c.category);
+                }
+                saveShot(browser(), QStringLiteral("search-%1.png").arg(i));
+            }
+        });
+        VERIFY_NO_SURPRISES(*fake);
     }
 
     // No hours: the box, then back on the desktop.

@@ -154,6 +154,57 @@ private slots:
         VERIFY_NO_SURPRISES(*fake);
     }
 
+    // Leaving the mail page by any road closes the box: back on the page it is shut, and
+    // the next log-in reads the letter that came meanwhile.
+    void boxClosesWhenItsPageIsLeft_data()
+    {
+        QTest::addColumn<QString>("road");
+        QTest::newRow("another page") << QStringLiteral("page");
+        QTest::newRow("Disconnect") << QStringLiteral("disconnect");
+        QTest::newRow("line drops") << QStringLiteral("drop");
+    }
+    void boxClosesWhenItsPageIsLeft()
+    {
+        QFETCH(QString, road);
+        core::Online &o = game->state().online;
+        o.mailLogin = QStringLiteral("vasya");
+        o.mailLetter = QStringLiteral("Спасибо за регистрацию");
+        const QString offer = QStringLiteral("Здравствуйте! Предлагаем разместить у вас баннер");
+        auto comeBack = [&] {
+            open(core::names::freeMailAddress());
+            auto *letter = onPage<QPlainTextEdit>(Page::Mail, QStringLiteral("txtPochta"));
+            QVERIFY(onPage<QLabel>(Page::Mail, QStringLiteral("lblSuper"))->isVisible());
+            QVERIFY(!letter->isVisible());
+            QVERIFY(!onPage<QLabel>(Page::Mail, QStringLiteral("lblPochta"))->isVisible());
+            QCOMPARE(onPage(Page::Mail, QStringLiteral("cmdEnter"))->text(), QStringLiteral("Войти"));
+            QVERIFY(!onPage(Page::Mail, QStringLiteral("CmdClear"))->isEnabled());
+            saveShot(browser(), QStringLiteral("mail-closed-%1.png").arg(road));
+            logIn(QStringLiteral("vasya"), QStringLiteral("47015936"));
+            QCOMPARE(letter->toPlainText(), offer);
+        };
+        onLine([&] {
+            open(core::names::freeMailAddress());
+            logIn(QStringLiteral("vasya"), QStringLiteral("47015936"));
+            QCOMPARE(onPage(Page::Mail, QStringLiteral("cmdEnter"))->text(), QStringLiteral("Выход"));
+            if (road == QStringLiteral("page")) {
+                open(core::names::searchAddress());
+                o.mailLetter = offer;
+                comeBack();
+            } else if (road == QStringLiteral("drop")) {
+                game->figures().oclock = 1;
+                fake->expectBoxes(1);
+                game->browser().clockTimerFired();
+                QVERIFY(!browser()->isVisible());
+            }
+        });
+        if (road != QStringLiteral("page")) {
+            o.mailLetter = offer;
+            game->figures().oclock = 10;
+            onLine(comeBack);
+        }
+        VERIFY_NO_SURPRISES(*fake);
+    }
+
     // The login asked for by an input box cannot take what a saved game cannot hold.
     void loginBoxRefusesUnsavable()
     {

@@ -1,5 +1,6 @@
 #include "widgets.h"
 
+#include <QComboBox>
 #include <QMouseEvent>
 #include <QStyleOptionTab>
 #include <QStylePainter>
@@ -58,6 +59,18 @@ void syncItems(QListWidget *list, const QStringList &texts)
     list->clear();
     list->addItems(texts);
     list->setCurrentRow(-1);
+}
+
+void syncItems(QComboBox *box, const QStringList &texts)
+{
+    QStringList listed;
+    for (int i = 0; i < box->count(); ++i)
+        listed << box->itemText(i);
+    if (listed == texts)
+        return;
+    const QSignalBlocker quiet(box);
+    box->clear();
+    box->addItems(texts);
 }
 
 QItemSelectionModel::SelectionFlags ListBox::selectionCommand(const QModelIndex &index,

@@ -12,6 +12,8 @@
 #include <QTabWidget>
 #include <QWidget>
 
+class QComboBox;
+
 namespace core {
 class Game;
 }
@@ -61,6 +63,9 @@ protected:
 // Fills a list with these texts, nothing selected, when it does not hold them already
 // (a list that holds them keeps its selection). Tells no one.
 void syncItems(QListWidget *list, const QStringList &texts);
+// The same for a combo box: refilled, quietly, only when its entries differ; the caller
+// then sets the entry (or the text) to show.
+void syncItems(QComboBox *box, const QStringList &texts);
 
 // Refuses, as they are typed or pasted, the characters a saved text cannot hold ("^" and
 // control characters). For every box whose text goes into a saved game.

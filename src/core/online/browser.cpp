@@ -317,6 +317,8 @@ void Browser::hidePages()
     m_chat->reset();
     v.progressTimer = false;
     v.mailTimer = false;
+    v.mailBox = BrowserView::Box::None;
+    v.mailShown.clear();
     m_game.notifyChanged();
 }
 

@@ -208,24 +208,29 @@ void Downloads::buyFirmware(int i)
     if (i < 0 || i >= FirmwareCount || o.firmwareBought[size_t(i)])
         return;
     const qint64 price = firmwarePrice(i);
-    auto shortOfMoney = [&] {
-        if (m_game.figures().webMoney >= price)
-            return false;
+    Figures &f = m_game.figures();
+    if (f.webMoney < price) {
         m_game.platform().messageBox(
             QStringLiteral("Прошивки написаны авторами сайта, они стоят денег, которых у вас не хватает на "
                            "кредитке.\r\n\r\nlucent_st-0.9.2.exe стоит 1000 рублей\r\nstandart-2-1-2.exe стоит "
                            "2000 рублей\r\nomni56K.exe стоит 3000 рублей"),
             mb::Exclamation, QStringLiteral("Нет денег!"));
-        return true;
-    };
-    if (shortOfMoney())
         return;
-    // The download begins with an online hour; a hang-up in it ends the purchase, and an
-    // intrusion in it may have emptied the card.
-    if (!onlineHour() || shortOfMoney())
-        return;
-    m_game.figures().webMoney -= price;
+    }
+    // Paid first: the download's first online hour may change the day, whose deductions
+    // then find the card already charged.
+    f.webMoney -= price;
     o.firmwareBought[size_t(i)] = true;
+    m_game.notifyChanged();
+    // A hang-up in that hour (an intrusion ends in one) ends the purchase: the price back,
+    // nothing bought.
+    if (!onlineHour()) {
+        Figures &after = m_game.figures();
+        after.webMoney = satAdd(after.webMoney, price);
+        m_game.state().online.firmwareBought[size_t(i)] = false;
+        m_game.notifyChanged();
+        return;
+    }
     download(120);
 }
 

@@ -53,7 +53,6 @@ void Messenger::connect()
 {
     IcqView &v = view();
     v.clockTimer = true;
-    v.dropShown = false;
     v.open = true;
     m_game.clock().suspend();
     m_game.notifyChanged();
@@ -199,18 +198,12 @@ void Messenger::clockTick()
 {
     Game &g = m_game;
     Shell &sh = g.shell();
-    IcqView &v = view();
     const qint64 h = sh.figures.oclock;
-    if (h > 1)
-        v.dropShown = false;
     if (!g.isVisible(WindowId::Install) && h <= 1) {
-        // One box per drop: the line stays down until the window is closed. The box comes
+        // Every tick while the hours are spent, until the window is closed. The box comes
         // over the frame the player was in; the log-out follows it.
-        if (!v.dropShown) {
-            v.dropShown = true;
-            g.platform().messageBox(QStringLiteral("Связь внезапно оборвалась"), mb::Critical,
-                                    QStringLiteral("Нет связи"));
-        }
+        g.platform().messageBox(QStringLiteral("Связь внезапно оборвалась"), mb::Critical,
+                                QStringLiteral("Нет связи"));
         view().loggedIn = false;
     }
     sh.figures.oclock = h > 0 ? h - 1 : 0;

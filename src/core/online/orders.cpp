@@ -59,6 +59,9 @@ void Console::ordersStage()
                 QStringLiteral("Ваш файрвол засёк подключение к вашему компьютеру с адреса ") + v.myIp
                     + QStringLiteral(".\n\nБлокировать соединение?"),
                 mb::YesNo | mb::Question, QStringLiteral("Отчёт InternetSecurity"));
+            // The line may have dropped while the box was open.
+            if (!view().hackTimer)
+                return;
             if (answer == mb::AnswerYes) {
                 finish(QStringLiteral("Соединение блокировано"));
                 end();

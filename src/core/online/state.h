@@ -230,7 +230,6 @@ struct IcqView {
     bool searchHintShown = false; // fmeContacts' Tag
     bool clockTimer = false;      // tmrCLOCK
     bool clockBusy = false;       // a tick of its clock is running
-    bool dropShown = false;       // the line-lost box of this drop was shown
 };
 
 // The trial (frmSud) as the rules leave it; not saved. The options of each frame are

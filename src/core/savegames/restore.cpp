@@ -148,6 +148,11 @@ void online(Game &g)
     IcqView &icq = g.session().icq;
     icq.pass = on.stolenUinPassword;
     icq.uin = on.stolenUin.isEmpty() ? on.icqUin : on.stolenUin;
+    // The online shop's pick was a row of the other game's goods.
+    ShopView &shop = g.session().browser.shop;
+    shop.goodsRow = -1;
+    shop.goodsPrice = ShopView().goodsPrice;
+    shop.orderEnabled = false;
 }
 
 } // namespace

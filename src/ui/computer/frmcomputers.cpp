@@ -469,13 +469,7 @@ void FrmComputers::layOutCatalogue()
 void FrmComputers::syncList(QListWidget *list, const QStringList &rows, int selected)
 {
     const QSignalBlocker quiet(list);
-    QStringList listed;
-    for (int i = 0; i < list->count(); ++i)
-        listed << list->item(i)->text();
-    if (listed != rows) {
-        list->clear();
-        list->addItems(rows);
-    }
+    syncItems(list, rows);
     if (selected >= 0 && selected < list->count()) {
         list->setCurrentRow(selected);
     } else {

@@ -62,13 +62,7 @@ void FrmDisc::refresh()
 {
     const QStringList list = m_game.programs().discList();
     const QSignalBlocker quiet(CmbDisc);
-    QStringList shownList;
-    for (int i = 0; i < CmbDisc->count(); ++i)
-        shownList << CmbDisc->itemText(i);
-    if (shownList != list) {
-        CmbDisc->clear();
-        CmbDisc->addItems(list);
-    }
+    syncItems(CmbDisc, list);
     CmbDisc->setCurrentIndex(m_game.session().disc.selected);
     setPicture(ImgIco, m_game.session().disc.icon);
 }

@@ -103,13 +103,7 @@ void FrmDoc::refresh()
 {
     const core::Documents &docs = m_game.documents();
     const QStringList &list = m_game.state().computer.documents;
-    QStringList shown;
-    for (int i = 0; i < LstDoc->count(); ++i)
-        shown << LstDoc->item(i)->text();
-    if (shown != list) {
-        LstDoc->clear();
-        LstDoc->addItems(list);
-    }
+    syncItems(LstDoc, list);
     const QListWidgetItem *item = LstDoc->currentItem();
     TxtCom->setText(item && item->isSelected() ? core::Documents::description(item->text()) : QString());
     lblUsl->setText(docs.statusLine());

@@ -245,13 +245,7 @@ void ChatPage::refresh()
     }
     const quint32 phraseColour = c.textColour == core::ChatDefaultColour ? LineDefault : c.textColour;
     setColour(TxtVvod, onBlack(phraseColour));
-    QStringList items;
-    for (int i = 0; i < TxtVvod->count(); ++i)
-        items << TxtVvod->itemText(i);
-    if (items != c.phrases) {
-        TxtVvod->clear();
-        TxtVvod->addItems(c.phrases);
-    }
+    syncItems(TxtVvod, c.phrases);
     if (TxtVvod->currentIndex() != c.phrase)
         TxtVvod->setCurrentIndex(c.phrase);
     TxtVvod->setEnabled(c.phrasesEnabled);

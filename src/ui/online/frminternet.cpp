@@ -485,17 +485,7 @@ void FrmInternet::refresh()
     const core::Online &o = m_game.state().online;
     const core::Browser &b = m_game.browser();
 
-    if (CmbAdress->count() != o.addresses.size()
-        || [&] {
-               for (int i = 0; i < o.addresses.size(); ++i)
-                   if (CmbAdress->itemText(i) != o.addresses[i])
-                       return true;
-               return false;
-           }()) {
-        const QSignalBlocker block(CmbAdress);
-        CmbAdress->clear();
-        CmbAdress->addItems(o.addresses);
-    }
+    syncItems(CmbAdress, o.addresses);
     if (CmbAdress->currentText() != v.address) {
         const QSignalBlocker block(CmbAdress);
         CmbAdress->setEditText(v.address);
@@ -510,10 +500,7 @@ void FrmInternet::refresh()
     if (auto *find = page(Page::Search)->findChild<QPushButton *>(QStringLiteral("cmdFind")))
         find->setEnabled(v.findEnabled);
     if (auto *cmb = page(Page::Search)->findChild<QComboBox *>(QStringLiteral("cmbFind"))) {
-        if (cmb->count() != o.searchCategories.size()) {
-            cmb->clear();
-            cmb->addItems(o.searchCategories);
-        }
+        syncItems(cmb, o.searchCategories);
         if (v.page == Page::Search)
             cmb->setCurrentIndex(v.findIndex);
     }
