@@ -288,18 +288,31 @@ private slots:
     void damagedFilesChangeNothing_data()
     {
         QTest::addColumn<QString>("damage");
-        for (const char *d : {"empty", "cut", "wrong value", "too many fields", "huge field", "separators only"})
-            QTest::newRow(d) << QString::fromLatin1(d);
+        QTest::addColumn<int>("countField");   // a list count replaced by `count`
+        QTest::addColumn<QString>("count");
+        for (const char *d : {"empty", "cut", "wrong value", "too many fields", "huge field", "separators only",
+                              "last two fields dropped"})
+            QTest::newRow(d) << QString::fromLatin1(d) << -1 << QString();
+        // A count that is no whole number of the fields left; the first list and the last.
+        for (const int field : {276, 279})
+            for (const char *count : {"1e300", "1e19", "-1", "2.5", "501", "NaN", "Infinity"})
+                QTest::addRow("count %d %s", field, count) << QString() << field << QString::fromLatin1(count);
     }
 
     void damagedFilesChangeNothing()
     {
         QFETCH(QString, damage);
+        QFETCH(int, countField);
+        QFETCH(QString, count);
         Saving s;
         play(s.game.state());
         QStringList fields = saves::recordFields(s.game);
+        if (countField >= 0)
+            fields[countField] = count;
         QString record = saves::joinRecord(fields);
-        if (damage == QLatin1String("empty"))
+        if (damage == QLatin1String("last two fields dropped"))
+            record = saves::joinRecord(fields.mid(0, fields.size() - 2));
+        else if (damage == QLatin1String("empty"))
             record.clear();
         else if (damage == QLatin1String("cut"))
             record = record.left(record.size() / 2);
@@ -309,7 +322,7 @@ private slots:
             record += QStringLiteral("^лишнее");
         else if (damage == QLatin1String("huge field"))
             record += QStringLiteral("^") + QString(saves::MaxRecordLength, QLatin1Char('x'));
-        else
+        else if (damage == QLatin1String("separators only"))
             record = QString(285, QLatin1Char('^'));
         QVERIFY(s.saveAs(0, QStringLiteral("Игра")));
         writeFile(fileName(s), saves::encodeRecord(record));

@@ -475,12 +475,11 @@ bool readRecord(const QStringList &fields, GameState &state)
             return false;
     qsizetype at = FixedFieldCount;
     for (const ListSection &l : Lists) {
+        // A whole number of the fields left, checked before it becomes an index.
         const auto count = decimalNumber(fields[l.countField]);
-        if (!count || *count < 0)
+        if (!count || *count < 0 || *count > double(fields.size() - at) || *count != std::floor(*count))
             return false;
-        const qsizetype n = qsizetype(std::nearbyint(*count));
-        if (at + n > fields.size())
-            return false;
+        const qsizetype n = qsizetype(*count);
         *l.set(state) = fields.mid(at, n);
         at += n;
     }

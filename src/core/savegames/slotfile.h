@@ -36,8 +36,8 @@ std::optional<SlotNames> readIndex(const QByteArray &bytes);
 
 // A slot file: one line per character of the record, its code exclusive-or the key.
 QByteArray encodeRecord(const QString &record);
-// The fields of a slot file (always FieldCapacity entries, those after the last one empty);
-// nothing when the file is damaged or holds too many fields.
+// The fields a slot file holds, as many as it has (an empty file holds one empty field);
+// nothing when the file is damaged or holds more than FieldCapacity fields.
 std::optional<QStringList> decodeRecord(const QByteArray &file);
 
 // Whether a name can be a slot's: a file name under the saves folder on every system,
