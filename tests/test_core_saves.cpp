@@ -354,6 +354,47 @@ private slots:
         VERIFY_NO_SURPRISES(s.fake);
     }
 
+    // An index that names no slot is made again as a missing one is, whichever way the
+    // names are asked for; no slot file is touched.
+    void indexNamingNoSlotIsMadeAgain_data()
+    {
+        QTest::addColumn<QByteArray>("index");
+        QTest::addColumn<QString>("way");
+        for (const char *way : {"load", "start", "autosave"}) {
+            QTest::addRow("no bytes, %s", way) << QByteArray() << QString::fromLatin1(way);
+            QTest::addRow("first line empty, %s", way) << QByteArray("\r\n\"Old\"\r\n") << QString::fromLatin1(way);
+        }
+    }
+
+    void indexNamingNoSlotIsMadeAgain()
+    {
+        QFETCH(QByteArray, index);
+        QFETCH(QString, way);
+        Saving s;
+        QVERIFY(s.saveAs(0, QStringLiteral("Old")));
+        s.sv().cancel();
+        const QByteArray slot = readFile(s.file(QStringLiteral("Old.svh")));
+        writeFile(s.file(QStringLiteral("saves.sva")), index);
+        saves::SlotNames expected;
+        expected.fill(saves::emptySlotName());
+        if (way == QLatin1String("load")) {
+            s.game.openSaveDialog(SaveMode::Load);
+            QCOMPARE(s.sv().dialog().names, expected);
+        } else if (way == QLatin1String("start")) {
+            s.game.setVisible(core::WindowId::Start, true);
+            QCOMPARE(s.game.saveSlotNames(), QStringList(6, saves::emptySlotName()));
+        } else {
+            s.game.shell().autosaveDue = true;
+            QVERIFY(s.game.autosave());
+            expected[4] = saves::autosaveName(4);
+        }
+        const auto names = saves::readIndex(s.index());
+        QVERIFY(names);
+        QCOMPARE(*names, expected);
+        QCOMPARE(readFile(s.file(QStringLiteral("Old.svh"))), slot);
+        VERIFY_NO_SURPRISES(s.fake);
+    }
+
     // --- Deleting ------------------------------------------------------------------------------
 
     void killDeletesTheStoredNamesFile()

@@ -120,7 +120,7 @@ std::optional<SlotNames> readIndex(const QByteArray &bytes)
             field = text.mid(pos, comma < 0 ? -1 : comma - pos).trimmed();
             pos = comma < 0 ? text.size() : comma + 1;
         }
-        names[size_t(read++)] = field;
+        names[size_t(read++)] = field.left(MaxNameLength);
     }
     if (read == 0)
         return std::nullopt;
