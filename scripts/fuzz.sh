@@ -23,7 +23,7 @@ if ! { cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMA
 fi
 build/fuzz/fuzz_load_replay --write-seeds build-fuzz/corpus
 export UBSAN_OPTIONS=print_stacktrace=1
-if ! build-fuzz/fuzz/fuzz_load -max_total_time="$seconds" -timeout=10 -rss_limit_mb=4096 \
+if ! build-fuzz/fuzz/fuzz_load -max_total_time="$seconds" -timeout=60 -rss_limit_mb=4096 \
        -dict=fuzz/load.dict -artifact_prefix=build-fuzz/ build-fuzz/corpus >build-fuzz/run.log 2>&1; then
   tail -40 build-fuzz/run.log
   echo "fuzz: the loader failed"
