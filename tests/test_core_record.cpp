@@ -253,6 +253,10 @@ private slots:
         QTest::newRow("byte out of range") << 27 << QStringLiteral("256") << QString();
         QTest::newRow("halves") << 108 << QStringLiteral("11.5") << QStringLiteral("11,5");
         QTest::newRow("voltage") << 19 << QStringLiteral("1.65") << QStringLiteral("1,65");
+        QTest::newRow("voltage past hundredths in an int") << 19 << QStringLiteral("1e300") << QString();
+        QTest::newRow("bus at the 16-bit limit") << 16 << QStringLiteral("-32768") << QStringLiteral("-32768");
+        QTest::newRow("bus past 16 bits") << 16 << QStringLiteral("32768") << QString();
+        QTest::newRow("clock past 16 bits") << 18 << QStringLiteral("2147483647") << QString();
         QTest::newRow("no such notebook") << 25 << QStringLiteral("Ноутбук") << QString();
         QTest::newRow("no such engine") << 129 << QStringLiteral("Ракета") << QString();
         QTest::newRow("price without roubles") << 130 << QStringLiteral("100") << QString();
