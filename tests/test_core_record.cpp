@@ -257,6 +257,7 @@ private slots:
         QTest::newRow("bus at the 16-bit limit") << 16 << QStringLiteral("-32768") << QStringLiteral("-32768");
         QTest::newRow("bus past 16 bits") << 16 << QStringLiteral("32768") << QString();
         QTest::newRow("clock past 16 bits") << 18 << QStringLiteral("2147483647") << QString();
+        QTest::newRow("autosave hours past 16 bits") << 127 << QStringLiteral("2147483647") << QString();
         QTest::newRow("no such notebook") << 25 << QStringLiteral("Ноутбук") << QString();
         QTest::newRow("no such engine") << 129 << QStringLiteral("Ракета") << QString();
         QTest::newRow("price without roubles") << 130 << QStringLiteral("100") << QString();

@@ -345,7 +345,8 @@ const std::vector<Field> &fixedFields()
         r.push_back(flag(124, [](auto &s) -> auto & { return s.computer.hasFreeCraft; }));
         r.push_back(flag(125, [](auto &s) -> auto & { return s.computer.hasRetinaLog; }));
         r.push_back(number(126, [](auto &s) -> auto & { return s.city.clothesLevel; }, 0, 255));
-        r.push_back(number(127, [](auto &s) -> auto & { return s.shell.autosaveTicks; }));
+        // The clock adds one an hour; the game's own count stays below its largest period.
+        r.push_back(number(127, [](auto &s) -> auto & { return s.shell.autosaveTicks; }, ShortMin, ShortMax));
         r.push_back(number(128, [](auto &s) -> auto & { return s.city.raceScore; }, 0, 255));
         r.push_back(oneOf(129, [](auto &s) -> auto & { return s.city.garage.engine; },
                           QStringList{QStringLiteral("Нет"), QStringLiteral("Хреновый"), QStringLiteral("Уличный"),
