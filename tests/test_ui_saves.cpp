@@ -74,6 +74,9 @@ private slots:
         setUp(WithStyles);
         fake->draws({0, 0, 0, 0, 0});
         windows->start();
+        // The hour does not strike while a slow run (sanitizers, a busy machine) clicks
+        // through the dialog: the clock's own state is what these tests look at.
+        windows->frmGame->TmrTime->blockSignals(true);
     }
     void cleanup() { tearDown(); }
 
