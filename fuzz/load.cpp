@@ -65,11 +65,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     return 0;
 }
 
-// The seeds: a new game's record, as text and as a slot file.
+// The seeds: a new game's record, as text and as a slot file; the same record with list
+// counts that are no whole number of the fields left; its slot file without its last two
+// fields.
 QList<QByteArray> loadSeeds()
 {
     namespace saves = core::saves;
     core::Game fresh(game().platform());
-    const QString record = saves::joinRecord(saves::recordFields(fresh));
-    return {QByteArray(1, '\0') + saves::toCp1251(record), QByteArray(1, '\1') + saves::encodeRecord(record)};
+    const QStringList fields = saves::recordFields(fresh);
+    const QString record = saves::joinRecord(fields);
+    QList<QByteArray> seeds{QByteArray(1, '\0') + saves::toCp1251(record),
+                            QByteArray(1, '\1') + saves::encodeRecord(record)};
+    int countField = 276;
+    for (const char *count : {"1e300", "1e19", "-1", "2.5", "501"}) {
+        QStringList bad = fields;
+        bad[countField] = QString::fromLatin1(count);
+        countField = countField == 279 ? 276 : countField + 1;
+        seeds << QByteArray(1, '\0') + saves::toCp1251(saves::joinRecord(bad));
+    }
+    seeds << QByteArray(1, '\1') + saves::encodeRecord(saves::joinRecord(fields.mid(0, fields.size() - 2)));
+    return seeds;
 }

@@ -253,6 +253,11 @@ private slots:
         QTest::newRow("byte out of range") << 27 << QStringLiteral("256") << QString();
         QTest::newRow("halves") << 108 << QStringLiteral("11.5") << QStringLiteral("11,5");
         QTest::newRow("voltage") << 19 << QStringLiteral("1.65") << QStringLiteral("1,65");
+        QTest::newRow("voltage past hundredths in an int") << 19 << QStringLiteral("1e300") << QString();
+        QTest::newRow("bus at the 16-bit limit") << 16 << QStringLiteral("-32768") << QStringLiteral("-32768");
+        QTest::newRow("bus past 16 bits") << 16 << QStringLiteral("32768") << QString();
+        QTest::newRow("clock past 16 bits") << 18 << QStringLiteral("2147483647") << QString();
+        QTest::newRow("autosave hours past 16 bits") << 127 << QStringLiteral("2147483647") << QString();
         QTest::newRow("no such notebook") << 25 << QStringLiteral("Ноутбук") << QString();
         QTest::newRow("no such engine") << 129 << QStringLiteral("Ракета") << QString();
         QTest::newRow("price without roubles") << 130 << QStringLiteral("100") << QString();
@@ -288,18 +293,31 @@ private slots:
     void damagedFilesChangeNothing_data()
     {
         QTest::addColumn<QString>("damage");
-        for (const char *d : {"empty", "cut", "wrong value", "too many fields", "huge field", "separators only"})
-            QTest::newRow(d) << QString::fromLatin1(d);
+        QTest::addColumn<int>("countField");   // a list count replaced by `count`
+        QTest::addColumn<QString>("count");
+        for (const char *d : {"empty", "cut", "wrong value", "too many fields", "huge field", "separators only",
+                              "last two fields dropped"})
+            QTest::newRow(d) << QString::fromLatin1(d) << -1 << QString();
+        // A count that is no whole number of the fields left; the first list and the last.
+        for (const int field : {276, 279})
+            for (const char *count : {"1e300", "1e19", "-1", "2.5", "501", "NaN", "Infinity"})
+                QTest::addRow("count %d %s", field, count) << QString() << field << QString::fromLatin1(count);
     }
 
     void damagedFilesChangeNothing()
     {
         QFETCH(QString, damage);
+        QFETCH(int, countField);
+        QFETCH(QString, count);
         Saving s;
         play(s.game.state());
         QStringList fields = saves::recordFields(s.game);
+        if (countField >= 0)
+            fields[countField] = count;
         QString record = saves::joinRecord(fields);
-        if (damage == QLatin1String("empty"))
+        if (damage == QLatin1String("last two fields dropped"))
+            record = saves::joinRecord(fields.mid(0, fields.size() - 2));
+        else if (damage == QLatin1String("empty"))
             record.clear();
         else if (damage == QLatin1String("cut"))
             record = record.left(record.size() / 2);
@@ -309,7 +327,7 @@ private slots:
             record += QStringLiteral("^лишнее");
         else if (damage == QLatin1String("huge field"))
             record += QStringLiteral("^") + QString(saves::MaxRecordLength, QLatin1Char('x'));
-        else
+        else if (damage == QLatin1String("separators only"))
             record = QString(285, QLatin1Char('^'));
         QVERIFY(s.saveAs(0, QStringLiteral("Игра")));
         writeFile(fileName(s), saves::encodeRecord(record));

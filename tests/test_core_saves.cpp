@@ -54,10 +54,7 @@ private slots:
         QCOMPARE(saves::encodeRecord(QStringLiteral("А")), QByteArray(" 517306230 \r\n"));   // Cyrillic A, 192
         const auto fields = saves::decodeRecord(file);
         QVERIFY(fields);
-        QCOMPARE(fields->size(), 501);
-        QCOMPARE(fields->at(0), QStringLiteral("AЁ"));
-        QCOMPARE(fields->at(1), QStringLiteral("я?"));
-        QCOMPARE(fields->at(2), QString());
+        QCOMPARE(*fields, (QStringList{QStringLiteral("AЁ"), QStringLiteral("я?")}));
     }
 
     void decodingTable_data()
@@ -65,24 +62,25 @@ private slots:
         QTest::addColumn<QByteArray>("file");
         QTest::addColumn<bool>("ok");
         QTest::addColumn<QStringList>("head");   // the first fields read
+        QTest::addColumn<int>("count");          // how many fields were read
         const qint32 K = saves::Key;
         auto rec = [](const QString &r) { return saves::encodeRecord(r); };
-        QTest::newRow("empty file") << QByteArray() << true << QStringList{QString(), QString()};
-        QTest::newRow("two letters") << rec(QStringLiteral("a^b")) << true << QStringList{"a", "b", QString()};
+        QTest::newRow("empty file") << QByteArray() << true << QStringList{QString()} << 1;
+        QTest::newRow("two letters") << rec(QStringLiteral("a^b")) << true << QStringList{"a", "b"} << 2;
         // Words stay as written; the field's own row reads a Boolean.
         QTest::newRow("words") << rec(QStringLiteral("Ложь^Истина^Ложь")) << true
-                               << QStringList{QStringLiteral("Ложь"), QStringLiteral("Истина"), QStringLiteral("Ложь")};
+                               << QStringList{QStringLiteral("Ложь"), QStringLiteral("Истина"), QStringLiteral("Ложь")} << 3;
         QTest::newRow("blanks and commas") << QByteArray("   " + QByteArray::number('a' ^ K) + "   ," + QByteArray::number('b' ^ K) + "\n")
-                                           << true << QStringList{"ab"};
-        QTest::newRow("empty line") << line('a' ^ K) + "\r\n" + line('b' ^ K) << false << QStringList();
-        QTest::newRow("not a number") << QByteArray(" 51730x359 \r\n") << false << QStringList();
-        QTest::newRow("other key") << line('a' ^ 12345) << false << QStringList();
-        QTest::newRow("negative") << QByteArray(" -517306359 \r\n") << false << QStringList();
-        QTest::newRow("too large") << QByteArray(" 99999999999 \r\n") << false << QStringList();
-        QTest::newRow("501 fields") << rec(QString(500, QLatin1Char('^'))) << true << QStringList{QString()};
-        QTest::newRow("501 separators") << rec(QString(501, QLatin1Char('^'))) << true << QStringList{QString()};
-        QTest::newRow("502 fields") << rec(QString(501, QLatin1Char('^')) + QLatin1Char('x')) << false << QStringList();
-        QTest::newRow("502 separators") << rec(QString(502, QLatin1Char('^'))) << false << QStringList();
+                                           << true << QStringList{"ab"} << 1;
+        QTest::newRow("empty line") << line('a' ^ K) + "\r\n" + line('b' ^ K) << false << QStringList() << 0;
+        QTest::newRow("not a number") << QByteArray(" 51730x359 \r\n") << false << QStringList() << 0;
+        QTest::newRow("other key") << line('a' ^ 12345) << false << QStringList() << 0;
+        QTest::newRow("negative") << QByteArray(" -517306359 \r\n") << false << QStringList() << 0;
+        QTest::newRow("too large") << QByteArray(" 99999999999 \r\n") << false << QStringList() << 0;
+        QTest::newRow("501 fields") << rec(QString(500, QLatin1Char('^'))) << true << QStringList{QString()} << 501;
+        QTest::newRow("501 separators") << rec(QString(501, QLatin1Char('^'))) << true << QStringList{QString()} << 501;
+        QTest::newRow("502 fields") << rec(QString(501, QLatin1Char('^')) + QLatin1Char('x')) << false << QStringList() << 0;
+        QTest::newRow("502 separators") << rec(QString(502, QLatin1Char('^'))) << false << QStringList() << 0;
     }
 
     void decodingTable()
@@ -90,11 +88,12 @@ private slots:
         QFETCH(QByteArray, file);
         QFETCH(bool, ok);
         QFETCH(QStringList, head);
+        QFETCH(int, count);
         const auto fields = saves::decodeRecord(file);
         QCOMPARE(fields.has_value(), ok);
         if (!ok)
             return;
-        QCOMPARE(fields->size(), 501);
+        QCOMPARE(fields->size(), count);
         QCOMPARE(fields->mid(0, head.size()), head);
     }
 
@@ -352,6 +351,47 @@ private slots:
         QCOMPARE(s.game.shell().figures.money, 66);
         QVERIFY(!s.game.shell().clock.enabled);
         QVERIFY(s.game.isVisible(core::WindowId::SaveOpen));
+        VERIFY_NO_SURPRISES(s.fake);
+    }
+
+    // An index that names no slot is made again as a missing one is, whichever way the
+    // names are asked for; no slot file is touched.
+    void indexNamingNoSlotIsMadeAgain_data()
+    {
+        QTest::addColumn<QByteArray>("index");
+        QTest::addColumn<QString>("way");
+        for (const char *way : {"load", "start", "autosave"}) {
+            QTest::addRow("no bytes, %s", way) << QByteArray() << QString::fromLatin1(way);
+            QTest::addRow("first line empty, %s", way) << QByteArray("\r\n\"Old\"\r\n") << QString::fromLatin1(way);
+        }
+    }
+
+    void indexNamingNoSlotIsMadeAgain()
+    {
+        QFETCH(QByteArray, index);
+        QFETCH(QString, way);
+        Saving s;
+        QVERIFY(s.saveAs(0, QStringLiteral("Old")));
+        s.sv().cancel();
+        const QByteArray slot = readFile(s.file(QStringLiteral("Old.svh")));
+        writeFile(s.file(QStringLiteral("saves.sva")), index);
+        saves::SlotNames expected;
+        expected.fill(saves::emptySlotName());
+        if (way == QLatin1String("load")) {
+            s.game.openSaveDialog(SaveMode::Load);
+            QCOMPARE(s.sv().dialog().names, expected);
+        } else if (way == QLatin1String("start")) {
+            s.game.setVisible(core::WindowId::Start, true);
+            QCOMPARE(s.game.saveSlotNames(), QStringList(6, saves::emptySlotName()));
+        } else {
+            s.game.shell().autosaveDue = true;
+            QVERIFY(s.game.autosave());
+            expected[4] = saves::autosaveName(4);
+        }
+        const auto names = saves::readIndex(s.index());
+        QVERIFY(names);
+        QCOMPARE(*names, expected);
+        QCOMPARE(readFile(s.file(QStringLiteral("Old.svh"))), slot);
         VERIFY_NO_SURPRISES(s.fake);
     }
 

@@ -1,5 +1,6 @@
 #include "core/game.h"
 #include "core/savegames/saves.h"
+#include "core/savegames/slotfile.h"
 #include "core/shell/startmenu.h"
 #include "fakeplatform.h"
 #include "testgame.h"
@@ -25,6 +26,17 @@ class TestSaveDialog : public WindowTest {
 
     ui::FrmSO *dialog() { return windows->frmSO; }
     QString file(const QString &name) { return QDir(fake->saves).filePath(name); }
+    static QByteArray readBytes(const QString &path)
+    {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    static void writeBytes(const QString &path, const QByteArray &bytes)
+    {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QCOMPARE(f.write(bytes), bytes.size());
+    }
 
     // Opens the dialog from the Start menu's entry and runs the steps while it is up;
     // whatever the steps leave open is cancelled.
@@ -62,6 +74,9 @@ private slots:
         setUp(WithStyles);
         fake->draws({0, 0, 0, 0, 0});
         windows->start();
+        // The hour does not strike while a slow run (sanitizers, a busy machine) clicks
+        // through the dialog: the clock's own state is what these tests look at.
+        windows->frmGame->TmrTime->blockSignals(true);
     }
     void cleanup() { tearDown(); }
 
@@ -168,6 +183,72 @@ private slots:
             QCOMPARE(title, core::SaveGames::title(save ? SaveMode::Save : SaveMode::Load));
             QVERIFY(!dialog()->isVisible());
         }
+        VERIFY_NO_SURPRISES(*fake);
+    }
+
+    // An empty index, or one whose first line is empty, is made again as a missing one: a
+    // save from the Start menu goes through and the index names its slot; the slot file
+    // already there stays.
+    void saveOverAnIndexNamingNoSlot_data()
+    {
+        QTest::addColumn<QByteArray>("index");
+        QTest::newRow("no bytes") << QByteArray();
+        QTest::newRow("first line empty") << QByteArray("\r\n\"Old\",\"Older\"\r\n");
+    }
+
+    void saveOverAnIndexNamingNoSlot()
+    {
+        QFETCH(QByteArray, index);
+        fake->expectBoxes(1);
+        game->newGame(choiceFor(2));
+        QVERIFY(QDir().mkpath(fake->saves));
+        writeBytes(file(QStringLiteral("saves.sva")), index);
+        writeBytes(file(QStringLiteral("Old.svh")), "kept");
+        bool shown = false;
+        QTimer::singleShot(0, this, [&] {
+            shown = dialog()->isVisible();
+            if (!shown)
+                return;
+            name(dialog(), 1, QStringLiteral("Новая"));
+            click(dialog(), "cmdSO");
+        });
+        game->startMenu().choose(2);
+        QVERIFY(shown);
+        QVERIFY(!dialog()->isVisible());
+        const auto names = core::saves::readIndex(readBytes(file(QStringLiteral("saves.sva"))));
+        QVERIFY(names);
+        core::saves::SlotNames expected;
+        expected.fill(QStringLiteral("Пусто"));
+        expected[1] = QStringLiteral("Новая");
+        QCOMPARE(*names, expected);
+        QVERIFY(QFile::exists(file(QStringLiteral("Новая.svh"))));
+        QCOMPARE(readBytes(file(QStringLiteral("Old.svh"))), QByteArray("kept"));
+        VERIFY_NO_SURPRISES(*fake);
+    }
+
+    // A name longer than a box takes, written into the index by hand: the box shows its
+    // first twelve characters, and a save into that slot names the slot so.
+    void overlongNameIsSavedAsShown()
+    {
+        fake->expectBoxes(1);
+        game->newGame(choiceFor(2));
+        QVERIFY(QDir().mkpath(fake->saves));
+        const QString longName = QStringLiteral("Очень длинное название, вписанное в файл рукой");
+        QCOMPARE(longName.size(), 46);
+        core::saves::SlotNames names;
+        names.fill(QStringLiteral("Пусто"));
+        names[1] = longName;
+        writeBytes(file(QStringLiteral("saves.sva")), core::saves::indexBytes(names));
+        QString shown;
+        withDialog(SaveMode::Save, [&](ui::FrmSO *d) {
+            shown = box(d, 1)->text();
+            click(d, "optSlot(1)");
+            click(d, "cmdSO");
+            QVERIFY(!d->isVisible());
+        });
+        QCOMPARE(shown, longName.left(12));
+        QCOMPARE(core::saves::readIndex(readBytes(file(QStringLiteral("saves.sva"))))->at(1), shown);
+        QVERIFY(QFile::exists(file(shown + QStringLiteral(".svh"))));
         VERIFY_NO_SURPRISES(*fake);
     }
 

@@ -24,6 +24,9 @@ struct Field {
 
 constexpr qint64 Min = std::numeric_limits<qint64>::min();
 constexpr qint64 Max = std::numeric_limits<qint64>::max();
+// The range of a field the record keeps as a 16-bit integer.
+constexpr qint64 ShortMin = -32768;
+constexpr qint64 ShortMax = 32767;
 
 QString boolWord(bool v) { return v ? QStringLiteral("Истина") : QStringLiteral("Ложь"); }
 
@@ -91,15 +94,17 @@ Field number(int i, Acc acc, qint64 lo = Min, qint64 hi = Max)
             }};
 }
 
+// A decimal of at most `limit` either way.
 template <class Acc>
-Field decimal(int i, Acc acc)
+Field decimal(int i, Acc acc, double limit)
 {
     return {i, [acc](const Game &g) { return decimalText(acc(g.state())); },
-            [acc](GameState &s, const QString &v) {
+            [acc, limit](GameState &s, const QString &v) {
                 const auto d = decimalNumber(v);
-                if (d)
-                    acc(s) = *d;
-                return d.has_value();
+                if (!d || std::abs(*d) > limit)
+                    return false;
+                acc(s) = *d;
+                return true;
             }};
 }
 
@@ -240,10 +245,11 @@ const std::vector<Field> &fixedFields()
         r.push_back(number(1, [](auto &s) -> auto & { return s.city.bank.debt; }));
         for (int i = 0; i < 14; ++i)
             r.push_back(text(2 + i, [i](auto &s) -> auto & { return s.computer.parts[size_t(i)]; }));
-        r.push_back(number(16, [](auto &s) -> auto & { return s.computer.cpuFsb; }));
-        r.push_back(number(17, [](auto &s) -> auto & { return s.computer.cpuFsbBase; }));
-        r.push_back(number(18, [](auto &s) -> auto & { return s.computer.cpuClock; }));
-        r.push_back(decimal(19, [](auto &s) -> auto & { return s.computer.cpuVoltage; }));
+        r.push_back(number(16, [](auto &s) -> auto & { return s.computer.cpuFsb; }, ShortMin, ShortMax));
+        r.push_back(number(17, [](auto &s) -> auto & { return s.computer.cpuFsbBase; }, ShortMin, ShortMax));
+        r.push_back(number(18, [](auto &s) -> auto & { return s.computer.cpuClock; }, ShortMin, ShortMax));
+        // The rating takes the voltage in hundredths, as an int.
+        r.push_back(decimal(19, [](auto &s) -> auto & { return s.computer.cpuVoltage; }, 1e6));
         for (int i = 0; i < 4; ++i)
             r.push_back(number(20 + i, [i](auto &s) -> auto & { return s.computer.ramTiming[size_t(i)]; }, 0, 255));
         // The notebook: its name is read before the flag that says whether it is fitted.
@@ -339,7 +345,8 @@ const std::vector<Field> &fixedFields()
         r.push_back(flag(124, [](auto &s) -> auto & { return s.computer.hasFreeCraft; }));
         r.push_back(flag(125, [](auto &s) -> auto & { return s.computer.hasRetinaLog; }));
         r.push_back(number(126, [](auto &s) -> auto & { return s.city.clothesLevel; }, 0, 255));
-        r.push_back(number(127, [](auto &s) -> auto & { return s.shell.autosaveTicks; }));
+        // The clock adds one an hour; the game's own count stays below its largest period.
+        r.push_back(number(127, [](auto &s) -> auto & { return s.shell.autosaveTicks; }, ShortMin, ShortMax));
         r.push_back(number(128, [](auto &s) -> auto & { return s.city.raceScore; }, 0, 255));
         r.push_back(oneOf(129, [](auto &s) -> auto & { return s.city.garage.engine; },
                           QStringList{QStringLiteral("Нет"), QStringLiteral("Хреновый"), QStringLiteral("Уличный"),
@@ -475,12 +482,11 @@ bool readRecord(const QStringList &fields, GameState &state)
             return false;
     qsizetype at = FixedFieldCount;
     for (const ListSection &l : Lists) {
+        // A whole number of the fields left, checked before it becomes an index.
         const auto count = decimalNumber(fields[l.countField]);
-        if (!count || *count < 0)
+        if (!count || *count < 0 || *count > double(fields.size() - at) || *count != std::floor(*count))
             return false;
-        const qsizetype n = qsizetype(std::nearbyint(*count));
-        if (at + n > fields.size())
-            return false;
+        const qsizetype n = qsizetype(*count);
         *l.set(state) = fields.mid(at, n);
         at += n;
     }

@@ -20,8 +20,9 @@ QList<int> fieldNumbers();
 QStringList recordFields(const Game &game);
 // The fields joined into the record text.
 QString joinRecord(const QStringList &fields);
-// Writes decoded fields into a state. False when a field cannot be read back; the state
-// is then partly written, so callers read into a copy.
+// Writes decoded fields into a state. False when a field cannot be read back, or the fields
+// are fewer than the fixed ones and the list entries their counts promise; the state is then
+// partly written, so callers read into a copy.
 bool readRecord(const QStringList &fields, GameState &state);
 
 } // namespace core::saves

@@ -108,8 +108,10 @@ bool SaveGames::prepare(bool start)
     const QDir dir(folder());
     if (!dir.exists() && !QDir().mkpath(dir.path()))
         return failed();
+    // A missing index is made, and so is one that names no slot (empty, its first line
+    // empty, or unreadable); the slot files stay as they are.
     const QString index = dir.filePath(Index);
-    if (!QFileInfo::exists(index)) {
+    if (!QFileInfo::exists(index) || !readNames()) {
         SlotNames fresh;
         fresh.fill(emptySlotName());
         if (!write(index, indexBytes(fresh)))
@@ -346,7 +348,7 @@ bool SaveGames::editSlot(int index, const QString &text)
     for (const QChar c : text)
         if (c == QLatin1Char('^') || c.category() == QChar::Other_Control)
             return false;
-    m_dialog.names[size_t(index)] = text.left(12);
+    m_dialog.names[size_t(index)] = text.left(MaxNameLength);
     highlight(index);
     m_dialog.selected = index;
     m_game.notifyChanged();

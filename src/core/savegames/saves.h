@@ -43,7 +43,8 @@ public:
     // The Start menu's Save and Load entries: the mode and title, then the dialog with
     // the six names.
     void openDialog(SaveMode mode);
-    // The folder and the index made when missing, the six names read (into the start
+    // The folder and the index made when missing (an index that names no slot is made
+    // again, the slot files untouched), the six names read (into the start
     // window's list while it is on screen, else into the dialog) and the dialog shown
     // when a player is to choose. False, after telling the player, when the folder or
     // the index cannot be used.

@@ -120,7 +120,7 @@ std::optional<SlotNames> readIndex(const QByteArray &bytes)
             field = text.mid(pos, comma < 0 ? -1 : comma - pos).trimmed();
             pos = comma < 0 ? text.size() : comma + 1;
         }
-        names[size_t(read++)] = field;
+        names[size_t(read++)] = field.left(MaxNameLength);
     }
     if (read == 0)
         return std::nullopt;
@@ -141,8 +141,7 @@ QByteArray encodeRecord(const QString &record)
 
 std::optional<QStringList> decodeRecord(const QByteArray &file)
 {
-    QStringList fields(FieldCapacity);
-    int k = 0;
+    QStringList fields{QString()};
     int length = 0;
     qsizetype pos = 0;
     const qsizetype n = file.size();
@@ -162,15 +161,18 @@ std::optional<QStringList> decodeRecord(const QByteArray &file)
         const qint32 code = number ^ Key;
         if (code < 0 || code > 255)
             return std::nullopt;
-        if (k >= FieldCapacity || ++length > MaxRecordLength)
+        if (fields.size() > FieldCapacity || ++length > MaxRecordLength)
             return std::nullopt;
         const QChar c = cp1251Char(code);
-        if (c != QLatin1Char('^')) {
-            fields[k].append(c);
-            continue;
-        }
-        ++k;
+        if (c == QLatin1Char('^'))
+            fields.append(QString());
+        else
+            fields.last().append(c);
     }
+    // A file that ends right after its last possible separator: the empty field after it
+    // has no place and is dropped.
+    if (fields.size() > FieldCapacity)
+        fields.removeLast();
     return fields;
 }
 

@@ -14,6 +14,7 @@ constexpr int FirstAutosaveSlot = 4;   // slots 4 and 5 are the autosave's
 constexpr qint32 Key = 517306294;
 constexpr int MaxRecordLength = 32767;  // characters of a record
 constexpr int FieldCapacity = 501;      // fields a slot file can hold
+constexpr int MaxNameLength = 12;       // characters of a slot's name
 
 using SlotNames = std::array<QString, SlotCount>;
 
@@ -30,14 +31,15 @@ QString fromCp1251(const QByteArray &bytes);
 
 // The index line: six quoted names, commas between them, CR LF at the end.
 QByteArray indexBytes(const SlotNames &names);
-// The six names of an index; names missing at its end read as empty slots. Nothing when
-// the first line holds no name at all.
+// The six names of an index, each cut to MaxNameLength characters as its box shows it;
+// names missing at its end read as empty slots. Nothing when the first line holds no name
+// at all.
 std::optional<SlotNames> readIndex(const QByteArray &bytes);
 
 // A slot file: one line per character of the record, its code exclusive-or the key.
 QByteArray encodeRecord(const QString &record);
-// The fields of a slot file (always FieldCapacity entries, those after the last one empty);
-// nothing when the file is damaged or holds too many fields.
+// The fields a slot file holds, as many as it has (an empty file holds one empty field);
+// nothing when the file is damaged or holds more than FieldCapacity fields.
 std::optional<QStringList> decodeRecord(const QByteArray &file);
 
 // Whether a name can be a slot's: a file name under the saves folder on every system,

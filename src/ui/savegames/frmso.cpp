@@ -42,7 +42,7 @@ FrmSO::FrmSO(core::Game &game, QWidget *parent) : QDialog(parent), m_game(game)
         m_group->addButton(optSlot[size_t(i)], i);
         QLineEdit *box = make<QLineEdit>(this, item("txtSlot", i));
         box->setGeometry(left + 24, top, 164, 24);
-        box->setMaxLength(12);
+        box->setMaxLength(core::saves::MaxNameLength);
         refuseUnsavable(box);
         box->installEventFilter(this);
         txtSlot[size_t(i)] = box;
