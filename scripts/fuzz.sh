@@ -2,7 +2,7 @@
 # Fuzzes the saved-game loader with libFuzzer for some seconds (default 10), from the seeds
 # the normal build writes, under the address and undefined-behaviour sanitizers (the first
 # report of either ends the run), with a dictionary of the tokens that break number parsing.
-# Needs clang; without it says so and does nothing. The build's and the run's output go to
+# Needs clang (scripts/setup.sh installs it); without it says so and does nothing. The build's and the run's output go to
 # build-fuzz/*.log and are shown only when something fails; a finding is kept as
 # build-fuzz/crash-* (replay: build-fuzz/fuzz/fuzz_load build-fuzz/crash-...).
 set -euo pipefail
