@@ -293,7 +293,7 @@ private slots:
     void damagedFilesChangeNothing_data()
     {
         QTest::addColumn<QString>("damage");
-        QTest::addColumn<int>("countField");   // a list count replaced by `count`
+        QTest::addColumn<int>("countField");   // a field (a list count) replaced by `count`
         QTest::addColumn<QString>("count");
         for (const char *d : {"empty", "cut", "wrong value", "too many fields", "huge field", "separators only",
                               "last two fields dropped"})
@@ -302,6 +302,9 @@ private slots:
         for (const int field : {276, 279})
             for (const char *count : {"1e300", "1e19", "-1", "2.5", "501", "NaN", "Infinity"})
                 QTest::addRow("count %d %s", field, count) << QString() << field << QString::fromLatin1(count);
+        // Percents the day change counts down from: a value at int's end would overflow.
+        for (const int field : {77, 92, 93})
+            QTest::addRow("percent %d", field) << QString() << field << QStringLiteral("-2147483648");
     }
 
     void damagedFilesChangeNothing()

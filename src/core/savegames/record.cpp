@@ -27,6 +27,9 @@ constexpr qint64 Max = std::numeric_limits<qint64>::max();
 // The range of a field the record keeps as a 16-bit integer.
 constexpr qint64 ShortMin = -32768;
 constexpr qint64 ShortMax = 32767;
+// Satiety, mood and sex are percents the day change adds to and takes from as ints: a
+// file's value stays far from int's ends.
+constexpr qint64 PercentLimit = 1'000'000'000;
 
 QString boolWord(bool v) { return v ? QStringLiteral("Истина") : QStringLiteral("Ложь"); }
 
@@ -282,7 +285,7 @@ const std::vector<Field> &fixedFields()
         r.push_back(flag(74, [](auto &s) -> auto & { return s.shell.settings.playerSex; }));
         r.push_back(number(75, [](auto &s) -> auto & { return s.shell.settings.career; }, 0, CareerCount - 1));
         r.push_back(text(76, [](auto &s) -> auto & { return s.shell.settings.playerName; }));
-        r.push_back(number(77, [](auto &s) -> auto & { return s.shell.figures.sex; }));
+        r.push_back(number(77, [](auto &s) -> auto & { return s.shell.figures.sex; }, -PercentLimit, PercentLimit));
         r.push_back(text(78, [](auto &s) -> auto & { return s.shell.figures.wife; }));
         r.push_back(number(79, [](auto &s) -> auto & { return s.shell.clock.speed; }, 1, 5));
         r.push_back(number(80, [](auto &s) -> auto & { return s.shell.eventCooldown; }, 0, 255));
@@ -297,8 +300,8 @@ const std::vector<Field> &fixedFields()
         r.push_back(text(89, [](auto &s) -> auto & { return s.shell.figures.car; }));
         r.push_back(number(90, [](auto &s) -> auto & { return s.shell.figures.money; }));
         r.push_back(number(91, [](auto &s) -> auto & { return s.shell.figures.webMoney; }));
-        r.push_back(number(92, [](auto &s) -> auto & { return s.shell.figures.eat; }));
-        r.push_back(number(93, [](auto &s) -> auto & { return s.shell.figures.ok; }));
+        r.push_back(number(92, [](auto &s) -> auto & { return s.shell.figures.eat; }, -PercentLimit, PercentLimit));
+        r.push_back(number(93, [](auto &s) -> auto & { return s.shell.figures.ok; }, -PercentLimit, PercentLimit));
         r.push_back({94, [](const Game &g) { return g.jobTitle(); },
                      [](GameState &s, const QString &v) {
                          // A rung of the loaded career (read before), the pirate's, or none.
