@@ -3,6 +3,7 @@
 #include "core/savegames/slotfile.h"
 #include "core/shell/startmenu.h"
 #include "fakeplatform.h"
+#include "savinggame.h"
 #include "testgame.h"
 #include "uitest.h"
 #include "ui/savegames/frmso.h"
@@ -26,18 +27,6 @@ class TestSaveDialog : public WindowTest {
 
     ui::FrmSO *dialog() { return windows->frmSO; }
     QString file(const QString &name) { return QDir(fake->saves).filePath(name); }
-    static QByteArray readBytes(const QString &path)
-    {
-        QFile f(path);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
-    static void writeBytes(const QString &path, const QByteArray &bytes)
-    {
-        QFile f(path);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        QCOMPARE(f.write(bytes), bytes.size());
-    }
-
     // Opens the dialog from the Start menu's entry and runs the steps while it is up;
     // whatever the steps leave open is cancelled.
     void withDialog(SaveMode mode, const std::function<void(ui::FrmSO *)> &steps)
@@ -202,8 +191,8 @@ private slots:
         fake->expectBoxes(1);
         game->newGame(choiceFor(2));
         QVERIFY(QDir().mkpath(fake->saves));
-        writeBytes(file(QStringLiteral("saves.sva")), index);
-        writeBytes(file(QStringLiteral("Old.svh")), "kept");
+        writeFile(file(QStringLiteral("saves.sva")), index);
+        writeFile(file(QStringLiteral("Old.svh")), "kept");
         bool shown = false;
         QTimer::singleShot(0, this, [&] {
             shown = dialog()->isVisible();
@@ -215,14 +204,14 @@ private slots:
         game->startMenu().choose(2);
         QVERIFY(shown);
         QVERIFY(!dialog()->isVisible());
-        const auto names = core::saves::readIndex(readBytes(file(QStringLiteral("saves.sva"))));
+        const auto names = core::saves::readIndex(readFile(file(QStringLiteral("saves.sva"))));
         QVERIFY(names);
         core::saves::SlotNames expected;
         expected.fill(QStringLiteral("Пусто"));
         expected[1] = QStringLiteral("Новая");
         QCOMPARE(*names, expected);
         QVERIFY(QFile::exists(file(QStringLiteral("Новая.svh"))));
-        QCOMPARE(readBytes(file(QStringLiteral("Old.svh"))), QByteArray("kept"));
+        QCOMPARE(readFile(file(QStringLiteral("Old.svh"))), QByteArray("kept"));
         VERIFY_NO_SURPRISES(*fake);
     }
 
@@ -238,7 +227,7 @@ private slots:
         core::saves::SlotNames names;
         names.fill(QStringLiteral("Пусто"));
         names[1] = longName;
-        writeBytes(file(QStringLiteral("saves.sva")), core::saves::indexBytes(names));
+        writeFile(file(QStringLiteral("saves.sva")), core::saves::indexBytes(names));
         QString shown;
         withDialog(SaveMode::Save, [&](ui::FrmSO *d) {
             shown = box(d, 1)->text();
@@ -247,7 +236,7 @@ private slots:
             QVERIFY(!d->isVisible());
         });
         QCOMPARE(shown, longName.left(12));
-        QCOMPARE(core::saves::readIndex(readBytes(file(QStringLiteral("saves.sva"))))->at(1), shown);
+        QCOMPARE(core::saves::readIndex(readFile(file(QStringLiteral("saves.sva"))))->at(1), shown);
         QVERIFY(QFile::exists(file(shown + QStringLiteral(".svh"))));
         VERIFY_NO_SURPRISES(*fake);
     }
