@@ -325,6 +325,40 @@ private slots:
 
     // --- Victory -----------------------------------------------------------------------------
 
+    // lblCong2 carries lblCong's sentence on, in one paragraph: its first line stands as far
+    // under lblCong's last line as the lines inside a label stand apart.
+    void theVictoryTextIsOneParagraph()
+    {
+        ui::FrmVictory *v = windows->frmVictory;
+        const QFontMetrics fm = v->lblCong->fontMetrics();
+        QCOMPARE(v->lblCong2->font(), v->lblCong->font());
+        auto textHeight = [&fm](const QString &text, int width) {
+            return fm.boundingRect(QRect(0, 0, width, 10000), Qt::TextWordWrap, text).height();
+        };
+        // The pitch of the lines inside a label: two lines less one.
+        const int pitch = textHeight(QStringLiteral("Х\nХ"), 100) - textHeight(QStringLiteral("Х"), 100);
+        QVERIFY(pitch >= fm.height());
+        // The top of each label's first line on the window: under its contents' top, its
+        // margin and its indent (a label with a frame and no indent set takes half an "x").
+        auto indent = [](QLabel *l) {
+            if (l->indent() >= 0)
+                return l->indent();
+            return l->frameWidth() > 0 ? l->fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2 - l->margin() : 0;
+        };
+        auto textTop = [&](QLabel *l) { return l->y() + l->contentsRect().top() + l->margin() + indent(l); };
+        const int width = v->lblCong->contentsRect().width() - indent(v->lblCong);
+        const int height = textHeight(v->lblCong->text(), width);
+        const int lines = 1 + (height - textHeight(QStringLiteral("Х"), width)) / pitch;
+        QVERIFY(lines >= 2);
+        QCOMPARE(textTop(v->lblCong2) - textTop(v->lblCong), lines * pitch);
+        // Each label is as tall as its lines: nothing cut.
+        for (QLabel *l : {v->lblCong, v->lblCong2})
+            QVERIFY(textTop(l) + textHeight(l->text(), width) <= l->y() + l->contentsRect().bottom() + 1);
+        v->show();
+        saveShot(v, QStringLiteral("victory-paragraph-%1.png").arg(v->devicePixelRatio()));
+        v->hide();
+    }
+
     void theVictoryWindowsButtons_data()
     {
         QTest::addColumn<int>("level");

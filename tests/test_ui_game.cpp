@@ -85,13 +85,16 @@ private slots:
         QCOMPARE(w.fme[0]->geometry(), QRect(292, 249, 241, 233));
         for (const char *name : {"lblHouse", "lblHouseD", "lblWife"}) {
             send(w.findChild<QLabel *>(name), QEvent::MouseButtonPress);
+            send(w.findChild<QLabel *>(name), QEvent::MouseButtonRelease);
             QCOMPARE(game.shell().openPanel, 0);
         }
         game.writeNews(QStringLiteral("Новость"), 50, 64);
         send(w.lblAdv, QEvent::MouseButtonPress);
+        send(w.lblAdv, QEvent::MouseButtonRelease);
         QCOMPARE(game.shell().openPanel, 0);
         // The tab's caption is the tab.
         send(w.fme[0]->header(), QEvent::MouseButtonPress);
+        send(w.fme[0]->header(), QEvent::MouseButtonRelease);
         QCOMPARE(game.shell().openPanel, -1);
     }
 
@@ -114,6 +117,44 @@ private slots:
         QVERIFY2(lines.height() <= w.lblAdv->contentsRect().height(),
                  qPrintable(QStringLiteral("%1 > %2").arg(lines.height()).arg(w.lblAdv->contentsRect().height())));
         QCOMPARE(w.cmdOK->y(), w.lblAdv->geometry().bottom());
+    }
+
+    // A strip keeps the height it is given while its text fits (one line in 25, the button
+    // at top 72); a text that needs more lines grows it, the button under it.
+    void stripKeepsItsHeightWhileTheTextFits_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<int>("shown");
+        QTest::newRow("one line in 25") << QStringLiteral("Вам повысили зарплату") << 25 << 25;
+        QTest::newRow("one line in 50") << QStringLiteral("Вам повысили зарплату") << 50 << 50;
+        QTest::newRow("two lines in 25")
+            << QStringLiteral("Ваш сайт, по мнению захостившего вас сервера, содержит запрещённую информацию")
+            << 25 << -1;
+    }
+    void stripKeepsItsHeightWhileTheTextFits()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, height);
+        QFETCH(int, shown);
+        FakePlatform fake;
+        core::Game game(fake);
+        startLevel2(fake, game);
+        ui::FrmGame w(game);
+        w.show();
+        game.writeNews(text, height, 64);
+        QVERIFY(w.lblAdv->isVisible());
+        if (shown > 0)
+            QCOMPARE(w.lblAdv->geometry(), QRect(192, 48, 281, shown));
+        else
+            QVERIFY(w.lblAdv->height() > height);
+        QCOMPARE(w.cmdOK->geometry(), QRect(192, w.lblAdv->height() + 47, 281, 25));
+        // Every line inside the strip.
+        const QRect room = w.lblAdv->contentsRect();
+        const QRect lines = w.lblAdv->fontMetrics().boundingRect(QRect(0, 0, room.width(), 1000), Qt::TextWordWrap, text);
+        QVERIFY2(lines.height() <= room.height(),
+                 qPrintable(QStringLiteral("%1 > %2").arg(lines.height()).arg(room.height())));
+        saveShot(&w, QStringLiteral("strip-%1.png").arg(QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-')));
     }
 
     void stripCountsDownOnItsTimer()

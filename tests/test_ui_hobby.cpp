@@ -166,8 +166,10 @@ private slots:
             clock.advance(17 * 55 + 3 * 700 + 100);
             // Two seconds of wear, then off the road.
             clock.advance(2000);
-            for (int i = 0; i < 14; ++i)
+            for (int i = 0; i < 14; ++i) {
                 QTest::keyClick(snow, Qt::Key_Right);
+                clock.advance(ui::FrmSnow::LetGoWait);
+            }
             QVERIFY(snow->isVisible());
             clock.advance(2000);
         });
@@ -214,6 +216,7 @@ private slots:
         release(Qt::Key_Left);
         QCOMPARE(car(), start - QPoint(7, 0));
         QTest::keyClick(snow, Qt::Key_Right);
+        clock.advance(100);
         QTest::keyClick(snow, Qt::Key_Right);
         QCOMPARE(car(), start + QPoint(7, 0));
     }
@@ -247,6 +250,47 @@ private slots:
         release(Qt::Key_Up);
         clock.advance(3 * interval);
         QCOMPARE(car().y(), top - 21);
+    }
+
+    // The system repeats a held key after 640 ms every 40 ms, as presses not always flagged
+    // as repeats, each after a release at once (or as presses alone): the car keeps the
+    // engine's pace all the same, and stops when the key is really let go.
+    void systemRepeatKeepsTheEnginesPace_data()
+    {
+        QTest::addColumn<int>("engine");
+        QTest::addColumn<int>("interval");
+        QTest::addColumn<bool>("withRelease");
+        QTest::newRow("Хреновый, release and press") << 0 << 400 << true;
+        QTest::newRow("Хреновый, press alone") << 0 << 400 << false;
+        QTest::newRow("Уличный, release and press") << 1 << 104 << true;
+        QTest::newRow("Уличный, press alone") << 1 << 104 << false;
+    }
+    void systemRepeatKeepsTheEnginesPace()
+    {
+        QFETCH(int, engine);
+        QFETCH(int, interval);
+        QFETCH(bool, withRelease);
+        startGame(3, engine);
+        FakeClock clock(snow);
+        openRace(clock);
+        const int top = car().y();
+        press(Qt::Key_Up);
+        clock.advance(640);
+        for (int t = 640; t < 2000; t += 40) {
+            if (withRelease)
+                release(Qt::Key_Up);
+            press(Qt::Key_Up);
+            clock.advance(40);
+        }
+        QCOMPARE((top - car().y()) / 7, 1 + 2000 / interval);
+        // Let go: no move more.
+        const int held = car().y();
+        release(Qt::Key_Up);
+        clock.advance(3 * interval);
+        QCOMPARE(car().y(), held);
+        // A new press moves at once.
+        press(Qt::Key_Up);
+        QCOMPARE(car().y(), held - 7);
     }
 
     // Esc and a close request leave the race open.

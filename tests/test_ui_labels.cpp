@@ -174,7 +174,8 @@ private slots:
 
     // --- Frame captions -------------------------------------------------------------------------
     // A frame's caption band is named after its frame, "<frame>Caption", in every window;
-    // only the bands the design names itself keep their names.
+    // only the bands the design names itself keep their names. A caption is a header band,
+    // or any label named after the frame it lies in.
     void frameCaptionsAreNamedAfterTheirFrames()
     {
         FakePlatform fake;
@@ -187,7 +188,10 @@ private slots:
         int bands = 0;
         for (QWidget *top : QApplication::topLevelWidgets())
             for (QLabel *l : top->findChildren<QLabel *>()) {
-                if (l->window() != top || (!l->property("header").toBool() && !l->property("panelHeader").toBool()))
+                const QString frame = l->parentWidget()->objectName();
+                const bool band = l->property("header").toBool() || l->property("panelHeader").toBool()
+                                  || (!frame.isEmpty() && l->objectName().contains(frame, Qt::CaseInsensitive));
+                if (l->window() != top || !band)
                     continue;
                 ++bands;
                 if (l->objectName() != l->parentWidget()->objectName() + QStringLiteral("Caption")

@@ -1,12 +1,14 @@
-// The mouse pointers of the city windows and the computer window: each wears the ones its
-// loading gives it, the hand "Point" or an arrow over the controls it names, and over every
-// other button and list either the hand (the windows that give it to all of them) or the
-// window's own "Pointer".
+// The mouse pointers of every window: each wears the ones its loading gives it, the hand
+// "Point" or an arrow over the controls it names, and over every other button, list and
+// combo box either the hand (the windows that give it to all of them) or the window's own
+// "Pointer".
 #include "uitest.h"
 #include "ui/art.h"
+#include "ui/shell/frmstart.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QComboBox>
 #include <QRegularExpression>
 
 namespace {
@@ -90,32 +92,108 @@ const struct {
      "cmdDOWNproc1 cmdDOWNproc2 cmdApplyProc cmdApplyRAM cmdApplyModem cmdUPRAM1 cmdUPRAM2 cmdUPRAM3 cmdUPRAM4 "
      "cmdDOWNRAM1 cmdDOWNRAM2 cmdDOWNRAM3 cmdDOWNRAM4 cmdInst lstInst lstUnUsed",
      "Point"},
+    {"frmStart", "", "Pointer"},
+    {"frmStart", "*", "Pointer"},
+    {"frmStart", "cmbKar cmbLevel cmbSave Opt1 Opt2 chkFile cmdExit cmdNew cmdHelp cmdOpen", "Point"},
+    {"frmGame", "", "Pointer"},
+    {"frmGame", "*", "Pointer"},
+    {"frmGame",
+     "lbl(0..10) img(0..10) ptrStart ImgW ImgRU ImgVC imgCM cmdSpeed(0..1) cmdPause fme(0..3) cmdClose "
+     "cmdResize cmdOK",
+     "Point"},
+    {"FrmPusk", "", "Pointer"},
+    {"FrmPusk", "img(0..4) lbl(0..4)", "Point"},
+    {"FrmExit", "", "Pointer"},
+    {"FrmExit", "*", "Pointer"},
+    {"FrmExit", "OptExit OptRes CmdExit CmdRes", "Point"},
+    {"FrmVictory", "", "Pointer"},
+    {"FrmVictory", "*", "Pointer"},
+    {"FrmVictory", "cmdCon cmdRestart cmdExit", "Point"},
+    {"FrmCheats", "", "Pointer"},
+    {"FrmCheats", "*", "Pointer"},
+    {"frmSnow", "", "Pointer"},
+    {"frmSnow", "*", "Pointer"},
+    {"frmInstall", "", "Pointer"},
+    {"frmInstall", "*", "Pointer"},
+    {"frmPrograms", "", "Pointer"},
+    {"frmPrograms", "*", "Pointer"},
+    {"frmPrograms", "cmdBack cmdOther_disc ImgPr1 ImgPr2 ImgPr3 ImgPr4 lblPr1 lblPr2 lblPr3 lblPr4 lblF1 lblF2 "
+                    "lblF3 lblF4",
+     "Point"},
+    {"FrmDisc", "", "Pointer"},
+    {"FrmDisc", "*", "Pointer"},
+    {"FrmDisc", "cmdBack cmdDisc CmbDisc", "Point"},
+    {"frmDoc", "", "Pointer"},
+    {"frmDoc", "*", "Pointer"},
+    {"frmDoc", "LstDoc CmdPrint cmdBack", "Point"},
+    {"frmDialup", "", "Pointer"},
+    {"frmDialup", "*", "Pointer"},
+    {"frmDialup", "cmdCancel", "Point"},
+    {"frmInternet", "", "Pointer"},
+    {"frmInternet", "*", "Point"},
+    {"frmXacker", "", "Pointer"},
+    {"frmXacker", "*", "Pointer"},
+    {"frmXacker", "cmdBack CmdDial cmd cmd1(0..3)", "Point"},
+    {"frmSud", "", "Pointer"},
+    {"frmSud", "*", "Pointer"},
+    {"frmSud", "cmdOK cmdNA", "Point"},
+    {"frmICQ", "", "Pointer"},
+    {"frmICQ", "*", "Pointer"},
+    {"frmICQ", "cmdEnter cmdSoed cmdExit cmdReg cmdForgot cmdCancel", "Point"},
+    {"frmSO", "", "Pointer"},
+    {"frmSO", "*", "Pointer"},
+    {"frmSO", "cmdSO cmdKill cmdCancel", "Point"},
 };
 
 } // namespace
 
+// The window of the table that a control lies in: its nearest ancestor the table names
+// (the Start menu lies in the main window, the browser in the dial-up window).
+QWidget *ownerOf(QWidget *w, const QStringList &windows)
+{
+    for (QWidget *p = w; p; p = p->parentWidget())
+        if (windows.contains(p->objectName()))
+            return p;
+    return nullptr;
+}
+
 class TestPointers : public WindowTest {
     Q_OBJECT
 private slots:
-    void init() { setUp(Hidden); }
+    void init()
+    {
+        setUp(Hidden);
+        windows->frmStart->makeFrames();
+    }
     void cleanup() { tearDown(); }
 
     void everyWindowWearsItsPointers()
     {
-        QStringList windowsSeen;
+        QStringList windowNames;
+        for (const auto &row : Pointers)
+            if (!windowNames.contains(QLatin1String(row.window)))
+                windowNames << QString::fromLatin1(row.window);
+        QHash<QString, QWidget *> windowOf;
+        for (QWidget *w : QApplication::allWidgets())
+            if (windowNames.contains(w->objectName()) && !windowOf.contains(w->objectName()))
+                windowOf[w->objectName()] = w;
+        // The controls each window holds itself, by name.
+        QHash<QWidget *, QList<QWidget *>> controlsOf;
+        for (QWidget *w : QApplication::allWidgets())
+            if (QWidget *owner = ownerOf(w->parentWidget(), windowNames))
+                controlsOf[owner] << w;
+
         QStringList faults;
+        for (const QString &name : windowNames) {
+            QWidget *window = windowOf.value(name);
+            QVERIFY2(window, qPrintable(name));
+            window->show();
+            window->hide();
+        }
         for (const auto &row : Pointers) {
             const QString name = QString::fromLatin1(row.window);
-            QWidget *window = nullptr;
-            for (QWidget *top : QApplication::topLevelWidgets())
-                if (top->objectName() == name)
-                    window = top;
-            QVERIFY2(window, row.window);
-            if (!windowsSeen.contains(name)) {
-                windowsSeen << name;
-                window->show();
-                window->hide();
-            }
+            QWidget *window = windowOf.value(name);
+            const QList<QWidget *> &own = controlsOf[window];
             const QString want = QString::fromLatin1(row.pointer);
             auto check = [&](QWidget *w, const QString &control) {
                 const QString shown = pointerOf(surface(w));
@@ -125,23 +203,28 @@ private slots:
             if (QByteArray(row.controls).isEmpty()) {
                 check(window, QStringLiteral("(window)"));
             } else if (QByteArray(row.controls) == "*") {
-                // Every button and list the other rows of this window do not name.
+                // Every button, list and combo box the other rows of this window do not name.
                 QStringList named;
                 for (const auto &other : Pointers)
                     if (name == QLatin1String(other.window))
                         named << names(other.controls);
-                QList<QWidget *> all;
-                for (QAbstractButton *b : window->findChildren<QAbstractButton *>())
-                    all << b;
-                for (QAbstractItemView *v : window->findChildren<QAbstractItemView *>())
-                    if (v->window() == window)
-                        all << v;
-                for (QWidget *w : all)
-                    if (!named.contains(w->objectName()))
+                for (QWidget *w : own) {
+                    const bool control = qobject_cast<QAbstractButton *>(w) || qobject_cast<QComboBox *>(w)
+                        || (qobject_cast<QAbstractItemView *>(w) && w->window() == window->window());
+                    if (control && !named.contains(w->objectName()))
                         check(w, w->objectName());
+                }
             } else {
-                for (const QString &control : names(row.controls))
-                    check(find<QWidget>(window, control), control);
+                for (const QString &control : names(row.controls)) {
+                    QWidget *w = nullptr;
+                    for (QWidget *c : own)
+                        if (c->objectName() == control)
+                            w = c;
+                    if (w)
+                        check(w, control);
+                    else
+                        faults << QStringLiteral("%1.%2: no such control").arg(name, control);
+                }
             }
         }
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));

@@ -244,4 +244,48 @@ RowTabWidget::RowTabWidget(int perRow, QWidget *parent) : QTabWidget(parent)
     setTabBar(new RowTabBar(perRow, this));
 }
 
+// --- Clicks ----------------------------------------------------------------------------------------
+
+Clicks::Clicks(QObject *parent, std::function<void(int)> act) : QObject(parent), m_act(std::move(act)) {}
+
+void Clicks::add(QWidget *control, int entry)
+{
+    m_entries.insert(control, entry);
+    control->installEventFilter(this);
+    connect(control, &QObject::destroyed, this, [this](QObject *o) { m_entries.remove(o); });
+}
+
+bool Clicks::over(int entry, QPoint global) const
+{
+    for (auto it = m_entries.cbegin(); it != m_entries.cend(); ++it) {
+        auto *w = static_cast<QWidget *>(it.key());
+        if (it.value() == entry && w->isVisibleTo(w->window()) && w->isEnabled()
+            && w->rect().contains(w->mapFromGlobal(global)))
+            return true;
+    }
+    return false;
+}
+
+bool Clicks::eventFilter(QObject *watched, QEvent *event)
+{
+    const QEvent::Type t = event->type();
+    if (t != QEvent::MouseButtonPress && t != QEvent::MouseButtonRelease && t != QEvent::MouseButtonDblClick)
+        return false;
+    const auto it = m_entries.constFind(watched);
+    auto *e = static_cast<QMouseEvent *>(event);
+    if (it == m_entries.cend() || e->button() != Qt::LeftButton)
+        return false;
+    const int entry = it.value();
+    if (t == QEvent::MouseButtonPress) {
+        m_pressed.reset();
+        if (static_cast<QWidget *>(watched)->isEnabled())
+            m_pressed = entry;
+    } else if (t == QEvent::MouseButtonDblClick) {
+        m_pressed.reset();
+    } else if (std::exchange(m_pressed, std::nullopt) == entry && over(entry, e->globalPosition().toPoint())) {
+        m_act(entry);
+    }
+    return true;
+}
+
 } // namespace ui

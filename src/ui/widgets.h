@@ -3,6 +3,7 @@
 #include "core/windowid.h"
 
 #include <QFont>
+#include <QHash>
 #include <algorithm>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,6 +12,8 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QWidget>
+#include <functional>
+#include <optional>
 
 class QComboBox;
 
@@ -73,6 +76,27 @@ void refuseUnsavable(QLineEdit *box);
 
 // Tells the game whenever a window appears or disappears.
 void reportVisibility(QWidget *window, core::Game &game, core::WindowId id);
+
+// Pictures and labels that act as buttons. An entry is one or more controls (an icon and its
+// caption): a left-button press on one of them, let go over one of the same entry's
+// controls, carries the entry out once. A release anywhere else, a press on a disabled
+// control and the second press of a double click do nothing; the controls' left-button
+// presses and releases go no further.
+class Clicks : public QObject {
+public:
+    Clicks(QObject *parent, std::function<void(int entry)> act);
+    // Makes the control a part of the entry.
+    void add(QWidget *control, int entry);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    bool over(int entry, QPoint global) const;
+    std::function<void(int)> m_act;
+    QHash<QObject *, int> m_entries;
+    std::optional<int> m_pressed;
+};
 
 // A tab bar that sets its tabs in rows of a given length, of equal width; the row of the
 // current tab stands next to the page, the others behind it, as the classic tabbed dialog

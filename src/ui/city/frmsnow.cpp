@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QScreen>
 #include <QTimer>
+#include <utility>
 
 namespace ui {
 
@@ -96,12 +97,21 @@ FrmSnow::FrmSnow(core::Game &game, QWidget *parent)
     tmrOp = timer(this, QStringLiteral("tmrOp"), Race::OpInterval);
     tmrGameOver = timer(this, QStringLiteral("tmrGameOver"), Race::GameOverInterval);
     tmrRepeat = timer(this, QStringLiteral("tmrRepeat"), 400);
+    tmrLetGo = timer(this, QStringLiteral("tmrLetGo"), LetGoWait);
+    tmrLetGo->setSingleShot(true);
     core::Race &race = m_game.race();
     connect(TmrForm, &QTimer::timeout, this, [&race] { race.formTick(); });
     connect(Tmr321Go, &QTimer::timeout, this, [&race] { race.goTick(); });
     connect(tmrOp, &QTimer::timeout, this, [&race] { race.opTick(); });
     connect(tmrGameOver, &QTimer::timeout, this, [&race] { race.gameOverTick(); });
-    connect(tmrRepeat, &QTimer::timeout, this, [this, &race] { race.keyDown(keyCode(m_heldKey)); });
+    connect(tmrRepeat, &QTimer::timeout, this, [this, &race] {
+        // A key let go a moment ago moves no more, unless it turns out to be still held.
+        if (tmrLetGo->isActive())
+            m_repeatDue = true;
+        else
+            race.keyDown(keyCode(m_heldKey));
+    });
+    connect(tmrLetGo, &QTimer::timeout, this, &FrmSnow::letGo);
     connect(&m_game, &core::Game::changed, this, &FrmSnow::refresh);
     refresh();
 }
@@ -159,10 +169,20 @@ void FrmSnow::closeEvent(QCloseEvent *e) { e->ignore(); }
 void FrmSnow::keyPressEvent(QKeyEvent *e)
 {
     e->accept();
-    // The system's repeat is not the race's: held keys repeat at the engine's pace. A key
-    // still held when the window gets the focus back arrives repeated; it drives on.
-    if (e->isAutoRepeat() && tmrRepeat->isActive())
+    // The system's repeat is not the race's: held keys repeat at the engine's pace, and a
+    // press of the key the race repeats is the system's, flagged or not. A key still held
+    // when the window gets the focus back arrives repeated; it drives on.
+    if (tmrRepeat->isActive() && (e->key() == m_heldKey || e->isAutoRepeat())) {
+        if (e->key() == m_heldKey && tmrLetGo->isActive()) {
+            // Not let go after all: the move that fell due meanwhile is made now.
+            tmrLetGo->stop();
+            if (std::exchange(m_repeatDue, false))
+                m_game.race().keyDown(keyCode(m_heldKey));
+        }
         return;
+    }
+    tmrLetGo->stop();
+    m_repeatDue = false;
     m_heldKey = e->key();
     tmrRepeat->start(m_game.race().repeatInterval());
     m_game.race().keyDown(keyCode(e->key()));
@@ -173,17 +193,22 @@ void FrmSnow::keyReleaseEvent(QKeyEvent *e)
     e->accept();
     if (e->isAutoRepeat() || e->key() != m_heldKey)
         return;
+    tmrLetGo->start();
+}
+
+void FrmSnow::letGo()
+{
+    tmrLetGo->stop();
     tmrRepeat->stop();
     m_heldKey = 0;
+    m_repeatDue = false;
 }
 
 void FrmSnow::changeEvent(QEvent *e)
 {
     // A key let go in another window is never heard here.
-    if (e->type() == QEvent::ActivationChange && !isActiveWindow()) {
-        tmrRepeat->stop();
-        m_heldKey = 0;
-    }
+    if (e->type() == QEvent::ActivationChange && !isActiveWindow())
+        letGo();
     QDialog::changeEvent(e);
 }
 
@@ -210,8 +235,7 @@ void FrmSnow::showEvent(QShowEvent *e)
 void FrmSnow::hideEvent(QHideEvent *e)
 {
     if (!e->spontaneous()) {
-        tmrRepeat->stop();
-        m_heldKey = 0;
+        letGo();
         m_game.setVisible(core::WindowId::Snow, false);
     }
     QDialog::hideEvent(e);

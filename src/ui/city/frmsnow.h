@@ -31,6 +31,10 @@ public:
     // Repeats a held key; the system's auto-repeat is taken only while this is not running
     // (a key still held when the window gets the focus back).
     QTimer *tmrRepeat;
+    // A release of the held key counts once this runs out with no press of the key after
+    // it: the system's own repeat, when not flagged, comes as a release and a press at once.
+    QTimer *tmrLetGo;
+    static constexpr int LetGoWait = 25;
 
     // Every close request is refused while the window is up, Esc included.
     void reject() override {}
@@ -55,7 +59,11 @@ private:
     bool m_growInside = false;
     QPoint m_centre;
     bool m_placed = false;
+    void letGo();
+
     int m_heldKey = 0;
+    // The repeat fell due while a release was waiting to count.
+    bool m_repeatDue = false;
 };
 
 } // namespace ui

@@ -98,6 +98,16 @@ FrmComputers::FrmComputers(core::Game &game, QWidget *parent)
     lblG->setText(QStringLiteral("::") + blanks + QStringLiteral("< Компьютерные дела >") + blanks + QStringLiteral("::"));
 
     const char *modes[4] = {"Режим покупки", "Режим сборки", "Разгон компа", "Ноутбуки"};
+    auto *modeClicks = new Clicks(this, [this](int i) {
+        static const core::ComputerView::Mode mode[4] = {core::ComputerView::Buy, core::ComputerView::Assembly,
+                                                         core::ComputerView::Overclock,
+                                                         core::ComputerView::Notebooks};
+        m_game.clickSound();
+        if (mode[i] == core::ComputerView::Overclock)
+            m_game.computers().enterOverclock();
+        else
+            m_game.computers().setMode(mode[i]);
+    });
     for (int i = 0; i < 4; ++i) {
         QLabel *l = plainLabel(this, QStringLiteral("lbl%1").arg(i + 1), QString::fromUtf8(modes[i]));
         l->setProperty("mode", true);
@@ -105,6 +115,7 @@ FrmComputers::FrmComputers(core::Game &game, QWidget *parent)
         l->setAlignment(Qt::AlignCenter);
         l->setMouseTracking(true);
         l->installEventFilter(this);
+        modeClicks->add(l, i);
         lblMode[size_t(i)] = l;
     }
 
@@ -174,14 +185,14 @@ FrmComputers::FrmComputers(core::Game &game, QWidget *parent)
         f->setGeometry(l.rect.translated(SchemaOffset));
         m_lines << f;
     }
+    auto *slotClicks = new Clicks(this, [this](int i) { m_game.computers().clickSlot(i); });
     for (int i = 0; i < 16; ++i) {
         QLabel *l = plainLabel(fmeSborka, item("lblP", i));
         l->setProperty(i >= 14 ? "bridge" : "slot", true);
         l->setGeometry(SlotRects[i].translated(SchemaOffset));
         l->setAlignment(Qt::AlignCenter);
         l->setWordWrap(true);
-        l->installEventFilter(this);
-        m_slots.insert(l, i);
+        slotClicks->add(l, i);
         lblP[size_t(i)] = l;
     }
     lblP[14]->setText(QStringLiteral("Южный мост"));
@@ -423,24 +434,6 @@ bool FrmComputers::eventFilter(QObject *watched, QEvent *event)
     // Only the background clears the readouts: the gaps between the goods keep them.
     if ((t == QEvent::Enter || t == QEvent::MouseMove) && watched == imgPrint)
         pcs.hoverBackground();
-    if (t == QEvent::MouseButtonPress) {
-        if (const auto it = m_slots.constFind(watched); it != m_slots.constEnd())
-            pcs.clickSlot(*it);
-    }
-    if (t == QEvent::MouseButtonRelease) {
-        static const core::ComputerView::Mode modes[4] = {core::ComputerView::Buy, core::ComputerView::Assembly,
-                                                          core::ComputerView::Overclock,
-                                                          core::ComputerView::Notebooks};
-        for (int i = 0; i < 4; ++i) {
-            if (watched == lblMode[size_t(i)]) {
-                m_game.clickSound();
-                if (modes[i] == core::ComputerView::Overclock)
-                    pcs.enterOverclock();
-                else
-                    pcs.setMode(modes[i]);
-            }
-        }
-    }
     return CityWindow::eventFilter(watched, event);
 }
 

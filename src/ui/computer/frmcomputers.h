@@ -76,7 +76,6 @@ private:
 
     QList<QFrame *> m_lines;
     QHash<QObject *, int> m_goods;      // cmdP buttons by index
-    QHash<QObject *, int> m_slots;      // lblP labels by index
 };
 
 } // namespace ui

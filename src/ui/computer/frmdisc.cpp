@@ -41,20 +41,19 @@ FrmDisc::FrmDisc(core::Game &game, QWidget *parent) : CityWindow(game, core::Win
     lblDisc->setWordWrap(true);
     CmbDisc = make<QComboBox>(this, QStringLiteral("CmbDisc"));
     CmbDisc->setGeometry(68, 92, Width - 84, 24);
-    setGameCursor(CmbDisc, QStringLiteral("Point"));
     connect(CmbDisc, &QComboBox::activated, this, [this](int index) { m_game.programs().selectDisc(index); });
 
     cmdDisc = button(this, "cmdDisc", QStringLiteral("Продолжить"), {Width - 244, Height - 40, 110, 28});
     cmdBack = button(this, "cmdBack", QStringLiteral("Отмена"), {Width - 126, Height - 40, 110, 28});
     connect(cmdDisc, &QPushButton::clicked, this, [this] { m_game.programs().insertDisc(); });
     connect(cmdBack, &QPushButton::clicked, this, &CityWindow::back);
+    setPointers({cmdBack, cmdDisc, CmbDisc});
 }
 
 void FrmDisc::closing() { m_game.programs().cancelDisc(); }
 
 void FrmDisc::activated()
 {
-    cmdBack->setCursor(Art::cursor(QStringLiteral("Point")));
     m_game.programs().discActivated();
 }
 

@@ -8,7 +8,6 @@
 #include <QEvent>
 #include <QFrame>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
 
@@ -88,12 +87,17 @@ FrmPrograms::FrmPrograms(core::Game &game, QWidget *parent) : CityWindow(game, c
     connect(cmdOther_disc, &QPushButton::clicked, this, [this] { m_game.programs().changeDisc(); });
     connect(cmdBack, &QPushButton::clicked, this, &CityWindow::back);
 
+    // A slot is its icon, name and file: a click on any of them installs it.
+    auto *slotClicks = new Clicks(this, [this](int slot) { m_game.programs().installSlot(slot); });
     for (QLabel *l : {ImgPrograms1, ImgPr[0], ImgPr[1], ImgPr[2], ImgPr[3], lblPr[0], lblPr[1], lblPr[2], lblPr[3],
                       lblF[0], lblF[1], lblF[2], lblF[3]}) {
         l->setMouseTracking(true);
         l->installEventFilter(this);
-        setGameCursor(l, l == ImgPrograms1 ? QStringLiteral("Pointer") : QStringLiteral("Point"));
+        if (const int slot = slotOf(l))
+            slotClicks->add(l, slot);
     }
+    setPointers({cmdBack, cmdOther_disc, ImgPr[0], ImgPr[1], ImgPr[2], ImgPr[3], lblPr[0], lblPr[1], lblPr[2],
+                 lblPr[3], lblF[0], lblF[1], lblF[2], lblF[3]});
     ShpVid->setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
@@ -107,17 +111,8 @@ int FrmPrograms::slotOf(QObject *o) const
 
 bool FrmPrograms::eventFilter(QObject *o, QEvent *e)
 {
-    if (e->type() == QEvent::MouseMove) {
+    if (e->type() == QEvent::MouseMove)
         m_game.programs().describeSlot(slotOf(o));
-    } else if (e->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent *>(e)->button() == Qt::LeftButton) {
-        if (const int slot = slotOf(o)) {
-            auto *w = static_cast<QWidget *>(o);
-            if (w->rect().contains(static_cast<QMouseEvent *>(e)->position().toPoint())) {
-                m_game.programs().installSlot(slot);
-                return true;
-            }
-        }
-    }
     return CityWindow::eventFilter(o, e);
 }
 
@@ -125,7 +120,6 @@ void FrmPrograms::closing() { m_game.programs().back(); }
 
 void FrmPrograms::activated()
 {
-    cmdBack->setCursor(Art::cursor(QStringLiteral("Point")));
     // Asks for a disc once the browser stands on the screen.
     QTimer::singleShot(0, this, [this] {
         if (isVisible())

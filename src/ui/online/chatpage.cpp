@@ -112,7 +112,7 @@ ChatPage::ChatPage(core::Game &game, QWidget *page) : QObject(page), m_game(game
     cmdVxod->setStyleSheet(QStringLiteral("#cmdVxod { color: #ffff80; font-weight: bold; text-decoration: underline;"
                                           " background: transparent; }"));
     setGameCursor(cmdVxod, QStringLiteral("Point"));
-    cmdVxod->installEventFilter(this);
+    (new Clicks(this, [&game](int) { game.browser().chat().enter(); }))->add(cmdVxod, 0);
 
     // The room.
     fmeLines = shape(page, QStringLiteral("fmeLines"), {16, 12, 548, 374}, black);
@@ -167,29 +167,6 @@ ChatPage::ChatPage(core::Game &game, QWidget *page) : QObject(page), m_game(game
     connect(cmdVixod, &QPushButton::clicked, this, [&chat] { chat.leave(); });
     connect(&game, &core::Game::changed, this, &ChatPage::refresh);
     refresh();
-}
-
-bool ChatPage::eventFilter(QObject *watched, QEvent *event)
-{
-    // The label acts on the release of a press; the second press of a double click, which
-    // comes as a double click, does not count.
-    if (watched == cmdVxod) {
-        switch (event->type()) {
-        case QEvent::MouseButtonPress:
-            m_pressed = true;
-            return true;
-        case QEvent::MouseButtonDblClick:
-            m_pressed = false;
-            return true;
-        case QEvent::MouseButtonRelease:
-            if (std::exchange(m_pressed, false))
-                m_game.browser().chat().enter();
-            return true;
-        default:
-            break;
-        }
-    }
-    return QObject::eventFilter(watched, event);
 }
 
 void ChatPage::refresh()

@@ -32,14 +32,10 @@ public:
     QPushButton *shpColor, *cmdColor, *cmdSend, *cmdVixod;
     QFrame *lblfon, *ShpNick, *Lne1, *fmeLines;
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     void refresh();
 
     core::Game &m_game;
-    bool m_pressed = false;   // cmdVxod is held down
 };
 
 } // namespace ui

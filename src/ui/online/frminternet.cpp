@@ -193,6 +193,8 @@ QWidget *FrmInternet::page(Page p) const { return pages->widget(int(p)); }
 
 void FrmInternet::buildPages()
 {
+    // The links to other sites act on a click.
+    auto *links = new Clicks(this, [this](int i) { m_game.browser().clickLinkB(i); });
     using namespace core::names;
     for (int i = 0; i < core::PageCount; ++i) {
         auto *w = new QWidget(pages);
@@ -233,7 +235,7 @@ void FrmInternet::buildPages()
     auto *fme = make<QFrame>(p, QStringLiteral("FmeSite"));
     fme->setGeometry(20, 144, 330, 120);
     fme->setFrameShape(QFrame::Box);
-    text(fme, QStringLiteral("lblFmeSite"), QStringLiteral("Ваш e-mail:"), {8, 4, 200, 18});
+    text(fme, QStringLiteral("FmeSiteCaption"), QStringLiteral("Ваш e-mail:"), {8, 4, 200, 18});
     text(fme, QStringLiteral("lblMail"), QStringLiteral("Ваш почтовый ящик:"), {4, 28, 136, 20}, false);
     make<QLineEdit>(fme, QStringLiteral("txtLetter"))->setGeometry(140, 26, 90, 22);
     text(fme, QStringLiteral("txtDomen"), QLatin1Char('@') + mailDomain(), {234, 28, 92, 18}, false);
@@ -331,8 +333,8 @@ void FrmInternet::buildPages()
         l->setProperty("link", true);
         setGameCursor(l, QStringLiteral("Point"));
     }
-    b0->installEventFilter(this);
-    b1->installEventFilter(this);
+    links->add(b0, 0);
+    links->add(b1, 1);
     text(p, QStringLiteral("lblNoF"), QStringLiteral("Не забывайте посещать наш сайт! Товары постоянно обновляются!"),
          {380, 230, 360, 40});
 
@@ -409,6 +411,8 @@ void FrmInternet::buildPages()
     text(p, QStringLiteral("lblZn2"), QStringLiteral("Пол искаемого:"), {20, 60, 160, 20});
     make<QRadioButton>(p, QStringLiteral("optZn1"), QStringLiteral("Женский"))->setGeometry(190, 58, 100, 22);
     make<QRadioButton>(p, QStringLiteral("optZn2"), QStringLiteral("Мужской"))->setGeometry(300, 58, 100, 22);
+    for (const char *name : {"optZn1", "optZn2"})
+        setGameCursor(p->findChild<QWidget *>(QString::fromLatin1(name)), QStringLiteral("Point"));
     line(p, QStringLiteral("lneZn2"), {20, 90, W, 2});
     text(p, QStringLiteral("lblZn3"), QStringLiteral("Возраст искаемого:"), {20, 104, 160, 20});
     list(p, QStringLiteral("cmbZn1"), {}, {190, 100, 140, 24});
@@ -441,7 +445,7 @@ void FrmInternet::buildPages()
     QLabel *b2 = text(p, item("lblB", 2), QString(), {50, 384, 400, 20});
     b2->setProperty("link", true);
     setGameCursor(b2, QStringLiteral("Point"));
-    b2->installEventFilter(this);
+    links->add(b2, 2);
 
     // The shops' and the job board's background: the pointer moving over it clears their
     // readouts.
@@ -463,20 +467,6 @@ void FrmInternet::buildPages()
             [this] { m_game.browser().galleryNext(); });
     connect(page(Page::Gallery)->findChild<QPushButton *>(QStringLiteral("cmdB")), &QPushButton::clicked, this,
             [this] { m_game.browser().galleryBack(); });
-}
-
-bool FrmInternet::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::MouseButtonRelease) {
-        const QString name = watched->objectName();
-        for (int i = 0; i < 3; ++i) {
-            if (name == item("lblB", i)) {
-                m_game.browser().clickLinkB(i);
-                return true;
-            }
-        }
-    }
-    return QDialog::eventFilter(watched, event);
 }
 
 void FrmInternet::refresh()

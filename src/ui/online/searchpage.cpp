@@ -1,5 +1,6 @@
 #include "searchpage.h"
 
+#include "../widgets.h"
 #include "core/game.h"
 #include "core/online/search.h"
 
@@ -19,10 +20,12 @@ SearchPage::SearchPage(core::Game &game, QWidget *page) : QObject(page), m_game(
     // A result is two lines: the address and the description.
     lbl1->setGeometry(lbl1->x(), 200, lbl1->width(), 40);
     lbl2->setGeometry(lbl2->x(), 250, lbl2->width(), 40);
+    auto *links = new Clicks(this, [this](int i) { core::Search(m_game).openResult(i); });
     for (QLabel *l : {lbl1, lbl2}) {
         l->setWordWrap(false);
         l->setFocusPolicy(Qt::TabFocus);
         l->installEventFilter(this);
+        links->add(l, l == lbl1 ? 0 : 1);
     }
     connect(cmdFind, &QPushButton::clicked, this, [this] { core::Search(m_game).startFind(); });
     connect(&game, &core::Game::changed, this, &SearchPage::refresh);
@@ -31,11 +34,11 @@ SearchPage::SearchPage(core::Game &game, QWidget *page) : QObject(page), m_game(
 
 bool SearchPage::eventFilter(QObject *watched, QEvent *event)
 {
-    const bool click = event->type() == QEvent::MouseButtonRelease;
+    // A click is the links' own (Clicks); the keyboard opens a link too.
     const bool key = event->type() == QEvent::KeyPress
                      && (static_cast<QKeyEvent *>(event)->key() == Qt::Key_Return
                          || static_cast<QKeyEvent *>(event)->key() == Qt::Key_Space);
-    if (click || key) {
+    if (key) {
         core::Search(m_game).openResult(watched == lbl1 ? 0 : 1);
         return true;
     }

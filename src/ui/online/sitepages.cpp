@@ -9,7 +9,6 @@
 #include <QEvent>
 #include <QLabel>
 #include <QListWidget>
-#include <QMouseEvent>
 #include <QPushButton>
 
 namespace ui {
@@ -61,10 +60,12 @@ void SitePages::refresh()
 
 JobsPage::JobsPage(core::Game &game, QWidget *page) : QObject(page), m_game(game)
 {
+    auto *jobs = new Clicks(this, [this](int i) { core::JobBoard(m_game).click(i); });
     for (int i = 1; i <= 6; ++i) {
         LblJ[i] = page->findChild<QLabel *>(item("LblJ", i));
         LblJ[i]->setMouseTracking(true);
         LblJ[i]->installEventFilter(this);
+        jobs->add(LblJ[i], i);
     }
     imgInet = page->findChild<QLabel *>(QStringLiteral("imgInet"));
     imgInet->installEventFilter(this);
@@ -92,11 +93,6 @@ bool JobsPage::eventFilter(QObject *watched, QEvent *event)
         case QEvent::Leave:
             light(0);
             break;
-        case QEvent::MouseButtonRelease:
-            if (static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton
-                && LblJ[i]->rect().contains(static_cast<QMouseEvent *>(event)->position().toPoint()))
-                core::JobBoard(m_game).click(i);
-            return true;
         default:
             break;
         }

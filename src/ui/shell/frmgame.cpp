@@ -9,6 +9,7 @@
 #include "core/shell/menu.h"
 #include "mainmenu.h"
 
+#include <QAbstractButton>
 #include <QCloseEvent>
 #include <QFontMetrics>
 #include <QLabel>
@@ -16,6 +17,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QTimer>
+#include <utility>
 
 namespace ui {
 
@@ -102,6 +104,8 @@ FigurePanel::FigurePanel(int index, const QString &caption, QRect tab, QWidget *
     m_header->setProperty("panelHeader", true);
     setGeometry(tab);
     m_header->setGeometry(1, 1, tab.width() - 2, tab.height() - 2);
+    // The tab, its caption included, acts on a click.
+    (new Clicks(this, [this](int i) { emit clicked(i); }))->add(this, index);
 }
 
 void FigurePanel::place(QRect r, bool open)
@@ -115,11 +119,6 @@ void FigurePanel::place(QRect r, bool open)
         raise();
 }
 
-void FigurePanel::mousePressEvent(QMouseEvent *e)
-{
-    if (e->button() == Qt::LeftButton)
-        emit clicked(m_index);
-}
 
 // --- FrmGame -------------------------------------------------------------------------------------
 
@@ -383,10 +382,26 @@ void FrmGame::buildTaskbar()
         ++n;
     }
 
-    for (QLabel *l : std::initializer_list<QLabel *>{ptrStart, quick[0], quick[1], quick[2], quick[3],
-                                                     ImgTrey, ImgSnd}) {
-        l->setMouseTracking(true);
-        l->installEventFilter(this);
+    // The Start button, the quick-launch icons, the sound icon and the tray act on a click.
+    const std::array<QLabel *, 7> taskbar = {ptrStart, quick[0], quick[1], quick[2], quick[3], ImgSnd, ImgTrey};
+    auto *clicks = new Clicks(this, [this](int i) {
+        core::Desktop &desk = m_game.desktop();
+        if (i == 0) {
+            desk.clickStart();
+        } else if (i <= 4) {
+            desk.clickQuick(core::Quick(i - 1));
+        } else if (i == 5) {
+            desk.clickSound();
+            ImgSnd->setToolTip(m_game.shell().soundOff ? QStringLiteral("Звук выключен")
+                                                       : QStringLiteral("Звук включён"));
+        } else {
+            desk.clickTray();
+        }
+    });
+    for (size_t i = 0; i < taskbar.size(); ++i) {
+        taskbar[i]->setMouseTracking(true);
+        taskbar[i]->installEventFilter(this);
+        clicks->add(taskbar[i], int(i));
     }
 }
 
@@ -531,8 +546,14 @@ void FrmGame::refreshStrip()
     const core::Strip &s = m_game.shell().strip;
     const bool wasVisible = cmdOK->isVisible();
     lblAdv->setText(s.text);
-    // The strip grows when its text needs more lines than the height it was given.
-    const int height = std::max(s.height, lblAdv->heightForWidth(281));
+    // The strip is as high as the game says (25 holds one line); it grows when its text
+    // needs more lines than that height holds.
+    lblAdv->ensurePolished();
+    lblAdv->setGeometry(192, 48, 281, s.height);
+    const QRect room = lblAdv->contentsRect();
+    const int lines =
+        lblAdv->fontMetrics().boundingRect(QRect(0, 0, room.width(), 100000), Qt::TextWordWrap, s.text).height();
+    const int height = lines <= room.height() ? s.height : std::max(s.height, lblAdv->heightForWidth(281));
     lblAdv->setGeometry(192, 48, 281, height);
     cmdOK->setGeometry(192, height + 47, 281, 25);
     cmdOK->setText(m_game.stripButtonCaption());
@@ -583,46 +604,25 @@ bool FrmGame::eventFilter(QObject *watched, QEvent *event)
         }
         return false;
     }
-    const bool press = event->type() == QEvent::MouseButtonPress
-                       && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton;
-    const bool move = event->type() == QEvent::MouseMove;
-    if (!press && !move)
+    if (event->type() != QEvent::MouseMove)
         return false;
     core::Desktop &desk = m_game.desktop();
     if (watched == ptrStart) {
-        if (press)
-            desk.clickStart();
-        else
-            desk.pointerOverStart();
+        desk.pointerOverStart();
         return true;
     }
     for (size_t i = 0; i < quick.size(); ++i) {
         if (watched == quick[i]) {
-            if (press)
-                desk.clickQuick(core::Quick(i));
-            else
-                desk.pointerOverQuick(core::Quick(i));
+            desk.pointerOverQuick(core::Quick(i));
             return true;
         }
     }
-    if (watched == ImgSnd) {
-        if (press) {
-            desk.clickSound();
-            ImgSnd->setToolTip(m_game.shell().soundOff ? QStringLiteral("Звук выключен")
-                                                       : QStringLiteral("Звук включён"));
-        }
-        return true;
-    }
-    if (watched == ImgTrey) {
-        if (press)
-            desk.clickTray();
-        return true;
-    }
-    return false;
+    return watched == ImgSnd || watched == ImgTrey;
 }
 
 void FrmGame::mousePressEvent(QMouseEvent *e)
 {
+    m_desktopPressed = false;
     if (e->button() != Qt::LeftButton)
         return;
     if (e->position().y() < TitleHeight) {
@@ -630,8 +630,28 @@ void FrmGame::mousePressEvent(QMouseEvent *e)
         m_dragFrom = e->globalPosition().toPoint() - frameGeometry().topLeft();
         return;
     }
-    // Everywhere else the window is the desktop surface.
-    m_game.clickDesktop();
+    // Everywhere else the window is the desktop surface, which acts on a click.
+    m_desktopPressed = true;
+}
+
+void FrmGame::mouseReleaseEvent(QMouseEvent *e)
+{
+    if (e->button() == Qt::LeftButton && std::exchange(m_desktopPressed, false)
+        && onDesktop(e->position().toPoint()))
+        m_game.clickDesktop();
+}
+
+bool FrmGame::onDesktop(QPoint p) const
+{
+    if (!rect().contains(p) || p.y() < TitleHeight)
+        return false;
+    // Controls, panels and the Start menu take their own clicks; pictures and frames that
+    // let a press through are the desktop.
+    for (const QWidget *w = childAt(p); w && w != this; w = w->parentWidget())
+        if (w->testAttribute(Qt::WA_NoMousePropagation) || qobject_cast<const QAbstractButton *>(w)
+            || w->inherits("ui::FigurePanel") || w->inherits("ui::FrmPusk"))
+            return false;
+    return true;
 }
 
 void FrmGame::mouseMoveEvent(QMouseEvent *e)

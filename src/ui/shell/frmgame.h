@@ -31,11 +31,6 @@ public:
 signals:
     void clicked(int index);
 
-protected:
-    void mousePressEvent(QMouseEvent *e) override;
-    // The second press of a double-click is no second click.
-    void mouseDoubleClickEvent(QMouseEvent *) override {}
-
 private:
     int m_index;
     bool m_open = false;
@@ -91,6 +86,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void mousePressEvent(QMouseEvent *e) override;
     void mouseMoveEvent(QMouseEvent *e) override;
+    void mouseReleaseEvent(QMouseEvent *e) override;
+    // The second press of a double click is no click.
     void mouseDoubleClickEvent(QMouseEvent *) override {}
 
 private:
@@ -108,6 +105,9 @@ private:
     QString m_lookKey;   // colours last applied
     QPoint m_dragFrom;
     bool m_dragging = false;
+    bool m_desktopPressed = false;
+    // Whether a point of the window is the desktop surface, not the title or a control.
+    bool onDesktop(QPoint p) const;
 };
 
 } // namespace ui

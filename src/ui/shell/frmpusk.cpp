@@ -43,6 +43,10 @@ FrmPusk::FrmPusk(core::Game &game, QWidget *desktop) : QFrame(desktop), m_game(g
     shp->setStyleSheet(QStringLiteral("background: rgb(192, 192, 255);"));
     shp->setAttribute(Qt::WA_TransparentForMouseEvents);
     shp->hide();
+    auto *clicks = new Clicks(this, [this](int i) {
+        hide();
+        m_game.startMenu().choose(i);
+    });
     for (int i = 0; i < 5; ++i) {
         img[size_t(i)] = plainLabel(this, item("img", i));
         lbl[size_t(i)] = plainLabel(this, item("lbl", i), core::StartMenu::caption(i));
@@ -51,6 +55,7 @@ FrmPusk::FrmPusk(core::Game &game, QWidget *desktop) : QFrame(desktop), m_game(g
             l->setMouseTracking(true);
             l->installEventFilter(this);
             setGameCursor(l, QStringLiteral("Point"));
+            clicks->add(l, i);
         }
     }
     setGameCursor(this, QStringLiteral("Pointer"));
@@ -106,12 +111,6 @@ bool FrmPusk::eventFilter(QObject *watched, QEvent *event)
             continue;
         if (event->type() == QEvent::MouseMove) {
             m_game.startMenu().hover(i);
-            return true;
-        }
-        if (event->type() == QEvent::MouseButtonPress
-            && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
-            hide();
-            m_game.startMenu().choose(i);
             return true;
         }
     }

@@ -23,6 +23,8 @@ FrmVictory::FrmVictory(core::Game &game, QWidget *parent) : QDialog(parent), m_g
         "#lblG, #lblCheats { color: white; font-family: \"Comic Relief\"; font-weight: bold; }"
         "#lblG { font-size: 13px; } #lblCheats { font-size: 14px; }"
         "#lblCong, #lblCong2 { color: white; background: rgba(0, 0, 0, 120); padding: 2px 6px; font-size: 13px; }"
+        // One paragraph: lblCong2's first line follows lblCong's last at the lines' pitch.
+        "#lblCong { padding-bottom: 0; } #lblCong2 { padding-top: 0; }"
         "#lblCheats { background: rgba(0, 0, 0, 120); padding: 0 6px; }"
         "#txtCod { font-family: \"Comic Relief\"; font-size: 14px; background: white; border: 1px solid #404040; }"
         "QPushButton { background: #D4D0C8; border: 1px solid; border-color: #ffffff #404040 #404040 #ffffff; }"
@@ -36,11 +38,14 @@ FrmVictory::FrmVictory(core::Game &game, QWidget *parent) : QDialog(parent), m_g
                          QStringLiteral("Поздравляем! Вы победили! Вообще игра закончена, но если хотите, то вы можете сыграть в неё заново на более сложном уровне, либо"));
     lblCong2 = plainLabel(this, QStringLiteral("lblCong2"),
                           QStringLiteral("продолжить эту игру, используя коды! Для вызова окна для набора читов в главном окне два раза кликните по его заголовку - надписи \"Шпындрик 2005\". Удачи и спасибо за игру в эту игру!"));
-    // The two texts read as one block, each as tall as its wrapped lines.
+    // The two texts read as one paragraph, each as tall as its wrapped lines: lblCong2's
+    // first line stands one line pitch under lblCong's last.
     int y = 34;
     for (QLabel *l : {lblCong, lblCong2}) {
         l->setWordWrap(true);
         l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        // No indent of the label's own above the first line: the padding is all there is.
+        l->setIndent(0);
         l->ensurePolished();
         const int h = l->heightForWidth(448);
         l->setGeometry(16, y, 448, h);

@@ -7,7 +7,6 @@
 
 #include <QEvent>
 #include <QLabel>
-#include <QMouseEvent>
 
 namespace ui {
 
@@ -28,6 +27,7 @@ constexpr int CaptionWidth = 120;
 
 MainMenuView::MainMenuView(core::Game &game, QWidget *window) : QObject(window), m_game(game)
 {
+    auto *clicks = new Clicks(this, [this](int i) { m_game.menu().open(i); });
     for (int i = 0; i < core::MenuEntries; ++i) {
         const QPoint at = iconPosition(i);
         QLabel *icon = plainLabel(window, item("img", i));
@@ -42,6 +42,7 @@ MainMenuView::MainMenuView(core::Game &game, QWidget *window) : QObject(window),
             l->setMouseTracking(true);
             l->installEventFilter(this);
             setGameCursor(l, QStringLiteral("Point"));
+            clicks->add(l, i);
         }
         img[size_t(i)] = icon;
         lbl[size_t(i)] = caption;
@@ -61,12 +62,6 @@ bool MainMenuView::eventFilter(QObject *watched, QEvent *event)
     const int i = indexOf(watched);
     if (i < 0)
         return false;
-    if (event->type() == QEvent::MouseButtonPress
-        && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
-        if (static_cast<QWidget *>(watched)->isEnabled())
-            m_game.menu().open(i);
-        return true;
-    }
     if (event->type() == QEvent::MouseMove) {
         m_game.menu().hover(i);
         return true;
