@@ -145,7 +145,6 @@ FrmXacker::FrmXacker(core::Game &game, QWidget *parent) : QDialog(parent), m_gam
     cmdBack = button(this, QStringLiteral("cmdBack"), QString(), QRect(566, 432, 42, 40));
     cmdBack->setIcon(Art::icon(QStringLiteral("Arrow4")));
     cmdBack->setIconSize(QSize(32, 32));
-    cmdBack->setToolTip(QStringLiteral("Назад"));
 
     tmrHack = new QTimer(this);
     tmrHack->setObjectName(QStringLiteral("tmrHack"));
