@@ -249,8 +249,8 @@ private slots:
         VERIFY_NO_SURPRISES(*fake);
     }
 
-    // The row the player picked, picked again by the space bar after Qt made the first row
-    // current: the keyboard alone reaches every row.
+    // The space bar picks the row Qt made current as the focus came in: the keyboard alone
+    // reaches every row, the first one too.
     void theSpaceBarPicksTheRowTheFocusCameTo()
     {
         withList(QStringLiteral("LstT"), [&](QListWidget *l, const Readout &readout) {
