@@ -81,7 +81,7 @@ PickList::PickList(QWidget *parent) : QListWidget(parent)
             emit playerSelected();
         currentPicked();
     });
-    connect(this, &QListWidget::itemClicked, this, &PickList::clicked);
+    connect(this, &QListWidget::itemClicked, this, &PickList::clickedRow);
 }
 
 template <class Handler>
@@ -122,7 +122,7 @@ void PickList::currentPicked()
 }
 
 // A click picks its row, the current one too, unless its press has just picked it.
-void PickList::clicked(QListWidgetItem *item)
+void PickList::clickedRow(QListWidgetItem *item)
 {
     const int row = this->row(item);
     const bool pickedByPress = row == m_pressPicked;

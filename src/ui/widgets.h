@@ -78,7 +78,7 @@ private:
     template <class Handler>
     void act(Handler handler);
     void currentPicked();
-    void clicked(QListWidgetItem *item);
+    void clickedRow(QListWidgetItem *item);
     int m_acting = 0;
     int m_act = 0;            // counts the player's acts
     int m_pickedAct = -1;     // the act and row last reported
