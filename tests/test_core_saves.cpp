@@ -1,4 +1,8 @@
 #include "core/game.h"
+#include "core/online/console.h"
+#include "core/online/mail.h"
+#include "core/online/messenger.h"
+#include "core/text.h"
 #include "core/savegames/record.h"
 #include "core/savegames/saves.h"
 #include "core/savegames/slotfile.h"
@@ -522,6 +526,75 @@ private slots:
         QCOMPARE(s.sv().dialog().names[1], QStringLiteral("Пусто"));   // the edit is dropped
         QCOMPARE(saves::readIndex(s.index())->at(5), QStringLiteral("Автосохр. 2"));
         QVERIFY(QFile::exists(s.file(QStringLiteral("Автосохр. 2.svh"))));
+        VERIFY_NO_SURPRISES(s.fake);
+    }
+
+    // --- Typed texts ---------------------------------------------------------------------------
+    // Every text the player types that reaches a saved game, each far longer than a record
+    // holds (a paste), all at once: each is cut to what its box takes, and the game saves and
+    // loads. (Before, the messenger's e-mail or a proxy typed on the console broke every
+    // later save.)
+    void typedTextsAtTheirLongestStillSaveAndLoad()
+    {
+        Saving s;
+        core::Game &g = s.game;
+        const QString paste(saves::MaxRecordLength + 100, QChar(0x0416));   // "ЖЖЖ..."
+        core::NewGameChoice c = choiceFor(2);
+        c.name = paste;
+        startNewGame(g, s.fake, c);
+        core::Online &o = g.state().online;
+
+        s.fake.inputAnswers.push_back(paste);   // the messenger's primary e-mail
+        s.fake.expectBoxes(1);
+        g.messenger().registerUin();
+        g.messenger().editFind(paste);
+        s.fake.inputAnswers.push_back(paste);   // too long a mail login is refused
+        s.fake.inputAnswers.push_back(paste.left(9));
+        s.fake.expectBoxes(2);
+        core::Mail(g).create();
+        core::Mail(g).create();
+        // The three proxies, typed on the console's command line.
+        core::ConsoleView &v = g.session().console;
+        v.stage = 15;
+        v.proxySetup = true;
+        v.hackTimer = false;
+        v.readout = QStringLiteral("Введите первый прокси сервер:");
+        for (int i = 0; i < 3; ++i) {
+            QVERIFY(g.console().editCommand(paste));
+            QCOMPARE(v.command.size(), core::TypedLength);
+            g.console().submit();
+            s.fake.draws({0.3});
+            g.console().hackTimerFired();
+        }
+
+        const struct {
+            const char *what;
+            QString typed;
+            int length;
+        } typed[] = {
+            {"nick", g.shell().settings.playerName, core::TypedLength},
+            {"primary e-mail", o.icqEmail, core::TypedLength},
+            {"number sought", o.icqFind, 9},
+            {"mail login", o.mailLogin, 9},
+            {"first proxy", o.proxyIn[0], core::TypedLength},
+            {"second proxy", o.proxyIn[1], core::TypedLength},
+            {"third proxy", o.proxyIn[2], core::TypedLength},
+        };
+        for (const auto &t : typed)
+            QVERIFY2(t.typed == paste.left(t.length), t.what);
+
+        QVERIFY(s.saveAs(0, paste));
+        QCOMPARE(s.sv().dialog().names[0], paste.left(saves::MaxNameLength));
+        startNewGame(g, s.fake, choiceFor(2));
+        QVERIFY(s.loadFrom(0));
+        const core::Online &back = g.state().online;
+        const std::array<QString, 3> proxies{typed[4].typed, typed[5].typed, typed[6].typed};
+        QCOMPARE(g.shell().settings.playerName, typed[0].typed);
+        QCOMPARE(back.icqEmail, typed[1].typed);
+        QCOMPARE(back.icqFind, typed[2].typed);
+        QCOMPARE(back.mailLogin, typed[3].typed);
+        QCOMPARE(back.proxyIn, proxies);
+        QVERIFY(s.saveAs(1, QStringLiteral("b")));   // and every later save
         VERIFY_NO_SURPRISES(s.fake);
     }
 };

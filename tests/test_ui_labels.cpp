@@ -10,6 +10,11 @@
 #include "ui/windows.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QListWidget>
+#include <QMap>
+#include <QSet>
+#include <QTabBar>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -225,6 +230,61 @@ private slots:
         QVERIFY(!b->text().isEmpty());
         const QString fault = overflow(b);
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    }
+
+    // --- Tool tips ---------------------------------------------------------------------------
+    // Only the main window's quick-launch icons, the firewall icon and the sound icon carry a
+    // tool tip, with their own texts; no other control of any window has one, nor a tab or an
+    // entry of a list.
+    void onlyTheNamedControlsHaveToolTips()
+    {
+        FakePlatform fake;
+        core::Game game(fake);
+        ui::Windows windows(game);
+        fake.expectBoxes(1);
+        QVERIFY(game.newGame(choiceFor(2)));
+        game.notifyChanged();
+        const QMap<QString, QStringList> allowed = {
+            {QStringLiteral("imgCM"), {QStringLiteral("ICQ 2005")}},
+            {QStringLiteral("ImgRU"), {QStringLiteral("Documents Reader")}},
+            {QStringLiteral("ImgVC"), {QStringLiteral("Super CD Writer")}},
+            {QStringLiteral("ImgW"), {QStringLiteral("HomeSite")}},
+            {QStringLiteral("ImgWall"), {QStringLiteral("Internet Security")}},
+            {QStringLiteral("ImgSnd"), {QStringLiteral("Звук включён"), QStringLiteral("Звук выключен")}},
+        };
+        QStringList faults;
+        QSet<QString> seen;
+        int walked = 0;
+        for (QWidget *top : QApplication::topLevelWidgets()) {
+            QList<QWidget *> all = top->findChildren<QWidget *>();
+            all.prepend(top);
+            for (QWidget *w : all) {
+                ++walked;
+                const QString where = top->objectName() + QLatin1Char('.') + w->objectName();
+                if (!w->toolTip().isEmpty()) {
+                    if (w->window() == windows.frmGame && allowed.value(w->objectName()).contains(w->toolTip()))
+                        seen << w->objectName();
+                    else
+                        faults << where + QStringLiteral(": ") + w->toolTip();
+                }
+                if (auto *tabs = qobject_cast<QTabBar *>(w))
+                    for (int i = 0; i < tabs->count(); ++i)
+                        if (!tabs->tabToolTip(i).isEmpty())
+                            faults << where + QStringLiteral(" tab ") + tabs->tabText(i);
+                if (auto *list = qobject_cast<QListWidget *>(w))
+                    for (int i = 0; i < list->count(); ++i)
+                        if (!list->item(i)->toolTip().isEmpty())
+                            faults << where + QStringLiteral(" entry ") + list->item(i)->text();
+                if (auto *box = qobject_cast<QComboBox *>(w))
+                    for (int i = 0; i < box->count(); ++i)
+                        if (!box->itemData(i, Qt::ToolTipRole).toString().isEmpty())
+                            faults << where + QStringLiteral(" entry ") + box->itemText(i);
+            }
+        }
+        QVERIFY(walked > 500);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1String("\n"))));
+        seen.remove(QStringLiteral("ImgSnd"));   // the sound icon's comes with the sound's state
+        QCOMPARE(seen.size(), allowed.size() - 1);
     }
 
     // A message box over any window writes its text and its button in the game's plain

@@ -2,6 +2,7 @@
 #include "core/savegames/saves.h"
 #include "core/savegames/slotfile.h"
 #include "core/shell/startmenu.h"
+#include "core/text.h"
 #include "fakeplatform.h"
 #include "savinggame.h"
 #include "testgame.h"
@@ -9,9 +10,12 @@
 #include "ui/savegames/frmso.h"
 #include "ui/shell/frmgame.h"
 #include "ui/shell/frmstart.h"
+#include "ui/qtplatform.h"
 #include "ui/windows.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QInputDialog>
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
@@ -129,6 +133,62 @@ private slots:
             QVERIFY(game->shell().clock.enabled);
         });
         QVERIFY(!QFile::exists(file(QStringLiteral("Игра два.svh"))));
+        VERIFY_NO_SURPRISES(*fake);
+    }
+
+    // Every box whose text reaches a saved game takes no more than its length, and a longer
+    // paste is cut to it: the nick, the console's command line, the messenger's boxes, the
+    // chat's nick, the slot names and the input box (the mail login, the primary e-mail).
+    void typedBoxesTakeTheirLengthOnly()
+    {
+        fake->expectBoxes(1);
+        game->newGame(choiceFor(2));
+        const QString paste(core::saves::MaxRecordLength + 100, QChar(0x0416));   // "ЖЖЖ..."
+        const struct {
+            const char *window, *box;
+            int length;
+        } boxes[] = {
+            {"frmStart", "txtName", core::TypedLength},
+            {"frmXacker", "txtCmd", core::TypedLength},
+            {"frmICQ", "txtUin", 9},
+            {"frmICQ", "txtPass", 8},
+            {"frmICQ", "txtfind", 9},
+            {"frmInternet", "TxtNick", 8},
+        };
+        for (const auto &b : boxes) {
+            QLineEdit *line = nullptr;
+            for (QWidget *top : QApplication::topLevelWidgets())
+                if (top->objectName() == QLatin1String(b.window))
+                    line = top->findChild<QLineEdit *>(QLatin1String(b.box));
+            QVERIFY2(line, b.box);
+            QVERIFY2(line->maxLength() == b.length, b.box);
+            line->selectAll();
+            line->insert(paste);
+            QVERIFY2(line->text() == paste.left(b.length), b.box);
+        }
+        withDialog(SaveMode::Save, [&](ui::FrmSO *d) {
+            for (int i = 0; i < core::saves::FirstAutosaveSlot; ++i) {
+                click(d, QStringLiteral("optSlot(%1)").arg(i));
+                box(d, i)->selectAll();
+                box(d, i)->insert(paste);
+                QCOMPARE(box(d, i)->text(), paste.left(core::saves::MaxNameLength));
+            }
+        });
+        ui::QtPlatform platform;
+        platform.setMainWindow(windows->frmGame);
+        then([&] {
+            auto *dialog = qobject_cast<QInputDialog *>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            QLineEdit *line = dialog->findChild<QLineEdit *>();
+            QVERIFY(line);
+            QCOMPARE(line->maxLength(), core::TypedLength);
+            line->selectAll();
+            line->insert(paste);
+            dialog->accept();
+        });
+        const std::optional<QString> typed =
+            platform.inputBox(QStringLiteral("Какой у вас будет логин?"), QStringLiteral("Выбор логина"), QString());
+        QCOMPARE(typed.value_or(QString()), paste.left(core::TypedLength));
         VERIFY_NO_SURPRISES(*fake);
     }
 

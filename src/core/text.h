@@ -41,4 +41,10 @@ inline bool inTextBand(const QString &text, const QString &low, const QString &h
 // control characters.
 bool savableText(const QString &text);
 
+// The most characters the player types where a box has no length of its own: the nick, the
+// console's command line, the answer of an input box. Every box whose text reaches a saved
+// game takes no more, and the rules cut what comes by another road, so a saved game with all
+// of them full stays far below the record's limit.
+constexpr int TypedLength = 64;
+
 } // namespace core

@@ -2,6 +2,7 @@
 
 #include "art.h"
 #include "widgets.h"
+#include "core/text.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -102,9 +103,11 @@ std::optional<QString> QtPlatform::inputBox(const QString &prompt, const QString
         if (screen)
             label->setMaximumWidth(screen->availableGeometry().width() * 3 / 4);
     }
-    // What is typed here may go into a saved game (the mail login).
-    if (auto *box = dlg.findChild<QLineEdit *>())
+    // What is typed here may go into a saved game (the mail login, the messenger's e-mail).
+    if (auto *box = dlg.findChild<QLineEdit *>()) {
+        box->setMaxLength(core::TypedLength);
         refuseUnsavable(box);
+    }
     dlg.setOkButtonText(QStringLiteral("ОК"));
     dlg.setCancelButtonText(QStringLiteral("Отмена"));
     if (dlg.exec() != QDialog::Accepted)

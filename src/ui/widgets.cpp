@@ -73,6 +73,67 @@ void syncItems(QComboBox *box, const QStringList &texts)
     box->addItems(texts);
 }
 
+PickList::PickList(QWidget *parent) : QListWidget(parent)
+{
+    connect(this, &QListWidget::currentRowChanged, this, &PickList::currentPicked);
+    connect(this, &QListWidget::itemSelectionChanged, this, [this] {
+        if (playerActing())
+            emit playerSelected();
+        currentPicked();
+    });
+    connect(this, &QListWidget::itemClicked, this, &PickList::clickedRow);
+}
+
+template <class Handler>
+void PickList::act(Handler handler)
+{
+    if (m_acting == 0)
+        ++m_act;
+    ++m_acting;
+    handler();
+    --m_acting;
+}
+
+void PickList::mousePressEvent(QMouseEvent *e)
+{
+    m_pressPicked = -1;
+    act([&] { QListWidget::mousePressEvent(e); });
+    if (m_pickedAct == m_act)
+        m_pressPicked = m_pickedRow;
+}
+void PickList::mouseMoveEvent(QMouseEvent *e) { act([&] { QListWidget::mouseMoveEvent(e); }); }
+void PickList::mouseReleaseEvent(QMouseEvent *e) { act([&] { QListWidget::mouseReleaseEvent(e); }); }
+void PickList::mouseDoubleClickEvent(QMouseEvent *e) { act([&] { QListWidget::mouseDoubleClickEvent(e); }); }
+void PickList::keyPressEvent(QKeyEvent *e) { act([&] { QListWidget::keyPressEvent(e); }); }
+void PickList::inputMethodEvent(QInputMethodEvent *e) { act([&] { QListWidget::inputMethodEvent(e); }); }
+
+// The current row, once per act, when the player's act leaves it selected.
+void PickList::currentPicked()
+{
+    const QListWidgetItem *current = currentItem();
+    if (!playerActing() || !current || !current->isSelected())
+        return;
+    const int row = this->row(current);
+    if (m_pickedAct == m_act && m_pickedRow == row)
+        return;
+    m_pickedAct = m_act;
+    m_pickedRow = row;
+    emit picked(row);
+}
+
+// A click picks its row, the current one too, unless its press has just picked it.
+void PickList::clickedRow(QListWidgetItem *item)
+{
+    const int row = this->row(item);
+    const bool pickedByPress = row == m_pressPicked;
+    m_pressPicked = -1;
+    if (pickedByPress)
+        return;
+    m_pickedAct = m_act;
+    m_pickedRow = row;
+    emit picked(row);
+}
+
 QItemSelectionModel::SelectionFlags ListBox::selectionCommand(const QModelIndex &index,
                                                               const QEvent *event) const
 {

@@ -52,11 +52,48 @@ void setWindowStyle(QWidget *window, int pixelSize, const QString &sheet);
 // A label that shows plain text only.
 QLabel *plainLabel(QWidget *parent, const QString &name, const QString &text = QString());
 
+// A list that acts on the player's picks only. Qt makes a row current by itself (focus
+// coming in by Tab, a refill): that picks nothing. Windows connect `picked` for a list whose
+// row the player chooses, `playerSelected` for a list of several picks, never Qt's own
+// change signals. (A combo box's pick is its `activated`.)
+class PickList : public QListWidget {
+    Q_OBJECT
+public:
+    explicit PickList(QWidget *parent = nullptr);
+    // Whether the list is handling a click or a key of the player's.
+    bool playerActing() const { return m_acting > 0; }
+
+signals:
+    // The player picked this row: clicked it, or moved to it or selected it with a key.
+    void picked(int row);
+    // The player changed which rows are selected.
+    void playerSelected();
+
+protected:
+    void mousePressEvent(QMouseEvent *e) override;
+    void mouseMoveEvent(QMouseEvent *e) override;
+    void mouseReleaseEvent(QMouseEvent *e) override;
+    void mouseDoubleClickEvent(QMouseEvent *e) override;
+    void keyPressEvent(QKeyEvent *e) override;
+    void inputMethodEvent(QInputMethodEvent *e) override;
+
+private:
+    template <class Handler>
+    void act(Handler handler);
+    void currentPicked();
+    void clickedRow(QListWidgetItem *item);
+    int m_acting = 0;
+    int m_act = 0;            // counts the player's acts
+    int m_pickedAct = -1;     // the act and row last reported
+    int m_pickedRow = -1;
+    int m_pressPicked = -1;   // the row the last mouse press picked
+};
+
 // A list of the game's: a click on its blank part or a Ctrl+click keeps the selection;
 // only the window clears it.
-class ListBox : public QListWidget {
+class ListBox : public PickList {
 public:
-    using QListWidget::QListWidget;
+    using PickList::PickList;
 
 protected:
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex &index,

@@ -264,7 +264,7 @@ bool Console::editCommand(const QString &text)
 {
     if (!savableText(text))
         return false;
-    view().command = text;
+    view().command = text.left(TypedLength);
     m_game.sound(Sound::Type);
     return true;
 }

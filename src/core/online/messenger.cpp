@@ -18,11 +18,12 @@ QString credentials(const QString &uin, const QString &password)
     return QStringLiteral("Ваш уин - ") + uin + QStringLiteral("\r\nВаш пароль - ") + password;
 }
 
-// What a box keeps of a typed text: "^" and control characters never enter a saved game.
+// What a box keeps of a typed text: "^" and control characters never enter a saved game,
+// nor more than a box takes.
 QString savable(QString text)
 {
     text.removeIf([](QChar c) { return c == QLatin1Char('^') || c.category() == QChar::Other_Control; });
-    return text;
+    return text.left(TypedLength);
 }
 
 } // namespace

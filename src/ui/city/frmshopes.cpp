@@ -166,11 +166,7 @@ FrmShopes::FrmShopes(core::Game &game, QWidget *parent)
     lblSos->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     cmdBuy = button(discs, QStringLiteral("cmdBuy"), QStringLiteral("Купить"),
                     {8, 334 - RowHeight - 8, 224, RowHeight});
-    connect(LstCd, &QListWidget::itemClicked, this, &FrmShopes::showDisc);
-    connect(LstCd, &QListWidget::currentItemChanged, this, [this](QListWidgetItem *current) {
-        if (current && current->isSelected())
-            showDisc(current);
-    });
+    connect(LstCd, &PickList::picked, this, [this](int row) { showDisc(LstCd->item(row)); });
     connect(cmdBuy, &QPushButton::clicked, this, &FrmShopes::buyDisc);
 
     for (int i = 0; i < 3; ++i) {

@@ -15,6 +15,8 @@ class QPushButton;
 
 namespace ui {
 
+class PickList;
+
 class FrmShopes : public CityWindow {
     Q_OBJECT
 public:
@@ -41,7 +43,7 @@ public:
     QPushButton *CmdLookLike;
     // Software discs.
     QLabel *imgCD, *lblSos;
-    QListWidget *LstCd;
+    PickList *LstCd;
     QPushButton *cmdBuy;
     QPushButton *cmdBack;
 

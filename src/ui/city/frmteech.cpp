@@ -100,11 +100,7 @@ FrmTeech::FrmTeech(core::Game &game, QWidget *parent) : CityWindow(game, core::W
     cmdBack->setIcon(Art::icon(QStringLiteral("Arrow4")));
     cmdBack->setIconSize(QSize(32, 32));
 
-    connect(LstBooks, &QListWidget::itemClicked, this, &FrmTeech::pickBook);
-    connect(LstBooks, &QListWidget::currentItemChanged, this, [this](QListWidgetItem *current) {
-        if (current && current->isSelected())
-            pickBook(current);
-    });
+    connect(LstBooks, &PickList::picked, this, [this](int row) { pickBook(LstBooks->item(row)); });
     connect(cmdBooks, &QPushButton::clicked, this, &FrmTeech::buyBook);
     core::Study &s = m_game.study();
     connect(CmdHi1, &QPushButton::clicked, this, [&s] { s.enrolSchool(); });

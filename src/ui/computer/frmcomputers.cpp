@@ -213,12 +213,7 @@ FrmComputers::FrmComputers(core::Game &game, QWidget *parent)
     lstUnUsed->setGeometry(8, HeaderHeight + 6, 200, 186);
     cmd1 = button(FmeUnUsed, QStringLiteral("cmd1"), QStringLiteral("Поставить/Заменить"), {8, 220, 200, 28});
     cmd2 = button(FmeUnUsed, QStringLiteral("cmd2"), QStringLiteral("Продать за 1/2 цены"), {8, 252, 200, 28});
-    connect(lstUnUsed, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem *it) { m_game.computers().selectUnused(lstUnUsed->row(it)); });
-    connect(lstUnUsed, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (row >= 0 && row != m_game.computers().view().selected)
-            m_game.computers().selectUnused(row);
-    });
+    connect(lstUnUsed, &PickList::picked, this, [this](int row) { m_game.computers().selectUnused(row); });
     connect(cmd1, &QPushButton::clicked, this, [this] { m_game.computers().fit(); });
     connect(cmd2, &QPushButton::clicked, this, [this] { m_game.computers().sell(); });
 
@@ -235,12 +230,7 @@ FrmComputers::FrmComputers(core::Game &game, QWidget *parent)
     lstInst = make<ListBox>(fmeInst, QStringLiteral("lstInst"));
     lstInst->setGeometry(8, HeaderHeight + 6, 200, 218);
     cmdInst = button(fmeInst, QStringLiteral("cmdInst"), QStringLiteral("Мучить"), {8, 252, 200, 28});
-    connect(lstInst, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem *it) { m_game.computers().selectTunable(lstInst->row(it)); });
-    connect(lstInst, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (row >= 0 && row != m_game.computers().view().tunable)
-            m_game.computers().selectTunable(row);
-    });
+    connect(lstInst, &PickList::picked, this, [this](int row) { m_game.computers().selectTunable(row); });
     connect(cmdInst, &QPushButton::clicked, this, [this] { m_game.computers().openPanel(); });
     buildTuning();
 
@@ -382,12 +372,7 @@ void FrmComputers::buildTuning()
     lblDanger2->setProperty("danger", true);
     cmdApplyModem = button(fmeModem, QStringLiteral("cmdApplyModem"), QStringLiteral("Запустить"),
                            {398, HeaderHeight + 140, 110, 28});
-    connect(lstPr, &QListWidget::itemClicked, this,
-            [this, &pcs](QListWidgetItem *it) { pcs.selectFirmware(lstPr->row(it)); });
-    connect(lstPr, &QListWidget::currentRowChanged, this, [&pcs](int row) {
-        if (row >= 0 && row != pcs.view().firmwareSelected)
-            pcs.selectFirmware(row);
-    });
+    connect(lstPr, &PickList::picked, this, [&pcs](int row) { pcs.selectFirmware(row); });
     connect(cmdApplyModem, &QPushButton::clicked, this, [&pcs] { pcs.flashFirmware(); });
 }
 

@@ -16,6 +16,8 @@ class QTabWidget;
 
 namespace ui {
 
+class PickList;
+
 class FrmComputers : public CityWindow {
     Q_OBJECT
 public:
@@ -39,10 +41,10 @@ public:
     QLabel *ptrNb, *lblNb;
     QPushButton *cmdComp;
     QFrame *FmeUnUsed;
-    QListWidget *lstUnUsed;
+    PickList *lstUnUsed;
     QPushButton *cmd1, *cmd2;
     QFrame *fmeInst, *fmeR;
-    QListWidget *lstInst;
+    PickList *lstInst;
     QPushButton *cmdInst;
     QLabel *lblRazgon;
     // The tuning panels inside fmeR.
@@ -52,7 +54,7 @@ public:
     std::array<QLabel *, 4> lblTiming;        // lblCASD, lblActDelayD, lblDRAMD, lblDRAMPD
     std::array<QPushButton *, 4> cmdUPRAM, cmdDOWNRAM;   // cmdUPRAM1..4, cmdDOWNRAM1..4
     QPushButton *cmdApplyRAM;
-    QListWidget *lstPr;
+    PickList *lstPr;
     QLabel *lblDanger2;
     QPushButton *cmdApplyModem;
     QFrame *fmeP, *shp2;

@@ -62,14 +62,13 @@ QPushButton *swatch(QWidget *parent, const QString &name, QRect r)
     return b;
 }
 
-QPushButton *pictureButton(QWidget *parent, const QString &name, const QString &art, const QString &tip, QRect r)
+QPushButton *pictureButton(QWidget *parent, const QString &name, const QString &art, QRect r)
 {
     auto *b = make<QPushButton>(parent, name);
     b->setGeometry(r);
     b->setAutoDefault(false);
     b->setIcon(Art::icon(art));
     b->setIconSize(QSize(r.width() - 8, r.height() - 8));
-    b->setToolTip(tip);
     setGameCursor(b, QStringLiteral("Point"));
     return b;
 }
@@ -145,16 +144,14 @@ ChatPage::ChatPage(core::Game &game, QWidget *page) : QObject(page), m_game(game
     TxtVvod = make<QComboBox>(page, QStringLiteral("TxtVvod"));
     TxtVvod->setGeometry(16, 404, 340, 28);
     setGameCursor(TxtVvod, QStringLiteral("Point"));
-    cmdSend = pictureButton(page, QStringLiteral("cmdSend"), QStringLiteral("ChatSend"), QStringLiteral("Сказать"),
-                            {362, 400, 40, 36});
+    cmdSend = pictureButton(page, QStringLiteral("cmdSend"), QStringLiteral("ChatSend"), {362, 400, 40, 36});
     CmbFore = make<QComboBox>(page, QStringLiteral("CmbFore"));
     CmbFore->addItems(core::Chat::colourNames());
     CmbFore->setCurrentIndex(-1);
     CmbFore->setGeometry(420, 404, 150, 28);
     setGameCursor(CmbFore, QStringLiteral("Point"));
     cmdColor = swatch(page, QStringLiteral("cmdColor"), {578, 408, 20, 20});
-    cmdVixod = pictureButton(page, QStringLiteral("cmdVixod"), QStringLiteral("ChatExit"), QStringLiteral("Выйти"),
-                             {700, 400, 44, 36});
+    cmdVixod = pictureButton(page, QStringLiteral("cmdVixod"), QStringLiteral("ChatExit"), {700, 400, 44, 36});
     for (QWidget *w : std::initializer_list<QWidget *>{CmbColor, CmbFore, TxtVvod})
         w->setStyleSheet(onBlack(LineDefault));
 

@@ -308,7 +308,7 @@ void FrmInternet::buildPages()
     line(p, QStringLiteral("lneHost3"), {20, 246, W, 2});
     text(p, QStringLiteral("lblOpb"), QStringLiteral("На вашем компьютере найдено (выберите 3):"), {20, 256, 400, 20});
     // Three sections are picked by clicks that toggle them.
-    auto *opb = make<QListWidget>(p, QStringLiteral("LstOpb"));
+    auto *opb = make<PickList>(p, QStringLiteral("LstOpb"));
     opb->setGeometry(20, 280, 300, 120);
     setGameCursor(opb, QStringLiteral("Point"));
 

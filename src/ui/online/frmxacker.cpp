@@ -3,6 +3,7 @@
 #include "../art.h"
 #include "../widgets.h"
 #include "core/game.h"
+#include "core/text.h"
 #include "core/online/console.h"
 
 #include <QCloseEvent>
@@ -105,6 +106,7 @@ FrmXacker::FrmXacker(core::Game &game, QWidget *parent) : QDialog(parent), m_gam
     lblDay = label(this, QStringLiteral("lblDay"), QStringLiteral("Ввод команды:"), QRect(12, 338, 160, 20));
     txtCmd = make<QLineEdit>(this, QStringLiteral("txtCmd"));
     txtCmd->setGeometry(12, 360, 366, 26);
+    txtCmd->setMaxLength(core::TypedLength);
     refuseUnsavable(txtCmd);
     cmd = button(this, QStringLiteral("cmd"), QStringLiteral("ОК"), QRect(386, 360, 72, 26));
 
@@ -145,7 +147,6 @@ FrmXacker::FrmXacker(core::Game &game, QWidget *parent) : QDialog(parent), m_gam
     cmdBack = button(this, QStringLiteral("cmdBack"), QString(), QRect(566, 432, 42, 40));
     cmdBack->setIcon(Art::icon(QStringLiteral("Arrow4")));
     cmdBack->setIconSize(QSize(32, 32));
-    cmdBack->setToolTip(QStringLiteral("Назад"));
 
     tmrHack = new QTimer(this);
     tmrHack->setObjectName(QStringLiteral("tmrHack"));

@@ -14,21 +14,15 @@ namespace ui {
 
 NetShopPage::NetShopPage(core::Game &game, QWidget *page) : QObject(page), m_game(game)
 {
-    LstT = page->findChild<QListWidget *>(QStringLiteral("LstT"));
+    LstT = page->findChild<PickList *>(QStringLiteral("LstT"));
     lblZ = page->findChild<QLabel *>(QStringLiteral("lblZ"));
     for (int i = 0; i < 2; ++i) {
         cmdZ[i] = page->findChild<QPushButton *>(item("cmdZ", i));
         connect(cmdZ[i], &QPushButton::clicked, this, [this, i] { core::NetShop(m_game).order(i); });
     }
     setGameCursor(LstT, QStringLiteral("Point"));
-    // Every change of the chosen good, by mouse or keyboard, shows its price.
-    connect(LstT, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (row >= 0 && row != m_game.session().browser.shop.goodsRow)
-            core::NetShop(m_game).select(row);
-    });
-    connect(LstT, &QListWidget::itemClicked, this, [this](QListWidgetItem *it) {
-        core::NetShop(m_game).select(LstT->row(it));
-    });
+    // The player's pick of a good, by mouse or keyboard, shows its price.
+    connect(LstT, &PickList::picked, this, [this](int row) { core::NetShop(m_game).select(row); });
     connect(&game, &core::Game::changed, this, &NetShopPage::refresh);
     refresh();
 }

@@ -4,7 +4,6 @@
 #include <QObject>
 
 class QLabel;
-class QListWidget;
 class QPushButton;
 class QWidget;
 
@@ -13,6 +12,8 @@ class Game;
 }
 
 namespace ui {
+
+class PickList;
 
 class NetShopPage : public QObject {
     Q_OBJECT
@@ -24,7 +25,7 @@ private:
     void refresh();
 
     core::Game &m_game;
-    QListWidget *LstT;
+    PickList *LstT;
     QLabel *lblZ;
     QPushButton *cmdZ[2];
 };

@@ -24,13 +24,13 @@ SitePages::SitePages(core::Game &game, QWidget *hosting, QWidget *admin) : QObje
         for (int j = 0; j < 3; ++j)
             lblS[i][j] = admin->findChild<QLabel *>(item(j == 0 ? "lblS1" : j == 1 ? "lblS2" : "lblS3", i));
     }
-    LstOpb = hosting->findChild<QListWidget *>(QStringLiteral("LstOpb"));
+    LstOpb = hosting->findChild<PickList *>(QStringLiteral("LstOpb"));
     LstOpb->setSelectionMode(QAbstractItemView::MultiSelection);
     QStringList sections;
     for (int i = 0; i < core::Site::SectionCount; ++i)
         sections << core::Site::section(i);
     syncItems(LstOpb, sections);
-    connect(LstOpb, &QListWidget::itemSelectionChanged, this, [this] {
+    connect(LstOpb, &PickList::playerSelected, this, [this] {
         core::Site site(m_game);
         for (int i = 0; i < LstOpb->count(); ++i)
             site.pickSections(i, LstOpb->item(i)->isSelected());

@@ -4,7 +4,6 @@
 #include <QObject>
 
 class QLabel;
-class QListWidget;
 class QPushButton;
 class QWidget;
 
@@ -13,6 +12,8 @@ class Game;
 }
 
 namespace ui {
+
+class PickList;
 
 class SitePages : public QObject {
     Q_OBJECT
@@ -25,7 +26,7 @@ private:
 
     core::Game &m_game;
     QPushButton *cmdReg[3], *cmdBan[3];
-    QListWidget *LstOpb;
+    PickList *LstOpb;
     QLabel *lblSP[3], *lblS[3][3];
 };
 

@@ -5,6 +5,7 @@
 #include "core/shell/careers.h"
 #include "core/shell/desktop.h"
 #include "core/game.h"
+#include "core/text.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -136,6 +137,7 @@ void FrmStart::makeFrames()
     lblName = rowLabel("lblName", QStringLiteral("Ваш ник:"), 26);
     txtName = make<QLineEdit>(fmeStart, QStringLiteral("txtName"));
     txtName->setGeometry(112, 26, 232, 24);
+    txtName->setMaxLength(core::TypedLength);
     refuseUnsavable(txtName);
     lblPol = rowLabel("lblPol", QStringLiteral("Пол:"), 60);
     Opt1 = make<QRadioButton>(fmeStart, QStringLiteral("Opt1"), QStringLiteral("Муж."));
