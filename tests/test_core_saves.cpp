@@ -1,3 +1,4 @@
+#include "core/computer/computers.h"
 #include "core/game.h"
 #include "core/online/console.h"
 #include "core/online/mail.h"
@@ -487,6 +488,31 @@ private slots:
 
     // The autosave's slot: the fifth for the first autosave (and a setting out of range),
     // the sixth for the second.
+    // A part picked in the computer window before a load is no pick in the loaded game, even
+    // where its list has the same rows: selling or fitting then does nothing.
+    void noPickToSellOrFitAfterALoad()
+    {
+        Saving s;
+        auto &st = s.game.state();
+        st.shell.figures.money = 500000;
+        st.computer.unused = QStringList{QStringLiteral("DVD-RW"), QStringLiteral("17' ЖК")};
+        QVERIFY(s.saveAs(1, QStringLiteral("Б")));
+        core::Computers &pcs = s.game.computers();
+        pcs.setMode(core::ComputerView::Assembly);
+        pcs.selectUnused(1);
+        QVERIFY(pcs.view().sellEnabled && pcs.view().fitEnabled);
+        QVERIFY(s.loadFrom(1));
+        const auto parts = st.computer.parts;
+        pcs.sell();
+        pcs.fit();
+        QCOMPARE(st.shell.figures.money, qint64(500000));
+        QCOMPARE(st.computer.unused, (QStringList{QStringLiteral("DVD-RW"), QStringLiteral("17' ЖК")}));
+        QCOMPARE(st.computer.parts, parts);
+        QCOMPARE(pcs.view().selected, -1);
+        QVERIFY(!pcs.view().sellEnabled && !pcs.view().fitEnabled);
+        VERIFY_NO_SURPRISES(s.fake);
+    }
+
     void autosaveTargets_data()
     {
         QTest::addColumn<int>("setting");

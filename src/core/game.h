@@ -197,6 +197,9 @@ signals:
     void stripChanged();
     void mainWindowShowRequested();
     void startWindowHideRequested();
+    // A saved game has taken the running game's place: the windows forget what the player
+    // picked in them (the redraw that follows shows the loaded game's own picks).
+    void gameLoaded();
 
 private:
     void computeBalance();

@@ -35,6 +35,7 @@ struct Session {
     bool loading = false;                            // a saved game is being put back
     bool loaded = false;                             // a saved game was put back in this run
     bool ended = false;                              // the program is ending: nothing more runs
+    BankView bank;
     HouseView house;
     InteriorView interior;
     BrowserView browser;

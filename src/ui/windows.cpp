@@ -32,6 +32,7 @@
 #include "widgets.h"
 
 #include <QApplication>
+#include <QListWidget>
 
 namespace ui {
 
@@ -100,6 +101,17 @@ void Windows::makeTheRest()
     frmXacker = new FrmXacker(game, frmGame);
     frmICQ = new FrmIcq(game, frmGame);
     frmSud = new FrmSud(game, frmGame);
+    // A loaded game: no list of any window keeps a row picked in the game before, and no
+    // window the look such a pick left; the redraw that follows shows the loaded game's picks.
+    connect(&game, &core::Game::gameLoaded, this, [this] {
+        for (QListWidget *list : frmGame->findChildren<QListWidget *>()) {
+            const QSignalBlocker quiet(list);
+            list->clearSelection();
+            list->setCurrentRow(-1);
+        }
+        for (CityWindow *w : frmGame->findChildren<CityWindow *>())
+            w->forgetPicks();
+    });
     emit made();
 }
 

@@ -32,7 +32,11 @@ bool validRow(int row) { return row >= 0 && row < Banking::Rows; }
 
 } // namespace
 
-Banking::Banking(Game &game) : m_game(game) { m_amount.fill(QStringLiteral("0")); }
+static_assert(std::tuple_size_v<decltype(BankView::amount)> == Banking::Rows);
+
+Banking::Banking(Game &game) : m_game(game) {}
+
+std::array<QString, Banking::Rows> &Banking::typed() { return m_game.session().bank.amount; }
 
 // --- Amounts ---------------------------------------------------------------------------------
 
@@ -63,7 +67,10 @@ QString Banking::cleanAmount(const QString &text)
     return num(whole);
 }
 
-QString Banking::amount(int row) const { return validRow(row) ? m_amount[size_t(row)] : QString(); }
+QString Banking::amount(int row) const
+{
+    return validRow(row) ? m_game.session().bank.amount[size_t(row)] : QString();
+}
 
 QString Banking::figure(int i) const
 {
@@ -136,7 +143,7 @@ void Banking::type(int row, const QString &text)
         return;
     if (!m_busy)
         m_game.sound(Sound::Type);
-    m_amount[size_t(row)] = cleanAmount(text);
+    typed()[size_t(row)] = cleanAmount(text);
     m_game.notifyChanged();
 }
 
@@ -199,7 +206,7 @@ void Banking::ok(int row)
     if (!validRow(row))
         return;
     m_busy = true;
-    const qint64 a = m_amount[size_t(row)].toLongLong();
+    const qint64 a = typed()[size_t(row)].toLongLong();
     Figures &f = m_game.figures();
     Bank &b = m_game.state().city.bank;
     switch (row) {
@@ -221,7 +228,7 @@ void Banking::ok(int row)
     case Repay:
         if (b.debt < a) {
             // Only the field is reset; the other closing steps do not run.
-            m_amount[Repay] = QStringLiteral("0");
+            typed()[Repay] = QStringLiteral("0");
             box(QStringLiteral("В долгу у вас меньше денег, чем вы отдаёте!"), mb::Exclamation,
                 QStringLiteral("Нам чужих денег не надо!"));
             m_busy = false;
@@ -255,7 +262,7 @@ void Banking::ok(int row)
         }
         break;
     }
-    m_amount[size_t(row)] = QStringLiteral("0");
+    typed()[size_t(row)] = QStringLiteral("0");
     m_game.days().calcDebtGrowth();
     m_game.days().calcDepositGrowth();
     m_busy = false;
@@ -267,7 +274,7 @@ void Banking::max(int row)
     if (!validRow(row))
         return;
     m_busy = true;
-    m_amount[size_t(row)] = cleanAmount(num(maxAmount(row)));
+    typed()[size_t(row)] = cleanAmount(num(maxAmount(row)));
     ok(row);
 }
 

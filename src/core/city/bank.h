@@ -2,7 +2,7 @@
 // The bank: deposit, withdrawal, borrowing against the car and the computer, repaying,
 // and moving money between the card and cash. The balances live in the game state (the
 // card is the main window's card figure itself); the six amount fields are the window's
-// rows, kept here so that every operation reads what the player typed.
+// rows, kept in the session's BankView so that every operation reads what the player typed.
 #include <QString>
 #include <QtGlobal>
 #include <array>
@@ -63,8 +63,9 @@ private:
     void deposit(qint64 a);
     void borrow(qint64 a);
 
+    std::array<QString, Rows> &typed();
+
     Game &m_game;
-    std::array<QString, Rows> m_amount;
     bool m_busy = false;   // BankBusy
 };
 

@@ -57,6 +57,12 @@ struct Job {
     bool piracyNoteShown = false;   // cmdVp's Tag: the note on the trade was shown
 };
 
+// The bank window's six amount fields (txtInt), as typed and cleaned: not saved.
+struct BankView {
+    std::array<QString, 6> amount{QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"),
+                                  QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0")};
+};
+
 // The real-estate window's page and the interior shop's place in its catalogues: what the
 // running program shows, not saved (a load runs the shop's search again).
 struct HouseView {

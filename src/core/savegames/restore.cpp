@@ -4,6 +4,7 @@
 #include "../city/shops.h"
 #include "../computer/computers.h"
 #include "../game.h"
+#include "../session.h"
 #include "../shell/days.h"
 #include "../shell/desktop.h"
 #include "../shell/offers.h"
@@ -148,11 +149,6 @@ void online(Game &g)
     IcqView &icq = g.session().icq;
     icq.pass = on.stolenUinPassword;
     icq.uin = on.stolenUin.isEmpty() ? on.icqUin : on.stolenUin;
-    // The online shop's pick was a row of the other game's goods.
-    ShopView &shop = g.session().browser.shop;
-    shop.goodsRow = -1;
-    shop.goodsPrice = ShopView().goodsPrice;
-    shop.orderEnabled = false;
 }
 
 } // namespace
@@ -160,7 +156,11 @@ void online(Game &g)
 GameState freshState(const GameState &running)
 {
     GameState fresh;
-    fresh.shell.taskbar = running.shell.taskbar;
+    // A taskbar button stays while it is on screen; a hidden one keeps nothing of a window
+    // of the game before.
+    for (size_t i = 0; i < fresh.shell.taskbar.size(); ++i)
+        if (running.shell.taskbar[i].visible)
+            fresh.shell.taskbar[i] = running.shell.taskbar[i];
     fresh.shell.openPanel = running.shell.openPanel;
     fresh.shell.balanceRows = running.shell.balanceRows;
     fresh.shell.startMenuOpen = running.shell.startMenuOpen;
@@ -168,16 +168,41 @@ GameState freshState(const GameState &running)
     return fresh;
 }
 
+Session freshSession(const Session &running)
+{
+    Session fresh;
+    // The program's own: its windows on screen, the clock's tick, the desktop with its look,
+    // tray and taskbar highlights, the Start menu and the dialog the load came from.
+    fresh.visible = running.visible;
+    fresh.clockBusy = running.clockBusy;
+    fresh.look = running.look;
+    fresh.tray = running.tray;
+    fresh.quickTag = running.quickTag;
+    fresh.quickLit = running.quickLit;
+    fresh.panelsFolded = running.panelsFolded;
+    fresh.startMenuBar = running.startMenuBar;
+    fresh.startMenuLit = running.startMenuLit;
+    fresh.saveDialogSaves = running.saveDialogSaves;
+    fresh.loading = running.loading;
+    fresh.loaded = running.loaded;
+    fresh.ended = running.ended;
+    // The notes a run shows once.
+    const ComputerView &view = running.computerView;
+    fresh.computerView.creditExplained = view.creditExplained;
+    fresh.computerView.notebookWarned = view.notebookWarned;
+    fresh.computerView.timingsExplained = view.timingsExplained;
+    fresh.icq.searchHintShown = running.icq.searchHintShown;
+    return fresh;
+}
+
 void rebuild(Game &g)
 {
     GameState &st = g.state();
     Computer &pc = st.computer;
+    g.session() = freshSession(g.session());
     g.days().calcDepositGrowth();
     g.days().calcDebtGrowth();
 
-    ComputerView &view = g.session().computerView;
-    view.about.clear();
-    view.price.clear();
     pc.cpuFsbEdit = pc.cpuFsb;
     pc.cpuClockEdit = pc.cpuClock;
     pc.cpuVoltageEdit = pc.cpuVoltage;

@@ -268,6 +268,7 @@ bool SaveGames::load(int, const QString &name)
         return failed();
     m_game.state() = std::move(loaded);
     rebuild(m_game);
+    emit m_game.gameLoaded();
     handBack();
     return true;
 }

@@ -27,6 +27,9 @@ public:
     void back();
     // Esc runs Back.
     void reject() override;
+    // A saved game was loaded: the window drops what a pick of the player left in its look
+    // beside the lists' rows (a price shown, a description).
+    virtual void forgetPicks() {}
 
 protected:
     // The closing work: by default the click and taskbar button 1 cleared.

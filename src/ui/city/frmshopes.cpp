@@ -306,6 +306,12 @@ void FrmShopes::hideDiscList()
     lblSos->clear();
 }
 
+void FrmShopes::forgetPicks()
+{
+    hideDiscList();
+    txtBuy->setText(QStringLiteral("0 руб."));
+}
+
 void FrmShopes::showDisc(QListWidgetItem *item)
 {
     const core::DiscTitle *d = item ? core::Shops::disc(item->text()) : nullptr;

@@ -47,6 +47,8 @@ public:
     QPushButton *cmdBuy;
     QPushButton *cmdBack;
 
+    void forgetPicks() override;
+
 protected:
     void closing() override;
     void activated() override;

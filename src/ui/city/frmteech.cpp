@@ -146,6 +146,12 @@ void FrmTeech::pointCourse(const QString &coursePrice, const QString &term)
     m_game.study().pointCourse();
 }
 
+void FrmTeech::forgetPicks()
+{
+    txtBuy->setText(NoPrice);
+    txtBuyD->setText(NoPayment);
+}
+
 void FrmTeech::pickBook(QListWidgetItem *item)
 {
     const core::Book *b = item ? core::Study::book(item->text()) : nullptr;

@@ -32,6 +32,8 @@ public:
     QPushButton *CmdHi1, *Cmdby1, *CmdHi2, *Cmdby2;
     QPushButton *cmdBack;
 
+    void forgetPicks() override;
+
 protected:
     void refresh() override;
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -395,6 +395,9 @@ void FrmComputers::leave()
 
 void FrmComputers::reject() { leave(); }
 
+// The catalogue opens on its first kind of parts.
+void FrmComputers::forgetPicks() { SSTab->setCurrentIndex(0); }
+
 void FrmComputers::closeEvent(QCloseEvent *e)
 {
     e->ignore();
@@ -522,10 +525,11 @@ void FrmComputers::refresh()
     fmeProc->setVisible(tuning && v.panel == M::ProcPanel);
     fmeRAM->setVisible(tuning && v.panel == M::RamPanel);
     fmeModem->setVisible(tuning && v.panel == M::ModemPanel);
-    if (v.panel == M::ProcPanel)
-        fmeProc->findChild<QLabel *>(QStringLiteral("fmeProcCaption"))->setText(v.panelCaption);
-    if (v.panel == M::ModemPanel)
-        fmeModem->findChild<QLabel *>(QStringLiteral("fmeModemCaption"))->setText(v.panelCaption);
+    // A panel not open names no part.
+    fmeProc->findChild<QLabel *>(QStringLiteral("fmeProcCaption"))
+        ->setText(v.panel == M::ProcPanel ? v.panelCaption : QString());
+    fmeModem->findChild<QLabel *>(QStringLiteral("fmeModemCaption"))
+        ->setText(v.panel == M::ModemPanel ? v.panelCaption : QString());
     lblFSBD->setText(pcs.busText());
     lblSpeed2D->setText(pcs.clockText());
     lblVoltD->setText(pcs.voltageText());

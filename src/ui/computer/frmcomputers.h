@@ -25,6 +25,7 @@ public:
 
     // Back and the close box: the window goes only when the computer is usable.
     void reject() override;
+    void forgetPicks() override;
 
     QLabel *lblG, *imgPrint;
     std::array<QLabel *, 4> lblMode;          // lbl1..lbl4

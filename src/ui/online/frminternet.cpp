@@ -491,11 +491,9 @@ void FrmInternet::refresh()
         find->setEnabled(v.findEnabled);
     if (auto *cmb = page(Page::Search)->findChild<QComboBox *>(QStringLiteral("cmbFind"))) {
         syncItems(cmb, o.searchCategories);
-        if (v.page == Page::Search)
-            cmb->setCurrentIndex(v.findIndex);
+        cmb->setCurrentIndex(v.findIndex);
     }
-    if (v.page == Page::Friends)
-        page(Page::Friends)->findChild<QComboBox *>(QStringLiteral("cmbZn1"))->setCurrentIndex(v.friendIndex);
+    page(Page::Friends)->findChild<QComboBox *>(QStringLiteral("cmbZn1"))->setCurrentIndex(v.friendIndex);
     for (int i = 0; i < 3; ++i)
         page(Page::Hardware)->findChild<QPushButton *>(item("cmdModem", i))->setEnabled(b.firmwareEnabled(i));
     for (int i = 0; i < 6; ++i) {

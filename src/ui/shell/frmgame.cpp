@@ -466,8 +466,12 @@ void FrmGame::refreshDesktop()
         captions[b]->move(x + 32, captions[b]->y());
         setPicture(backs[b], desk.taskFace(b));
         backs[b]->setVisible(t.visible);
-        if (!t.icon.isEmpty())
+        if (!t.icon.isEmpty()) {
             setPicture(icons[b], t.icon);
+        } else if (!icons[b]->property("picture").toString().isEmpty()) {
+            icons[b]->clear();   // a button of no window (a loaded game's) shows no icon
+            icons[b]->setProperty("picture", QString());
+        }
         icons[b]->setVisible(t.iconVisible);
         captions[b]->setText(t.title);
     }
