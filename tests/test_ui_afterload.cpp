@@ -35,6 +35,7 @@
 #include "ui/shell/frmpusk.h"
 #include "ui/shell/frmstart.h"
 #include "ui/shell/frmvictory.h"
+#include "ui/widgets.h"
 #include "ui/windows.h"
 
 #include <QAbstractButton>
