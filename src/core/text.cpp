@@ -1,5 +1,6 @@
 #include "text.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -38,6 +39,46 @@ double val(const QString &text)
     return negative ? -whole : whole;
 }
 
+qint64 wholeVal(const QString &text)
+{
+    int i = 0;
+    const int n = int(text.size());
+    while (i < n && (text[i] == QLatin1Char(' ') || text[i] == QLatin1Char('\t')))
+        ++i;
+    bool negative = false;
+    if (i < n && (text[i] == QLatin1Char('-') || text[i] == QLatin1Char('+'))) {
+        negative = text[i] == QLatin1Char('-');
+        ++i;
+    }
+    // Counted on the negative side, which reaches one further.
+    qint64 whole = 0;
+    while (i < n && text[i].isDigit() && text[i].unicode() < 128) {
+        whole = satSub(satMul(whole, 10), text[i].unicode() - '0');
+        ++i;
+    }
+    return negative ? whole : satSub(0, whole);
+}
+
+qint64 satWhole(double v)
+{
+    // 2^63 is the first double above the range; -2^63 itself is inside it.
+    constexpr double Limit = 9223372036854775808.0;
+    if (std::isnan(v))
+        return 0;
+    if (v >= Limit)
+        return std::numeric_limits<qint64>::max();
+    if (v <= -Limit)
+        return std::numeric_limits<qint64>::min();
+    return qint64(v);
+}
+
+qint64 satRound(double v) { return satWhole(std::round(v)); }
+
+int satInt(qint64 v)
+{
+    return int(std::clamp<qint64>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
 QString drawText(double r)
 {
     if (r == 0)
@@ -70,17 +111,15 @@ QString drawText(double r)
 QString halvesText(qint64 halves)
 {
     const bool negative = halves < 0;
-    const qint64 a = negative ? -halves : halves;
+    // The magnitude as unsigned: the most negative figure has no positive twin.
+    const quint64 a = negative ? 0 - quint64(halves) : quint64(halves);
     QString s = QString::number(a / 2);
     if (a % 2)
         s += QStringLiteral(",5");
     return negative ? QLatin1Char('-') + s : s;
 }
 
-qint64 halvesFromText(const QString &text)
-{
-    return qint64(std::llround(val(text) * 2));
-}
+qint64 halvesFromText(const QString &text) { return satRound(val(text) * 2); }
 
 qint64 satAdd(qint64 a, qint64 b)
 {
@@ -109,7 +148,7 @@ qint64 satMul(qint64 a, qint64 b)
 
 qint64 wholeOfHalves(qint64 halves)
 {
-    const qint64 down = halves >= 0 ? halves / 2 : -((-halves + 1) / 2);   // floor
+    const qint64 down = halves / 2 - (halves % 2 < 0 ? 1 : 0);   // floor
     if (halves % 2 == 0)
         return down;
     return down % 2 == 0 ? down : down + 1;

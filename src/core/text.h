@@ -10,6 +10,18 @@ namespace core {
 // the decimal separator and ignores leading blanks.
 double val(const QString &text);
 
+// The whole part of a text's leading number (what `val` reads, cut towards zero), held at the
+// 64-bit limits instead of wrapping: "99999999999999999999" gives the largest qint64.
+qint64 wholeVal(const QString &text);
+
+// A floating-point figure as a whole number, cut towards zero and held at the 64-bit
+// limits (0 for a NaN); round first for another rounding.
+qint64 satWhole(double v);
+// The nearest whole number, a half away from zero, held at the 64-bit limits.
+qint64 satRound(double v);
+// A 64-bit figure held inside int's range.
+int satInt(qint64 v);
+
 // Whole number written without separators.
 inline QString num(qint64 v) { return QString::number(v); }
 

@@ -51,7 +51,7 @@ void Hobby::buyEngine()
         m_game.cantBuyMsg();
         return;
     }
-    f.money -= g.enginePrice;
+    f.money = satSub(f.money, g.enginePrice);
     if (g.engine != Garage::NoEngine) {
         g.engine += 1;
         g.enginePrice = nextEnginePrice(g.engine);
@@ -71,7 +71,7 @@ void Hobby::prepareCar()
         return;
     }
     m_game.sound(Sound::Cash);
-    f.money -= g.repairPrice;
+    f.money = satSub(f.money, g.repairPrice);
     g.condition = fullCondition();
     g.repairPrice = 0;
     m_game.notifyChanged();

@@ -185,7 +185,7 @@ void House::addRoom()
         m_game.cantBuyMsg();
         return;
     }
-    const int rooms = int(val(f.rooms));
+    const qint64 rooms = wholeVal(f.rooms);
     if (rooms >= roomLimit(f.house)) {
         m_game.platform().messageBox(QStringLiteral("Вам некуда пристроить ещё одну комнату\r\n\r\nКупите новый дом"),
                                      mb::Exclamation, QStringLiteral("Некуда пристроить"));

@@ -321,7 +321,7 @@ void Interior::buy()
     f.m2 += it.area;
     f.money -= it.price;
     f.metr -= it.area;
-    f.intellectHalves += it.area;   // half the area
+    f.intellectHalves = satAdd(f.intellectHalves, it.area);   // half the area
     m_game.sound(Sound::Cash);
     if (forwardEnabled())
         forward();

@@ -307,7 +307,7 @@ void Race::win()
         city.raceScore = 108;
     // Everything is paid before the box opens, so what runs under it sees the new figures.
     f.money = satAdd(f.money, p.pay);
-    f.intellectHalves += 2 * qint64(city.raceScore - oldScore);
+    f.intellectHalves = satAdd(f.intellectHalves, 2 * qint64(city.raceScore - oldScore));
     f.ok = f.ok >= 70 ? 100 : f.ok + 30;
     m_game.notifyChanged();
     m_game.platform().messageBox(p.text, mb::Information, p.title);

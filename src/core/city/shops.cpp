@@ -105,9 +105,9 @@ QString Shops::hoursTag(int i) const
     return QString::fromLatin1(dearer() ? dear[k] : cheap[k]);
 }
 
-int Shops::packageHours(int i) const { return int(val(hoursTag(i).left(2))); }
+int Shops::packageHours(int i) const { return satInt(wholeVal(hoursTag(i).left(2))); }
 
-qint64 Shops::packagePrice(int i) const { return qint64(val(hoursTag(i).right(3))); }
+qint64 Shops::packagePrice(int i) const { return wholeVal(hoursTag(i).right(3)); }
 
 qint64 Shops::foodPrice(int i) const { return qint64(i + 2) * (dearer() ? 200 : 100); }
 
@@ -263,7 +263,7 @@ void Shops::buyHours(int i)
     Figures &f = m_game.figures();
     const int hours = packageHours(i);
     const qint64 price = packagePrice(i);
-    if (f.oclock + hours >= 100) {
+    if (f.oclock >= 100 - hours) {
         m_game.platform().messageBox(QStringLiteral("Вы не можете купить больше 99 часов доступа в интернет!"),
                                      mb::Exclamation, QStringLiteral("Много"));
         return;
@@ -375,13 +375,13 @@ void Shops::partnerMoney(int i)
                                      QStringLiteral("Хе"));
     } else {
         const qint64 amount = partnerAmount();
-        const int relation = int(val(f.wife));
+        const qint64 relation = wholeVal(f.wife);
         if (i == 0) {
             if (f.money < amount) {
                 m_game.noMoneyMsg();
             } else {
                 f.money -= amount;
-                f.wife = num(relation + 10 >= 100 ? 100 : relation + 10);
+                f.wife = num(relation >= 90 ? 100 : relation + 10);
             }
         } else if (relation <= 10) {
             m_game.platform().messageBox(QStringLiteral("У вас итак уже плохие отношения с женой!"),
@@ -421,7 +421,7 @@ void Shops::sexNeed(int i)
             refuse(m_game.shell().settings.playerSex ? QStringLiteral("У вас нет жены")
                                                      : QStringLiteral("У вас нет мужа"));
         } else {
-            const int relation = int(val(f.wife));
+            const qint64 relation = wholeVal(f.wife);
             if (relation >= 10)
                 f.wife = num(relation - 10);
         }

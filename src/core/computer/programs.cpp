@@ -544,7 +544,7 @@ void Programs::completeJob(int job)
     };
     auto file = [&](qint64 gb) {
         take(gb);
-        f.other += gb * 1000;
+        f.other = satAdd(f.other, gb * 1000);
         pc.pornFilesLeft += 1;
     };
     switch (job) {
@@ -580,7 +580,7 @@ void Programs::completeJob(int job)
         break;
     case 12:
         take(20);
-        f.other += 20000;
+        f.other = satAdd(f.other, 20000);
         pc.hasTuxracer = true;
         pc.gamesLeft += 5;
         break;
@@ -594,7 +594,7 @@ void Programs::completeJob(int job)
         break;
     case 15:
         take(35);
-        f.other += 35000;
+        f.other = satAdd(f.other, 35000);
         pc.hasFreeCraft = true;
         pc.gamesLeft += 8;
         break;
@@ -650,7 +650,7 @@ void Programs::completeJob(int job)
         break;
     case 30:
         f.discHalves -= 1;
-        f.other += 500;
+        f.other = satAdd(f.other, 500);
         pc.documents.append(QStringLiteral("retina_log.doc"));
         pc.hasRetinaLog = true;
         break;
@@ -659,7 +659,7 @@ void Programs::completeJob(int job)
         break;
     case 32:
         take(1);
-        f.other += 1000;
+        f.other = satAdd(f.other, 1000);
         m_game.state().online.consoleProgram[20] = true;
         break;
     default:

@@ -1,5 +1,7 @@
 #include "rating.h"
 
+#include "../text.h"
+
 #include <QHash>
 #include <cmath>
 #include <initializer_list>
@@ -186,7 +188,7 @@ void rateNotebook(const Computer &c, PowerRating &r)
 
 } // namespace
 
-int centivolts(double volts) { return int(std::lround(volts * 100)); }
+int centivolts(double volts) { return satInt(satRound(volts * 100)); }
 
 PowerRating rate(const Computer &c)
 {

@@ -552,7 +552,7 @@ void Console::stageTick()
             v.captions[5] = programCaption(25);
             v.enabled[5] = true;
             f.discHalves = (disc - 1) * 2;
-            f.other += 1000;
+            f.other = satAdd(f.other, 1000);
         }
         end();
         break;

@@ -161,14 +161,14 @@ void Downloads::buyTool(int i)
         noRoomMsg();
         return;
     }
-    f.other += 500;
+    f.other = satAdd(f.other, 500);
     f.discHalves -= 1;
     if (Tools[i].consoleProgram >= 0)
         o.consoleProgram[size_t(Tools[i].consoleProgram)] = true;
     if (Tools[i].document)
         m_game.state().computer.documents << QString::fromUtf8(Tools[i].document);
     o.hackToolBought[size_t(i)] = true;
-    f.webMoney = card - price;
+    f.webMoney = satSub(card, price);
     download(60);
 }
 
@@ -192,11 +192,11 @@ void Downloads::buyWarez(int i)
     if (w.minutes == 120 && !onlineHour())
         return;
     f.discHalves -= w.halves;
-    f.other += w.otherMb;
+    f.other = satAdd(f.other, w.otherMb);
     m_game.shell().installJob = w.job;
     const qint64 card = f.webMoney;
     markOverdraft(m_game, card, w.price);
-    f.webMoney = card - w.price;
+    f.webMoney = satSub(card, w.price);
     download(w.minutes);
     o.programBought[size_t(i)] = true;
     m_game.notifyChanged();
@@ -219,7 +219,7 @@ void Downloads::buyFirmware(int i)
     }
     // Paid first: the download's first online hour may change the day, whose deductions
     // then find the card already charged.
-    f.webMoney -= price;
+    f.webMoney = satSub(f.webMoney, price);
     o.firmwareBought[size_t(i)] = true;
     m_game.notifyChanged();
     // A hang-up in that hour (an intrusion ends in one) ends the purchase: the price back,

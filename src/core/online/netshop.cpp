@@ -57,7 +57,7 @@ QString NetShop::priceText(const QString &item)
     return QString();
 }
 
-qint64 NetShop::price(const QString &item) { return qint64(val(priceText(item))); }
+qint64 NetShop::price(const QString &item) { return wholeVal(priceText(item)); }
 
 void NetShop::select(int row)
 {

@@ -36,7 +36,7 @@ QString riskText(qint64 v) { return Risk + num(v) + QStringLiteral("%"); }
 // The number a slot's label shows after its caption; 0 for a label not yet filled.
 qint64 readBack(const QString &label, const QString &caption)
 {
-    return label.startsWith(caption) ? qint64(val(label.mid(caption.size()))) : 0;
+    return label.startsWith(caption) ? wholeVal(label.mid(caption.size())) : 0;
 }
 
 } // namespace
@@ -176,8 +176,9 @@ void Site::buyBanner()
         o.bannerBuyEnabled = {false, false, false};
     const qint64 g = bannerGain(m_game.platform().random());
     auto &labels = o.siteFigures[size_t(std::clamp(m_game.session().browser.bannerIndex, 0, 2))];
-    labels = {profitText(readBack(labels[0], Profit) + 5 * g), visitorsText(readBack(labels[1], Visitors) + g),
-              riskText(readBack(labels[2], Risk) + g / 4)};
+    labels = {profitText(satAdd(readBack(labels[0], Profit), 5 * g)),
+              visitorsText(satAdd(readBack(labels[1], Visitors), g)),
+              riskText(satAdd(readBack(labels[2], Risk), g / 4))};
     const qint64 s = o.siteVisitors;
     writeTotals(satAdd(s, g), s / 4 + g / 4);
     o.siteVisitors = satAdd(s, g);
@@ -200,7 +201,7 @@ void Site::acceptBanner()
     const double r = m_game.platform().random();
     o.bannerTag = r > 0 && r <= 0.4 ? QStringLiteral("0") : r > 0.4 && r <= 0.7 ? QStringLiteral("1")
                                                                                   : QStringLiteral("2");
-    o.siteVisitors = o.siteVisitors - 80 > 0 ? o.siteVisitors - 80 : 0;
+    o.siteVisitors = o.siteVisitors > 80 ? o.siteVisitors - 80 : 0;
     writeTotals(o.siteVisitors, o.siteVisitors / 4);
     m_game.notifyChanged();
 }

@@ -9,15 +9,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 namespace core {
 
 namespace {
 
 const QString NoSpouse = QStringLiteral("-");
-
-qint64 wholeValue(const QString &text) { return qint64(val(text)); }
 
 } // namespace
 
@@ -139,7 +136,7 @@ void Days::pirateSales()
     if (stock < sold)
         sold = stock;
     stock -= sold;
-    sh.jobSalary = sold * 80;
+    sh.jobSalary = satMul(sold, 80);
 
     const double a = p.random();
     const double b = p.random();
@@ -246,7 +243,7 @@ int Days::needs()
     f.ok = f.ok - 10 + modifier;
     f.sex = f.sex >= 10 ? f.sex - 10 : 0;
     if (spouse) {
-        const qint64 w = wholeValue(f.wife);
+        const qint64 w = wholeVal(f.wife);
         f.wife = num(w >= 5 ? w - 5 : 0);
     }
     return modifier;
@@ -290,7 +287,7 @@ void Days::lifeSupport()
             bank.deposit = d - price;
         }
     } else {
-        const qint64 w = wholeValue(f.wife);
+        const qint64 w = wholeVal(f.wife);
         if (w <= 5) {
             const qint64 relations = (100 - w) * 100;
             if (relations < d) {
@@ -301,7 +298,7 @@ void Days::lifeSupport()
                 bank.deposit = 0;
             }
         }
-        const qint64 now = wholeValue(f.wife);
+        const qint64 now = wholeVal(f.wife);
         if (f.sex <= 5 && now >= 10) {
             f.sex = 100;
             f.wife = num(now - 10);
@@ -462,14 +459,9 @@ qint64 Days::monthlyBill() const
         divisor = st.difficulty == 3 ? 0.5 : 0.75;
     else if (st.career == 2)
         divisor = st.difficulty == 3 ? 1.5 : 2.0;
-    // Rounded to the nearest whole rouble, a half to the even neighbour.
-    const double bill = std::nearbyint(val(sh.figures.rooms) * rate
-                                       + double(sh.jobSalary) * 2 / divisor);
-    if (bill >= 9.2e18)
-        return std::numeric_limits<qint64>::max();
-    if (bill <= -9.2e18)
-        return std::numeric_limits<qint64>::min();
-    return qint64(bill);
+    // Rounded to the nearest whole rouble, a half to the even neighbour, held at the 64-bit
+    // limits.
+    return satWhole(std::nearbyint(val(sh.figures.rooms) * rate + double(sh.jobSalary) * 2 / divisor));
 }
 
 void Days::monthEnd()

@@ -3,6 +3,7 @@
 #include "clock.h"
 #include "../game.h"
 #include "menu.h"
+#include "../text.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -486,10 +487,10 @@ void Desktop::burner()
     } else {
         quietSound(Sound::Cheats);
         const qint64 hours = blanks / 10;
-        sh.clock.hour = int(std::min<qint64>(sh.clock.hour + hours, 1000000));
+        sh.clock.hour = int(std::clamp<qint64>(sh.clock.hour + hours, sh.clock.hour, 1000000));
         if (sh.clock.hour >= 24)
             g.clock().tick();
-        m_game.state().city.job.recordedDiscs = stock + blanks;
+        m_game.state().city.job.recordedDiscs = satAdd(stock, blanks);
         f.blanks = 0;
         g.notifyChanged();
         g.writeNews(QStringLiteral("Вы записали все диски за ") + QString::number(hours)

@@ -17,7 +17,7 @@ const QString &Idle = Job::Idle;
 const QString CheckMail = QStringLiteral("Вы вдруг почему-то подумали, что неплохо бы было почту проверить!");
 
 // A figure raised by x, up to 100.
-int raised(int value, int x) { return std::min(value + x, 100); }
+qint64 raised(qint64 value, qint64 x) { return std::min<qint64>(satAdd(value, x), 100); }
 
 } // namespace
 
@@ -96,12 +96,12 @@ void Offers::dostavka()
             == mb::AnswerYes;
     }
     const int m = f.ok;
-    const int w = int(val(f.wife));
+    const qint64 w = wholeVal(f.wife);
     const int kind = deliveryKind(sh.orderItem);
     sh.orderItem.clear();
     const int x = std::max(int(m_game.platform().random() * 100), 30);
     const QString xs = num(x) + QStringLiteral("%");
-    auto setRelationship = [&](int value) {
+    auto setRelationship = [&](qint64 value) {
         if (married)
             f.wife = num(value);
     };
@@ -115,7 +115,7 @@ void Offers::dostavka()
         } else {
             m_game.writeNews(QStringLiteral("Да, классная вещь! Ваше настроение поднялось на ") + xs,
                              50, mb::Critical);
-            f.ok = raised(m, x);
+            f.ok = int(raised(m, x));
         }
         break;
     case 1:
@@ -141,7 +141,7 @@ void Offers::dostavka()
             m_game.writeNews(QStringLiteral("Жене не понравился ваш подарок. Ваши отношения упали на ")
                                  + xs,
                              50, mb::Critical);
-            setRelationship(w - x > 0 ? w - x : 0);
+            setRelationship(w > x ? w - x : 0);
         } else {
             m_game.writeNews(QStringLiteral("У вас упало настроение от такого говна на ") + xs, 25,
                              mb::Critical);
@@ -154,7 +154,7 @@ void Offers::dostavka()
                              + xs,
                          50, mb::Information);
         setRelationship(raised(w, x));
-        f.ok = raised(m, x);
+        f.ok = int(raised(m, x));
         break;
     default:
         break;
