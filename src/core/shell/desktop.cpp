@@ -489,7 +489,7 @@ void Desktop::burner()
         sh.clock.hour = int(std::min<qint64>(sh.clock.hour + hours, 1000000));
         if (sh.clock.hour >= 24)
             g.clock().tick();
-        m_game.state().city.job.recordedDiscs = stock + blanks;
+        m_game.state().city.job.recordedDiscs = ranges::Stock.clamp(stock + blanks);
         f.blanks = 0;
         g.notifyChanged();
         g.writeNews(QStringLiteral("Вы записали все диски за ") + QString::number(hours)
