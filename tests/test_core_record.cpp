@@ -4,10 +4,12 @@
 #include "core/savegames/record.h"
 #include "core/savegames/restore.h"
 #include "core/savegames/slotfile.h"
+#include "core/shell/clock.h"
 #include "core/shell/desktop.h"
 #include "savinggame.h"
 
 #include <QSet>
+#include <limits>
 
 namespace saves = core::saves;
 
@@ -43,7 +45,7 @@ void play(core::GameState &st)
     f.wife = QStringLiteral("70");
     sh.clock.speed = 4;
     sh.eventCooldown = 7;
-    sh.demotionCounter = 2;
+    sh.demotionCounter = 1;
     f.blanks = 5;
     f.house = QStringLiteral("Монолитный");
     f.rooms = QStringLiteral("3 ");
@@ -71,7 +73,7 @@ void play(core::GameState &st)
     sh.clock.month = 3;
     sh.clock.day = 17;
     f.intellectHalves = 23;
-    const int lefts[4] = {150, 110, 130, 170};   // imgCM, ImgRU, ImgVC, ImgW
+    const int lefts[4] = {150, 110, 130, 130};   // imgCM, ImgRU, ImgVC, ImgW
     for (int i = 0; i < 4; ++i)
         sh.quickIcons[size_t(i)] = {true, lefts[i]};
     pc.pornFilesLeft = 2;
@@ -160,6 +162,140 @@ void play(core::GameState &st)
 
 QString fileName(Saving &s) { return s.file(QStringLiteral("Игра.svh")); }
 
+constexpr qint64 Top64 = std::numeric_limits<qint64>::max();
+constexpr qint64 Bottom64 = std::numeric_limits<qint64>::min();
+constexpr qint64 Top32 = 2147483647;
+
+// Games at the edges of what a saved game may hold, each set on a started game.
+struct EdgeGame {
+    const char *name;
+    int level;
+    int career;
+    void (*set)(core::GameState &);
+};
+
+const EdgeGame EdgeGames[] = {
+    {"counters at their tops", 2, 0,
+     [](core::GameState &st) {
+         auto &sh = st.shell;
+         sh.attendEnglish = 8;
+         sh.attendSchool = 5;
+         sh.figures.eng = 8;
+         sh.cardOverdrawn = 6;
+         sh.shopCreditDays = 5;
+         sh.shopCreditInstalment = 10200;
+         sh.demotionCounter = 1;
+         sh.eventCooldown = 240;
+         sh.settings.autosaveMode = 1;
+         sh.settings.autosaveSlot = 2;
+         sh.autosaveTicks = 1200;
+         sh.hackerHintState = 3;
+         sh.bookKnowledgeTarget = 100;
+         sh.figures.status = 100;
+         st.city.studies.bookProgress = 99;
+         st.city.raceScore = 108;
+         st.city.clothesLevel = 6;
+         st.city.garage.condition = 200;
+         st.computer.pornFilesLeft = st.computer.gamesLeft = 255;
+         st.computer.modemFirmware = 3;
+         auto &on = st.online;
+         on.siteProgress = 4;
+         on.bannersBought = 5;
+         on.intrusionCount = 3;
+         on.siteVisitors = 6553;
+         on.siteRegEnabled = {false, false, false};
+         on.bannerTag = QStringLiteral("1");
+         on.siteFigures[0] = {QStringLiteral("Прибыль: 32765 руб/день"), QStringLiteral("Посещаемость: 6553 чел./день"),
+                              QStringLiteral("Риск: 1638%")};
+         on.jobsTag = QStringLiteral("6");
+     }},
+    {"counters at their bottoms", 3, 2,
+     [](core::GameState &st) {
+         auto &f = st.shell.figures;
+         f.sex = 0;
+         f.wife = QStringLiteral("0");
+         f.rooms = QStringLiteral("1");
+         f.metr = f.m2 = 0;
+         f.money = f.webMoney = 0;
+         f.blanks = f.other = f.oclock = 0;
+         f.discHalves = 2 * -Top32 - 2;
+         st.shell.settings.autosaveMode = 5;
+         st.city.garage.condition = 0;
+         st.city.studies.bookProgress = 0;
+         st.online.siteFigures[1] = {QStringLiteral("Прибыль: -32765 руб/день"),
+                                     QStringLiteral("Посещаемость: -6553 чел./день"), QStringLiteral("Риск: -1638%")};
+     }},
+    {"needs at their tops", 1, 4,
+     [](core::GameState &st) {
+         auto &f = st.shell.figures;
+         f.eat = f.ok = 1000;
+         f.sex = 100;
+         f.wife = QStringLiteral("100");
+         st.city.bank.lifeSupport = true;
+         st.city.bank.deposit = Top64;
+     }},
+    {"needs at their bottoms, bought back by the deposit", 3, 1,
+     [](core::GameState &st) {
+         auto &f = st.shell.figures;
+         f.eat = f.ok = -100;
+         f.sex = 0;
+         f.wife = QStringLiteral("0");
+         st.city.bank.lifeSupport = true;
+         st.city.bank.deposit = Top64;
+     }},
+    {"money at the 64-bit bottom", 2, 3,
+     [](core::GameState &st) {
+         auto &f = st.shell.figures;
+         f.money = f.webMoney = Bottom64;
+         st.city.bank.debt = Top64;
+         st.city.bank.deposit = Bottom64;
+         st.shell.cardOverdrawn = 6;
+     }},
+    {"money at the 64-bit top", 1, 0,
+     [](core::GameState &st) {
+         auto &f = st.shell.figures;
+         f.money = f.webMoney = Top64;
+         st.city.bank.deposit = Top64;
+         st.city.bank.debt = Bottom64;
+         st.online.siteVisitors = 6553;
+         st.online.netJobSalary = 3000;
+         st.online.siteRegEnabled = {false, false, false};
+     }},
+    {"the dearest home and the best pay", 3, 1,
+     [](core::GameState &st) {
+         auto &f = st.shell.figures;
+         f.rooms = QStringLiteral("10");
+         f.jobRung = 8;
+         st.shell.jobSalary = 140000;
+         st.online.netJobSalary = 3000;
+         f.job2 = QStringLiteral("Спец по роутерам");
+     }},
+    {"stock at the top", 2, 0,
+     [](core::GameState &st) {
+         auto &f = st.shell.figures;
+         f.blanks = f.other = f.oclock = Top32;
+         st.city.job.recordedDiscs = Top32;
+         f.discHalves = 2 * Top32;
+         f.intellectHalves = 2 * Top32;
+         f.metr = f.m2 = 32767;
+         st.city.garage.enginePrice = st.city.garage.repairPrice = Top32;
+         st.shell.clock.year = 99;
+     }},
+};
+
+// A game ticked for 30 hours from 10 o'clock on the last day of a year: a day change, a
+// month's and a year's end.
+void playThirtyHours(Saving &s)
+{
+    auto &clock = s.game.shell().clock;
+    clock.day = 30;
+    clock.month = 12;
+    clock.hour = 10;
+    s.fake.pendingDraws.assign(5000, 0.9);
+    for (int i = 0; i < 30; ++i)
+        s.game.clock().tick();
+}
+
 // A saved game whose file is then replaced by one holding these fields.
 void saveWithFields(Saving &s, const QStringList &fields)
 {
@@ -218,7 +354,7 @@ private slots:
         QCOMPARE(f.mid(28, 3), (QStringList{QStringLiteral("ОС'и для Lan"), QStringLiteral("Игры для Unix"), QString()}));
         QCOMPARE(f[74], QStringLiteral("Ложь"));
         // ImgW, ImgRU, ImgVC, imgCM.
-        QCOMPARE(f.mid(113, 4), (QStringList{"170", "110", "130", "150"}));
+        QCOMPARE(f.mid(113, 4), (QStringList{"130", "110", "130", "150"}));
         QCOMPARE(f.mid(129, 3), (QStringList{QStringLiteral("Спортивный"), QStringLiteral("20000 рублей"),
                                              QStringLiteral("500 рублей")}));
         QCOMPARE(f[164], QStringLiteral("Закончить"));
@@ -288,6 +424,168 @@ private slots:
         QCOMPARE(saves::recordFields(s.game)[field], rewritten);
     }
 
+    // A game at the edges of the ranges a file may hold plays on for 30 hours, saves and
+    // loads back as it was.
+    void edgeGamesPlayOnAndLoad_data()
+    {
+        QTest::addColumn<int>("row");
+        for (int i = 0; i < int(std::size(EdgeGames)); ++i)
+            QTest::newRow(EdgeGames[i].name) << i;
+    }
+
+    void edgeGamesPlayOnAndLoad()
+    {
+        QFETCH(int, row);
+        const EdgeGame &edge = EdgeGames[row];
+        Saving s(edge.level, edge.career);
+        edge.set(s.game.state());
+        core::GameState read = saves::freshState(s.game.state());
+        QVERIFY2(saves::readRecord(saves::recordFields(s.game), read), "the edge itself is refused");
+        playThirtyHours(s);
+        QVERIFY(s.game.shell().clock.day != 30);
+        const QStringList played = saves::recordFields(s.game);
+        QVERIFY(s.saveAs(0, QStringLiteral("Игра")));
+        s.fake.answers.clear();
+        s.fake.boxes.clear();
+        QVERIFY(s.loadFrom(0));
+        QVERIFY2(s.fake.boxes.isEmpty(), qPrintable(s.fake.boxes.value(0).text));
+        QCOMPARE(saves::recordFields(s.game), played);
+    }
+
+    // Each number a field holds is read at the edges of its range and refused one past them.
+    void rangeEdges_data()
+    {
+        QTest::addColumn<int>("field");
+        QTest::addColumn<qint64>("lowest");
+        QTest::addColumn<qint64>("highest");
+        QTest::addColumn<QString>("before");   // the text around the number
+        QTest::addColumn<QString>("after");
+        struct Row {
+            const char *name;
+            int field;
+            qint64 lowest;
+            qint64 highest;
+            const char *before = "";
+            const char *after = "";
+        };
+        const Row rows[] = {
+            {"bus", 16, -32768, 32767},
+            {"RAM timing", 20, 0, 255},
+            {"credit instalment: a fifth of the dearest part", 26, 0, 10200},
+            {"credit days", 27, 0, 5},
+            {"difficulty", 71, 0, 3},
+            {"autosave mode", 72, 0, 5},
+            {"autosave slot", 73, 0, 2},
+            {"sex", 77, 0, 100},
+            {"spouse", 78, 0, 100},
+            {"speed", 79, 1, 5},
+            {"event cooldown", 80, 0, 240},
+            {"demotion warning", 81, 0, 1},
+            {"blank discs", 82, 0, Top32},
+            {"rooms", 84, 1, 10},
+            {"rooms with a blank", 84, 1, 10, "", " "},
+            {"free area", 87, 0, 32767},
+            {"furniture area", 88, 0, 32767},
+            {"satiety", 92, -100, 1000},
+            {"mood", 93, -100, 1000},
+            {"other files", 97, 0, Top32},
+            {"online hours", 102, 0, Top32},
+            {"icon place", 113, 90, 150},
+            {"porn files", 117, 0, 255},
+            {"clothes", 126, 0, 6},
+            {"autosave hours", 127, 0, 1200},
+            {"race score", 128, 0, 108},
+            {"engine price", 130, 0, Top32, "", " рублей"},
+            {"English course day", 132, 0, 8},
+            {"school day", 133, 0, 5},
+            {"book's knowledge", 134, 0, 100},
+            {"PC knowledge", 135, 0, 100},
+            {"book progress", 138, 0, 100},
+            {"hacker hint", 139, 0, 3},
+            {"salary: the top of the ladders", 152, 0, 140000},
+            {"net job salary: the job board's best", 153, 0, 3000},
+            {"recorded discs", 163, 0, Top32},
+            {"firmware", 174, 0, 3},
+            {"intrusions", 175, 0, 3},
+            {"banners", 176, 0, 5},
+            {"site visitors: five times as much fits 16 bits", 177, 0, 6553},
+            {"site layout", 180, 0, 5},
+            {"card overdrawn days", 181, 0, 6},
+            {"section profit", 212, -32765, 32765, "Прибыль: ", " руб/день"},
+            {"section visitors", 216, -6553, 6553, "Посещаемость: ", " чел./день"},
+            {"section risk", 220, -1638, 1638, "Риск: ", "%"},
+            {"job board's job", 224, 0, 6},
+            {"English course", 282, 0, 8},
+            {"car condition", 285, 0, 200},
+        };
+        for (const Row &r : rows)
+            QTest::newRow(r.name) << r.field << r.lowest << r.highest << QString::fromUtf8(r.before)
+                                  << QString::fromUtf8(r.after);
+    }
+
+    void rangeEdges()
+    {
+        QFETCH(int, field);
+        QFETCH(qint64, lowest);
+        QFETCH(qint64, highest);
+        QFETCH(QString, before);
+        QFETCH(QString, after);
+        Saving s;
+        play(s.game.state());
+        const QStringList good = saves::recordFields(s.game);
+        const auto reads = [&](qint64 v) {
+            QStringList fields = good;
+            fields[field] = before + QString::number(v) + after;
+            core::GameState st = saves::freshState(s.game.state());
+            return saves::readRecord(fields, st);
+        };
+        QVERIFY(reads(lowest));
+        QVERIFY(reads(highest));
+        QVERIFY(!reads(lowest - 1));
+        QVERIFY(!reads(highest + 1));
+    }
+
+    // Halves, the voltage and figures in captions, at the edges of their ranges.
+    void captionEdges_data()
+    {
+        QTest::addColumn<int>("field");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("read");
+        QTest::newRow("free disk at its bottom") << 96 << QStringLiteral("-2147483648") << true;
+        QTest::newRow("free disk past its bottom") << 96 << QStringLiteral("-2147483648,5") << false;
+        QTest::newRow("free disk at its top") << 96 << QStringLiteral("2147483647") << true;
+        QTest::newRow("free disk past its top") << 96 << QStringLiteral("2147483647,5") << false;
+        QTest::newRow("authority at its top") << 108 << QStringLiteral("2147483647") << true;
+        QTest::newRow("authority past its top") << 108 << QStringLiteral("2147483647,5") << false;
+        QTest::newRow("negative authority") << 108 << QStringLiteral("-0,5") << false;
+        QTest::newRow("voltage at its bottom") << 19 << QStringLiteral("1,35") << true;
+        QTest::newRow("voltage below") << 19 << QStringLiteral("1,34") << false;
+        QTest::newRow("voltage at its top") << 19 << QStringLiteral("3,02") << true;
+        QTest::newRow("voltage above") << 19 << QStringLiteral("3,03") << false;
+        QTest::newRow("no spouse") << 78 << QStringLiteral("-") << true;
+        QTest::newRow("spouse past 64 bits") << 78 << QStringLiteral("99999999999999999999999") << false;
+        QTest::newRow("rooms past 64 bits") << 84 << QStringLiteral("99999999999999999999") << false;
+        QTest::newRow("no rooms") << 84 << QStringLiteral("комнаты") << false;
+        QTest::newRow("a new site's profit") << 212 << QStringLiteral("Прибыль: 0 руб./день") << true;
+        QTest::newRow("profit as an exponent") << 212 << QStringLiteral("Прибыль: 1e300") << true;
+        QTest::newRow("profit past 64 bits") << 215 << QStringLiteral("Прибыль: 99999999999999999999 руб/день")
+                                            << false;
+        QTest::newRow("no job board's job") << 224 << QString() << true;
+    }
+
+    void captionEdges()
+    {
+        QFETCH(int, field);
+        QFETCH(QString, text);
+        QFETCH(bool, read);
+        Saving s;
+        play(s.game.state());
+        QStringList fields = saves::recordFields(s.game);
+        fields[field] = text;
+        core::GameState st = saves::freshState(s.game.state());
+        QCOMPARE(saves::readRecord(fields, st), read);
+    }
+
     // A damaged file: the error box, and the running game, its clock and the dialog as they
     // were.
     void damagedFilesChangeNothing_data()
@@ -305,6 +603,13 @@ private slots:
         // Percents the day change counts down from: a value at int's end would overflow.
         for (const int field : {77, 92, 93})
             QTest::addRow("percent %d", field) << QString() << field << QStringLiteral("-2147483648");
+        // Figures past what the game reaches, which it would overflow or show wrapped.
+        const std::pair<int, const char *> figures[] = {
+            {78, "99999999999"}, {138, "2147483647"}, {152, "9223372036854775807"},
+            {84, "99999999999999999999"}, {26, "32768"}, {153, "32768"}, {177, "32768"}, {132, "255"},
+            {133, "255"}, {181, "255"}, {212, "Прибыль: 99999999999999999999 руб/день"}};
+        for (const auto &[field, text] : figures)
+            QTest::addRow("figure %d %s", field, text) << QString() << field << QString::fromUtf8(text);
     }
 
     void damagedFilesChangeNothing()

@@ -3,6 +3,7 @@
 #include "city/state.h"
 #include "computer/state.h"
 #include "online/state.h"
+#include "ranges.h"
 #include "shell/state.h"
 
 namespace core {

@@ -318,10 +318,10 @@ void Interior::buy()
         return;
     }
     m_game.state().city.boughtItems[size_t(flagIndex(s, number))] = true;
-    f.m2 += it.area;
+    moveWithin(f.m2, it.area, ranges::Area);
     f.money -= it.price;
     f.metr -= it.area;
-    f.intellectHalves = satAdd(f.intellectHalves, it.area);   // half the area
+    moveWithin(f.intellectHalves, it.area, ranges::AuthorityHalves);   // half the area
     m_game.sound(Sound::Cash);
     if (forwardEnabled())
         forward();

@@ -303,11 +303,11 @@ void Race::win()
     const int oldScore = city.raceScore;
     city.raceScore += b;
     const Prize p = prize(city.raceScore, b);
-    if (city.raceScore >= 80 && city.raceScore > 108)
-        city.raceScore = 108;
+    if (city.raceScore >= 80 && city.raceScore > ranges::RaceScore.hi)
+        city.raceScore = int(ranges::RaceScore.hi);
     // Everything is paid before the box opens, so what runs under it sees the new figures.
     f.money = satAdd(f.money, p.pay);
-    f.intellectHalves = satAdd(f.intellectHalves, 2 * qint64(city.raceScore - oldScore));
+    moveWithin(f.intellectHalves, 2 * qint64(city.raceScore - oldScore), ranges::AuthorityHalves);
     f.ok = f.ok >= 70 ? 100 : f.ok + 30;
     m_game.notifyChanged();
     m_game.platform().messageBox(p.text, mb::Information, p.title);

@@ -252,7 +252,7 @@ void Shops::buyBlanks()
     }
     f.money -= price;
     m_game.sound(Sound::Cash);
-    f.blanks += 10;
+    moveWithin(f.blanks, 10, ranges::Stock);
     m_game.notifyChanged();
 }
 
@@ -274,7 +274,7 @@ void Shops::buyHours(int i)
     }
     m_game.sound(Sound::Cash);
     f.money -= price;
-    f.oclock += hours;
+    moveWithin(f.oclock, hours, ranges::Stock);
     m_game.notifyChanged();
 }
 

@@ -62,11 +62,11 @@ QString courseText(bool done, int counter, int days, const QString &idle)
 } // namespace
 
 bool Study::schoolDone() const { return m_game.figures().teech == Days::educationLadder().last(); }
-bool Study::englishDone() const { return m_game.figures().eng == 8; }
+bool Study::englishDone() const { return m_game.figures().eng == ranges::EnglishCourses; }
 
 QString Study::schoolText() const
 {
-    return courseText(schoolDone(), m_game.shell().attendSchool, 5,
+    return courseText(schoolDone(), m_game.shell().attendSchool, ranges::SchoolTerm,
                       QStringLiteral("Сейчас вы не ходите в вечернюю школу"));
 }
 
@@ -75,15 +75,15 @@ bool Study::schoolLeaveEnabled() const { return !schoolDone() && m_game.shell().
 
 QString Study::englishText() const
 {
-    return courseText(englishDone(), m_game.shell().attendEnglish, 8,
+    return courseText(englishDone(), m_game.shell().attendEnglish, ranges::EnglishTerm,
                       QStringLiteral("Сейчас вы не ходите на курсы английского языка"));
 }
 
 bool Study::englishEnrolEnabled() const { return !englishDone() && m_game.shell().attendEnglish == 0; }
 bool Study::englishLeaveEnabled() const { return !englishDone() && m_game.shell().attendEnglish != 0; }
 
-bool Study::schoolFeeDue() const { return schoolLeaveEnabled() && m_game.shell().attendSchool == 5; }
-bool Study::englishFeeDue() const { return englishLeaveEnabled() && m_game.shell().attendEnglish == 8; }
+bool Study::schoolFeeDue() const { return schoolLeaveEnabled() && m_game.shell().attendSchool == ranges::SchoolTerm; }
+bool Study::englishFeeDue() const { return englishLeaveEnabled() && m_game.shell().attendEnglish == ranges::EnglishTerm; }
 
 // --- Books -----------------------------------------------------------------------------------
 

@@ -531,7 +531,7 @@ void Programs::completeJob(int job)
         back = 2 * languageSize(pc.languageProgram);
     else if (job == 6 || job == 16 || job == 25 || job == 28)
         back = 2 * graphicsSize(pc.graphicsProgram);
-    auto take = [&](qint64 gb) { f.discHalves = f.discHalves - 2 * gb + back; };
+    auto take = [&](qint64 gb) { moveWithin(f.discHalves, back - 2 * gb, ranges::DiscHalves); };
     auto language = [&](qint64 gb, const char *caption, int code) {
         take(gb);
         f.programs = QString::fromUtf8(caption);
@@ -544,8 +544,8 @@ void Programs::completeJob(int job)
     };
     auto file = [&](qint64 gb) {
         take(gb);
-        f.other = satAdd(f.other, gb * 1000);
-        pc.pornFilesLeft += 1;
+        moveWithin(f.other, gb * 1000, ranges::Stock);
+        moveWithin(pc.pornFilesLeft, 1, ranges::Byte);
     };
     switch (job) {
     case 1:
@@ -580,9 +580,9 @@ void Programs::completeJob(int job)
         break;
     case 12:
         take(20);
-        f.other = satAdd(f.other, 20000);
+        moveWithin(f.other, 20000, ranges::Stock);
         pc.hasTuxracer = true;
-        pc.gamesLeft += 5;
+        moveWithin(pc.gamesLeft, 5, ranges::Byte);
         break;
     case 13:
         take(1);
@@ -594,9 +594,9 @@ void Programs::completeJob(int job)
         break;
     case 15:
         take(35);
-        f.other = satAdd(f.other, 35000);
+        moveWithin(f.other, 35000, ranges::Stock);
         pc.hasFreeCraft = true;
-        pc.gamesLeft += 8;
+        moveWithin(pc.gamesLeft, 8, ranges::Byte);
         break;
     case 16:
         graphics(2, "Corel Draw", 2);
@@ -649,8 +649,8 @@ void Programs::completeJob(int job)
         file(5);
         break;
     case 30:
-        f.discHalves -= 1;
-        f.other = satAdd(f.other, 500);
+        moveWithin(f.discHalves, -1, ranges::DiscHalves);
+        moveWithin(f.other, 500, ranges::Stock);
         pc.documents.append(QStringLiteral("retina_log.doc"));
         pc.hasRetinaLog = true;
         break;
@@ -659,7 +659,7 @@ void Programs::completeJob(int job)
         break;
     case 32:
         take(1);
-        f.other = satAdd(f.other, 1000);
+        moveWithin(f.other, 1000, ranges::Stock);
         m_game.state().online.consoleProgram[20] = true;
         break;
     default:

@@ -599,7 +599,7 @@ void Browser::clockTick()
         v.clockTimer = false;
         hidePages();
     }
-    f.oclock -= 1;
+    moveWithin(f.oclock, -1, ranges::Stock);
     sh.clock.hour += 1;
     g.notifyChanged();
     if (sh.clock.hour >= 24)

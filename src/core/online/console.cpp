@@ -551,8 +551,8 @@ void Console::stageTick()
             o.consoleProgram[25] = true;
             v.captions[5] = programCaption(25);
             v.enabled[5] = true;
-            f.discHalves = (disc - 1) * 2;
-            f.other = satAdd(f.other, 1000);
+            f.discHalves = ranges::DiscHalves.clamp((disc - 1) * 2);
+            moveWithin(f.other, 1000, ranges::Stock);
         }
         end();
         break;
@@ -585,7 +585,7 @@ void Console::clockTick()
         if (g.session().ended)
             return;
     }
-    sh.figures.oclock -= 1;
+    moveWithin(sh.figures.oclock, -1, ranges::Stock);
     sh.clock.hour += 1;
     g.notifyChanged();
     if (sh.clock.hour >= 24)

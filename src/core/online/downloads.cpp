@@ -161,8 +161,8 @@ void Downloads::buyTool(int i)
         noRoomMsg();
         return;
     }
-    f.other = satAdd(f.other, 500);
-    f.discHalves -= 1;
+    moveWithin(f.other, 500, ranges::Stock);
+    moveWithin(f.discHalves, -1, ranges::DiscHalves);
     if (Tools[i].consoleProgram >= 0)
         o.consoleProgram[size_t(Tools[i].consoleProgram)] = true;
     if (Tools[i].document)
@@ -191,8 +191,8 @@ void Downloads::buyWarez(int i)
     // The long downloads begin with an online hour; a hang-up in it ends the purchase.
     if (w.minutes == 120 && !onlineHour())
         return;
-    f.discHalves -= w.halves;
-    f.other = satAdd(f.other, w.otherMb);
+    moveWithin(f.discHalves, -w.halves, ranges::DiscHalves);
+    moveWithin(f.other, w.otherMb, ranges::Stock);
     m_game.shell().installJob = w.job;
     const qint64 card = f.webMoney;
     markOverdraft(m_game, card, w.price);

@@ -1,5 +1,7 @@
 #include "jobboard.h"
 
+#include <algorithm>
+
 #include "../game.h"
 #include "../names.h"
 #include "../text.h"
@@ -63,6 +65,14 @@ QString JobBoard::title(int job)
 {
     const JobRow *r = row(job);
     return r ? QString::fromUtf8(r->title) : QString();
+}
+
+qint64 JobBoard::topSalary()
+{
+    qint64 top = 0;
+    for (const JobRow &r : Jobs)
+        top = std::max(top, r.salary);
+    return top;
 }
 
 qint64 JobBoard::salary(int job)

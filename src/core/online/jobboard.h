@@ -11,8 +11,10 @@ class JobBoard {
 public:
     explicit JobBoard(Game &game) : m_game(game) {}
 
+    static constexpr int JobCount = 6;
     static QString title(int job);      // 1..6
     static qint64 salary(int job);
+    static qint64 topSalary();
     // Jobs 2 to 6 hire by a quiz of three statements.
     static bool hasQuiz(int job) { return job >= 2 && job <= 6; }
     static QString statement(int job, int index);       // index 0..2

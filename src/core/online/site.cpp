@@ -142,7 +142,7 @@ void Site::publish()
         const qint64 v = sectionVisitors(i);
         o.siteSection[slot] = section(i);
         o.siteFigures[slot] = {profitText(5 * v), visitorsText(v), riskText(v / 4)};
-        o.siteVisitors = satAdd(o.siteVisitors, v);
+        moveWithin(o.siteVisitors, v, ranges::SiteVisitors);
         ++slot;
     }
     writeTotals(o.siteVisitors, o.siteVisitors / 4);
@@ -171,17 +171,17 @@ void Site::buyBanner()
     }
     f.webMoney = satSub(f.webMoney, 1500);
     // Only paid banners count towards the five a site may buy.
-    o.bannersBought += 1;
-    if (o.bannersBought >= 5)
+    moveWithin(o.bannersBought, 1, ranges::BannerPackages);
+    if (o.bannersBought >= ranges::BannerPackages.hi)
         o.bannerBuyEnabled = {false, false, false};
     const qint64 g = bannerGain(m_game.platform().random());
     auto &labels = o.siteFigures[size_t(std::clamp(m_game.session().browser.bannerIndex, 0, 2))];
-    labels = {profitText(satAdd(readBack(labels[0], Profit), 5 * g)),
-              visitorsText(satAdd(readBack(labels[1], Visitors), g)),
-              riskText(satAdd(readBack(labels[2], Risk), g / 4))};
+    labels = {profitText(ranges::SectionProfit.clamp(satAdd(readBack(labels[0], Profit), 5 * g))),
+              visitorsText(ranges::SectionVisitors.clamp(satAdd(readBack(labels[1], Visitors), g))),
+              riskText(ranges::SectionRisk.clamp(satAdd(readBack(labels[2], Risk), g / 4)))};
     const qint64 s = o.siteVisitors;
-    writeTotals(satAdd(s, g), s / 4 + g / 4);
-    o.siteVisitors = satAdd(s, g);
+    moveWithin(o.siteVisitors, g, ranges::SiteVisitors);
+    writeTotals(o.siteVisitors, s / 4 + g / 4);
     m_game.notifyChanged();
     m_game.platform().messageBox(
         QStringLiteral("Благодаря тому, что крупный сервер показал вашу бесячую рекламу 10000 раз:\r\n\r\n"

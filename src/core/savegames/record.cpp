@@ -1,7 +1,11 @@
 #include "record.h"
 
 #include "../game.h"
+#include "../city/house.h"
 #include "../computer/catalogue.h"
+#include "../computer/rating.h"
+#include "../online/jobboard.h"
+#include "../ranges.h"
 #include "../shell/careers.h"
 #include "../text.h"
 #include "slotfile.h"
@@ -22,14 +26,26 @@ struct Field {
     std::function<bool(GameState &, const QString &)> read;
 };
 
-constexpr qint64 Min = std::numeric_limits<qint64>::min();
-constexpr qint64 Max = std::numeric_limits<qint64>::max();
-// The range of a field the record keeps as a 16-bit integer.
-constexpr qint64 ShortMin = -32768;
-constexpr qint64 ShortMax = 32767;
-// Satiety, mood and sex are percents the day change adds to and takes from as ints: a
-// file's value stays far from int's ends.
-constexpr qint64 PercentLimit = 1'000'000'000;
+using namespace ranges;
+
+// The dearest part: a credit's instalment is a fifth of it.
+qint64 topPrice()
+{
+    qint64 top = 0;
+    for (const Good &g : catalogue())
+        top = std::max(top, g.price);
+    return top;
+}
+
+// The highest salary of the career ladders (a pirate's day is less).
+qint64 topRungSalary()
+{
+    qint64 top = 0;
+    for (int c = 0; c < CareerCount; ++c)
+        for (int r = 0; r < RungCount; ++r)
+            top = std::max(top, rungSalary(c, r));
+    return top;
+}
 
 QString boolWord(bool v) { return v ? QStringLiteral("Истина") : QStringLiteral("Ложь"); }
 
@@ -82,12 +98,12 @@ Field text(int i, Acc acc)
 }
 
 template <class Acc>
-Field number(int i, Acc acc, qint64 lo = Min, qint64 hi = Max)
+Field number(int i, Acc acc, Range range)
 {
     return {i, [acc](const Game &g) { return num(qint64(acc(g.state()))); },
-            [acc, lo, hi](GameState &s, const QString &v) {
+            [acc, range](GameState &s, const QString &v) {
                 const auto n = wholeNumber(v);
-                if (!n || *n < lo || *n > hi)
+                if (!n || !range.holds(*n))
                     return false;
                 using T = std::remove_reference_t<decltype(acc(s))>;
                 if (*n < qint64(std::numeric_limits<T>::min()) || *n > qint64(std::numeric_limits<T>::max()))
@@ -97,14 +113,14 @@ Field number(int i, Acc acc, qint64 lo = Min, qint64 hi = Max)
             }};
 }
 
-// A decimal of at most `limit` either way.
+// A decimal that is within `hundredths` to the hundredth.
 template <class Acc>
-Field decimal(int i, Acc acc, double limit)
+Field decimal(int i, Acc acc, Range hundredths)
 {
     return {i, [acc](const Game &g) { return decimalText(acc(g.state())); },
-            [acc, limit](GameState &s, const QString &v) {
+            [acc, hundredths](GameState &s, const QString &v) {
                 const auto d = decimalNumber(v);
-                if (!d || std::abs(*d) > limit)
+                if (!d || std::abs(*d) > 1e15 || !hundredths.holds(std::llround(*d * 100)))
                     return false;
                 acc(s) = *d;
                 return true;
@@ -113,12 +129,12 @@ Field decimal(int i, Acc acc, double limit)
 
 // A value held in halves, shown with a decimal comma ("11,5").
 template <class Acc>
-Field halves(int i, Acc acc)
+Field halves(int i, Acc acc, Range halvesRange)
 {
     return {i, [acc](const Game &g) { return halvesText(acc(g.state())); },
-            [acc](GameState &s, const QString &v) {
+            [acc, halvesRange](GameState &s, const QString &v) {
                 const auto d = decimalNumber(v);
-                if (!d || std::abs(*d) > 1e15)
+                if (!d || std::abs(*d) > 1e15 || !halvesRange.holds(std::llround(*d * 2)))
                     return false;
                 acc(s) = qint64(std::llround(*d * 2));
                 return true;
@@ -150,15 +166,33 @@ Field visitMark(int i, Acc acc)
 
 // A price caption: the whole number followed by " рублей".
 template <class Acc>
-Field roubles(int i, Acc acc)
+Field roubles(int i, Acc acc, Range range)
 {
     static const QString Unit = QStringLiteral(" рублей");
     return {i, [acc](const Game &g) { return num(acc(g.state())) + Unit; },
-            [acc](GameState &s, const QString &v) {
+            [acc, range](GameState &s, const QString &v) {
                 const auto n = v.endsWith(Unit) ? wholeNumber(v.chopped(Unit.size())) : std::nullopt;
-                if (n)
-                    acc(s) = *n;
-                return n.has_value();
+                if (!n || !range.holds(*n))
+                    return false;
+                acc(s) = *n;
+                return true;
+            }};
+}
+
+// A caption kept as text whose number, read as the rules read it (the leading number of
+// the text after `caption`), lies in `range`. A text without the caption holds no number.
+template <class Acc>
+Field figure(int i, Acc acc, Range range, const QString &caption = QString())
+{
+    return {i, [acc](const Game &g) { return QString(acc(g.state())); },
+            [acc, range, caption](GameState &s, const QString &v) {
+                if (v.startsWith(caption)) {
+                    const double n = val(v.mid(caption.size()));
+                    if (!(n >= double(range.lo) && n <= double(range.hi)))
+                        return false;
+                }
+                acc(s) = v;
+                return true;
             }};
 }
 
@@ -244,17 +278,16 @@ const std::vector<Field> &fixedFields()
 {
     static const std::vector<Field> rows = [] {
         std::vector<Field> r;
-        r.push_back(number(0, [](auto &s) -> auto & { return s.city.bank.deposit; }));
-        r.push_back(number(1, [](auto &s) -> auto & { return s.city.bank.debt; }));
+        r.push_back(number(0, [](auto &s) -> auto & { return s.city.bank.deposit; }, Whole));
+        r.push_back(number(1, [](auto &s) -> auto & { return s.city.bank.debt; }, Whole));
         for (int i = 0; i < 14; ++i)
             r.push_back(text(2 + i, [i](auto &s) -> auto & { return s.computer.parts[size_t(i)]; }));
-        r.push_back(number(16, [](auto &s) -> auto & { return s.computer.cpuFsb; }, ShortMin, ShortMax));
-        r.push_back(number(17, [](auto &s) -> auto & { return s.computer.cpuFsbBase; }, ShortMin, ShortMax));
-        r.push_back(number(18, [](auto &s) -> auto & { return s.computer.cpuClock; }, ShortMin, ShortMax));
-        // The rating takes the voltage in hundredths, as an int.
-        r.push_back(decimal(19, [](auto &s) -> auto & { return s.computer.cpuVoltage; }, 1e6));
+        r.push_back(number(16, [](auto &s) -> auto & { return s.computer.cpuFsb; }, Integer));
+        r.push_back(number(17, [](auto &s) -> auto & { return s.computer.cpuFsbBase; }, Integer));
+        r.push_back(number(18, [](auto &s) -> auto & { return s.computer.cpuClock; }, Integer));
+                r.push_back(decimal(19, [](auto &s) -> auto & { return s.computer.cpuVoltage; }, Centivolts));
         for (int i = 0; i < 4; ++i)
-            r.push_back(number(20 + i, [i](auto &s) -> auto & { return s.computer.ramTiming[size_t(i)]; }, 0, 255));
+            r.push_back(number(20 + i, [i](auto &s) -> auto & { return s.computer.ramTiming[size_t(i)]; }, Byte));
         // The notebook: its name is read before the flag that says whether it is fitted.
         r.push_back({25, [](const Game &g) { return g.state().computer.notebook; },
                      [](GameState &s, const QString &v) {
@@ -270,8 +303,8 @@ const std::vector<Field> &fixedFields()
                              s.computer.notebook.clear();
                          return !*fitted || !notebookPicture(s.computer.notebook).isEmpty();
                      }});
-        r.push_back(number(26, [](auto &s) -> auto & { return s.shell.shopCreditInstalment; }));
-        r.push_back(number(27, [](auto &s) -> auto & { return s.shell.shopCreditDays; }, 0, 255));
+        r.push_back(number(26, [](auto &s) -> auto & { return s.shell.shopCreditInstalment; }, Range{0, topPrice() / CreditInstalments}));
+        r.push_back(number(27, [](auto &s) -> auto & { return s.shell.shopCreditDays; }, CreditDays));
         reversedList(r, 28, [](auto &s) -> auto & { return s.city.discsOnSale; });
         reversedList(r, 37, [](auto &s) -> auto & { return s.computer.ownedDiscs; });
         for (int i = 0; i < 9; ++i)
@@ -279,29 +312,30 @@ const std::vector<Field> &fixedFields()
         r.push_back(flag(55, [](auto &s) -> auto & { return s.shell.soundOff; }));
         for (int i = 0; i < 15; ++i)
             r.push_back(flag(56 + i, [i](auto &s) -> auto & { return s.shell.eventDone[size_t(i)]; }));
-        r.push_back(number(71, [](auto &s) -> auto & { return s.shell.settings.difficulty; }, 0, 3));
-        r.push_back(number(72, [](auto &s) -> auto & { return s.shell.settings.autosaveMode; }, 0, 255));
-        r.push_back(number(73, [](auto &s) -> auto & { return s.shell.settings.autosaveSlot; }, 0, 255));
+        r.push_back(number(71, [](auto &s) -> auto & { return s.shell.settings.difficulty; }, Difficulties));
+        r.push_back(number(72, [](auto &s) -> auto & { return s.shell.settings.autosaveMode; }, AutosaveModes));
+        r.push_back(number(73, [](auto &s) -> auto & { return s.shell.settings.autosaveSlot; }, AutosaveSlots));
         r.push_back(flag(74, [](auto &s) -> auto & { return s.shell.settings.playerSex; }));
-        r.push_back(number(75, [](auto &s) -> auto & { return s.shell.settings.career; }, 0, CareerCount - 1));
+        r.push_back(number(75, [](auto &s) -> auto & { return s.shell.settings.career; }, Range{0, CareerCount - 1}));
         r.push_back(text(76, [](auto &s) -> auto & { return s.shell.settings.playerName; }));
-        r.push_back(number(77, [](auto &s) -> auto & { return s.shell.figures.sex; }, -PercentLimit, PercentLimit));
-        r.push_back(text(78, [](auto &s) -> auto & { return s.shell.figures.wife; }));
-        r.push_back(number(79, [](auto &s) -> auto & { return s.shell.clock.speed; }, 1, 5));
-        r.push_back(number(80, [](auto &s) -> auto & { return s.shell.eventCooldown; }, 0, 255));
-        r.push_back(number(81, [](auto &s) -> auto & { return s.shell.demotionCounter; }, 0, 255));
-        r.push_back(number(82, [](auto &s) -> auto & { return s.shell.figures.blanks; }));
+        r.push_back(number(77, [](auto &s) -> auto & { return s.shell.figures.sex; }, Percent));
+        // "-" for none, else the relationship.
+        r.push_back(figure(78, [](auto &s) -> auto & { return s.shell.figures.wife; }, Percent));
+        r.push_back(number(79, [](auto &s) -> auto & { return s.shell.clock.speed; }, Speeds));
+        r.push_back(number(80, [](auto &s) -> auto & { return s.shell.eventCooldown; }, EventHours));
+        r.push_back(number(81, [](auto &s) -> auto & { return s.shell.demotionCounter; }, DemotionWarnings));
+        r.push_back(number(82, [](auto &s) -> auto & { return s.shell.figures.blanks; }, Stock));
         r.push_back(text(83, [](auto &s) -> auto & { return s.shell.figures.house; }));
-        r.push_back(text(84, [](auto &s) -> auto & { return s.shell.figures.rooms; }));
+        r.push_back(figure(84, [](auto &s) -> auto & { return s.shell.figures.rooms; }, Range{1, House::MaxRooms}));
         r.push_back(text(85, [](auto &s) -> auto & { return s.shell.figures.cooking; }));
         r.push_back(text(86, [](auto &s) -> auto & { return s.shell.figures.wc; }));
-        r.push_back(number(87, [](auto &s) -> auto & { return s.shell.figures.metr; }));
-        r.push_back(number(88, [](auto &s) -> auto & { return s.shell.figures.m2; }));
+        r.push_back(number(87, [](auto &s) -> auto & { return s.shell.figures.metr; }, Area));
+        r.push_back(number(88, [](auto &s) -> auto & { return s.shell.figures.m2; }, Area));
         r.push_back(text(89, [](auto &s) -> auto & { return s.shell.figures.car; }));
-        r.push_back(number(90, [](auto &s) -> auto & { return s.shell.figures.money; }));
-        r.push_back(number(91, [](auto &s) -> auto & { return s.shell.figures.webMoney; }));
-        r.push_back(number(92, [](auto &s) -> auto & { return s.shell.figures.eat; }, -PercentLimit, PercentLimit));
-        r.push_back(number(93, [](auto &s) -> auto & { return s.shell.figures.ok; }, -PercentLimit, PercentLimit));
+        r.push_back(number(90, [](auto &s) -> auto & { return s.shell.figures.money; }, Whole));
+        r.push_back(number(91, [](auto &s) -> auto & { return s.shell.figures.webMoney; }, Whole));
+        r.push_back(number(92, [](auto &s) -> auto & { return s.shell.figures.eat; }, Needs));
+        r.push_back(number(93, [](auto &s) -> auto & { return s.shell.figures.ok; }, Needs));
         r.push_back({94, [](const Game &g) { return g.jobTitle(); },
                      [](GameState &s, const QString &v) {
                          // A rung of the loaded career (read before), the pirate's, or none.
@@ -313,19 +347,19 @@ const std::vector<Field> &fixedFields()
                          return v.isEmpty() || rung >= 0;
                      }});
         r.push_back(text(95, [](auto &s) -> auto & { return s.shell.figures.job2; }));
-        r.push_back(halves(96, [](auto &s) -> auto & { return s.shell.figures.discHalves; }));
-        r.push_back(number(97, [](auto &s) -> auto & { return s.shell.figures.other; }));
+        r.push_back(halves(96, [](auto &s) -> auto & { return s.shell.figures.discHalves; }, DiscHalves));
+        r.push_back(number(97, [](auto &s) -> auto & { return s.shell.figures.other; }, Stock));
         r.push_back(text(98, [](auto &s) -> auto & { return s.shell.figures.windows; }));
         r.push_back(text(99, [](auto &s) -> auto & { return s.shell.figures.grafica; }));
         r.push_back(text(100, [](auto &s) -> auto & { return s.shell.figures.programs; }));
         r.push_back(text(101, [](auto &s) -> auto & { return s.shell.figures.inet; }));
-        r.push_back(number(102, [](auto &s) -> auto & { return s.shell.figures.oclock; }));
+        r.push_back(number(102, [](auto &s) -> auto & { return s.shell.figures.oclock; }, Stock));
         r.push_back(twoDigit(103, [](auto &s) -> auto & { return s.shell.clock.hour; }, 1, 24));
         r.push_back(twoDigit(104, [](auto &s) -> auto & { return s.shell.clock.minutes; }, 0, 59));
-        r.push_back(twoDigit(105, [](auto &s) -> auto & { return s.shell.clock.year; }, 0, 99));
+        r.push_back(twoDigit(105, [](auto &s) -> auto & { return s.shell.clock.year; }, int(Years.lo), int(Years.hi)));
         r.push_back(twoDigit(106, [](auto &s) -> auto & { return s.shell.clock.month; }, 1, 12));
         r.push_back(twoDigit(107, [](auto &s) -> auto & { return s.shell.clock.day; }, 1, 30));
-        r.push_back(halves(108, [](auto &s) -> auto & { return s.shell.figures.intellectHalves; }));
+        r.push_back(halves(108, [](auto &s) -> auto & { return s.shell.figures.intellectHalves; }, AuthorityHalves));
         // The taskbar icons ImgW, ImgRU, ImgVC, imgCM: shown, then where they stand.
         const int quick[4] = {3, 1, 2, 0};
         for (int i = 0; i < 4; ++i) {
@@ -334,38 +368,37 @@ const std::vector<Field> &fixedFields()
             r.push_back({113 + i, [q](const Game &g) { return num(g.shell().quickIcons[q].left); },
                          [q](GameState &s, const QString &v) {
                              const auto d = decimalNumber(v);
-                             if (!d || std::abs(*d) > 1e6)
+                             if (!d || std::abs(*d) > 1e6 || !IconLeft.holds(std::lround(*d)))
                                  return false;
                              s.shell.quickIcons[q].left = int(std::lround(*d));
                              return true;
                          }});
         }
-        r.push_back(number(117, [](auto &s) -> auto & { return s.computer.pornFilesLeft; }, 0, 255));
+        r.push_back(number(117, [](auto &s) -> auto & { return s.computer.pornFilesLeft; }, Byte));
         for (int i = 0; i < 4; ++i)
             r.push_back(flag(118 + i, [i](auto &s) -> auto & { return s.computer.hasPornFile[size_t(i)]; }));
-        r.push_back(number(122, [](auto &s) -> auto & { return s.computer.gamesLeft; }, 0, 255));
+        r.push_back(number(122, [](auto &s) -> auto & { return s.computer.gamesLeft; }, Byte));
         r.push_back(flag(123, [](auto &s) -> auto & { return s.computer.hasTuxracer; }));
         r.push_back(flag(124, [](auto &s) -> auto & { return s.computer.hasFreeCraft; }));
         r.push_back(flag(125, [](auto &s) -> auto & { return s.computer.hasRetinaLog; }));
-        r.push_back(number(126, [](auto &s) -> auto & { return s.city.clothesLevel; }, 0, 255));
-        // The clock adds one an hour; the game's own count stays below its largest period.
-        r.push_back(number(127, [](auto &s) -> auto & { return s.shell.autosaveTicks; }, ShortMin, ShortMax));
-        r.push_back(number(128, [](auto &s) -> auto & { return s.city.raceScore; }, 0, 255));
+        r.push_back(number(126, [](auto &s) -> auto & { return s.city.clothesLevel; }, ClothesRungs));
+        r.push_back(number(127, [](auto &s) -> auto & { return s.shell.autosaveTicks; }, AutosaveHours));
+        r.push_back(number(128, [](auto &s) -> auto & { return s.city.raceScore; }, RaceScore));
         r.push_back(oneOf(129, [](auto &s) -> auto & { return s.city.garage.engine; },
                           QStringList{QStringLiteral("Нет"), QStringLiteral("Хреновый"), QStringLiteral("Уличный"),
                                       QStringLiteral("Спортивный"), QStringLiteral("Турбо"),
                                       QStringLiteral("Проф."), QStringLiteral("Круче нет")},
                           Garage::NoEngine));
-        r.push_back(roubles(130, [](auto &s) -> auto & { return s.city.garage.enginePrice; }));
-        r.push_back(roubles(131, [](auto &s) -> auto & { return s.city.garage.repairPrice; }));
-        r.push_back(number(132, [](auto &s) -> auto & { return s.shell.attendEnglish; }, 0, 255));
-        r.push_back(number(133, [](auto &s) -> auto & { return s.shell.attendSchool; }, 0, 255));
-        r.push_back(number(134, [](auto &s) -> auto & { return s.shell.bookKnowledgeTarget; }, 0, 255));
-        r.push_back(number(135, [](auto &s) -> auto & { return s.shell.figures.status; }));
+        r.push_back(roubles(130, [](auto &s) -> auto & { return s.city.garage.enginePrice; }, Stock));
+        r.push_back(roubles(131, [](auto &s) -> auto & { return s.city.garage.repairPrice; }, Stock));
+        r.push_back(number(132, [](auto &s) -> auto & { return s.shell.attendEnglish; }, EnglishDays));
+        r.push_back(number(133, [](auto &s) -> auto & { return s.shell.attendSchool; }, SchoolDays));
+        r.push_back(number(134, [](auto &s) -> auto & { return s.shell.bookKnowledgeTarget; }, Percent));
+        r.push_back(number(135, [](auto &s) -> auto & { return s.shell.figures.status; }, Percent));
         r.push_back(text(136, [](auto &s) -> auto & { return s.shell.figures.teech; }));
         r.push_back(text(137, [](auto &s) -> auto & { return s.shell.figures.english; }));
-        r.push_back(number(138, [](auto &s) -> auto & { return s.city.studies.bookProgress; }));
-        r.push_back(number(139, [](auto &s) -> auto & { return s.shell.hackerHintState; }, 0, 255));
+        r.push_back(number(138, [](auto &s) -> auto & { return s.city.studies.bookProgress; }, Percent));
+        r.push_back(number(139, [](auto &s) -> auto & { return s.shell.hackerHintState; }, HintStates));
         r.push_back(text(140, [](auto &s) -> auto & { return s.online.icqUin; }));
         r.push_back(text(141, [](auto &s) -> auto & { return s.online.icqEmail; }));
         r.push_back(text(142, [](auto &s) -> auto & { return s.online.stolenUin; }));
@@ -378,15 +411,15 @@ const std::vector<Field> &fixedFields()
         r.push_back(text(149, [](auto &s) -> auto & { return s.online.icqTag; }));
         r.push_back(text(150, [](auto &s) -> auto & { return s.online.icqFind; }));
         r.push_back(visitMark(151, [](auto &s) -> auto & { return s.city.visitedComputers; }));
-        r.push_back(number(152, [](auto &s) -> auto & { return s.shell.jobSalary; }));
-        r.push_back(number(153, [](auto &s) -> auto & { return s.online.netJobSalary; }));
+        r.push_back(number(152, [](auto &s) -> auto & { return s.shell.jobSalary; }, Range{0, topRungSalary()}));
+        r.push_back(number(153, [](auto &s) -> auto & { return s.online.netJobSalary; }, Range{0, JobBoard::topSalary()}));
         for (int i = 0; i < 5; ++i)
             r.push_back(flag(154 + i, [i](auto &s) -> auto & { return s.shell.sideJobFlags[size_t(i)]; }));
         r.push_back(visitMark(159, [](auto &s) -> auto & { return s.city.job.piracyNoteShown; }));
         r.push_back(text(160, [](auto &s) -> auto & { return s.city.job.halturaCaption; }));
         r.push_back(flag(161, [](auto &s) -> auto & { return s.city.job.halturaEnabled; }));
         r.push_back(text(162, [](auto &s) -> auto & { return s.city.job.hal; }));
-        r.push_back(number(163, [](auto &s) -> auto & { return s.city.job.recordedDiscs; }));
+        r.push_back(number(163, [](auto &s) -> auto & { return s.city.job.recordedDiscs; }, Stock));
         r.push_back(oneOf(164, [](auto &s) -> auto & { return s.city.job.piracy; },
                           QStringList{QStringLiteral("Впаривать!!!"), QStringLiteral("Закончить")}));
         r.push_back(visitMark(165, [](auto &s) -> auto & { return s.city.visitedJob; }));
@@ -397,14 +430,14 @@ const std::vector<Field> &fixedFields()
         r.push_back(text(171, [](auto &s) -> auto & { return s.online.mailLogin; }));
         r.push_back(text(172, [](auto &s) -> auto & { return s.online.mailLetter; }));
         r.push_back(text(173, [](auto &s) -> auto & { return s.online.victimLetter; }));
-        r.push_back(number(174, [](auto &s) -> auto & { return s.computer.modemFirmware; }, 0, 3));
-        r.push_back(number(175, [](auto &s) -> auto & { return s.online.intrusionCount; }, 0, 3));
-        r.push_back(number(176, [](auto &s) -> auto & { return s.online.bannersBought; }, 0, 255));
-        r.push_back(number(177, [](auto &s) -> auto & { return s.online.siteVisitors; }));
+        r.push_back(number(174, [](auto &s) -> auto & { return s.computer.modemFirmware; }, FirmwareVersions));
+        r.push_back(number(175, [](auto &s) -> auto & { return s.online.intrusionCount; }, Intrusions));
+        r.push_back(number(176, [](auto &s) -> auto & { return s.online.bannersBought; }, BannerPackages));
+        r.push_back(number(177, [](auto &s) -> auto & { return s.online.siteVisitors; }, SiteVisitors));
         r.push_back(text(178, [](auto &s) -> auto & { return s.shell.orderItem; }));
         r.push_back(flag(179, [](auto &s) -> auto & { return s.shell.orderNextDay; }));
-        r.push_back(number(180, [](auto &s) -> auto & { return s.online.siteProgress; }, 0, 255));
-        r.push_back(number(181, [](auto &s) -> auto & { return s.shell.cardOverdrawn; }, 0, 255));
+        r.push_back(number(180, [](auto &s) -> auto & { return s.online.siteProgress; }, SiteLayouts));
+        r.push_back(number(181, [](auto &s) -> auto & { return s.shell.cardOverdrawn; }, OverdrawnCount));
         r.push_back(text(182, [](auto &s) -> auto & { return s.online.consoleFlag; }));
         r.push_back(visitMark(183, [](auto &s) -> auto & { return s.online.consoleProgram[20]; }));
         r.push_back(visitMark(184, [](auto &s) -> auto & { return s.online.consoleProgram[25]; }));
@@ -423,11 +456,16 @@ const std::vector<Field> &fixedFields()
             r.push_back(visitMark(206 + i, [i](auto &s) -> auto & { return s.online.firmwareBought[size_t(i)]; }));
         for (int i = 0; i < 3; ++i)
             r.push_back(text(209 + i, [i](auto &s) -> auto & { return s.online.siteSection[size_t(i)]; }));
+        // Each section's profit, visitors and risk.
+        const std::pair<QString, Range> sectionFigures[3] = {{QStringLiteral("Прибыль: "), SectionProfit},
+                                                             {QStringLiteral("Посещаемость: "), SectionVisitors},
+                                                             {QStringLiteral("Риск: "), SectionRisk}};
         for (int i = 0; i < 9; ++i)
-            r.push_back(text(212 + i, [i](auto &s) -> auto & { return s.online.siteFigures[size_t(i / 3)][size_t(i % 3)]; }));
+            r.push_back(figure(212 + i, [i](auto &s) -> auto & { return s.online.siteFigures[size_t(i / 3)][size_t(i % 3)]; },
+                               sectionFigures[i % 3].second, sectionFigures[i % 3].first));
         for (int i = 0; i < 3; ++i)
             r.push_back(text(221 + i, [i](auto &s) -> auto & { return s.online.jobQuiz[size_t(i)]; }));
-        r.push_back(text(224, [](auto &s) -> auto & { return s.online.jobsTag; }));
+        r.push_back(figure(224, [](auto &s) -> auto & { return s.online.jobsTag; }, Range{0, JobBoard::JobCount}));
         for (int i = 0; i < 51; ++i)
             r.push_back({225 + i,
                          [i](const Game &g) {
@@ -442,10 +480,10 @@ const std::vector<Field> &fixedFields()
                          }});
         r.push_back(visitMark(280, [](auto &s) -> auto & { return s.city.visitedThings; }));
         r.push_back(visitMark(281, [](auto &s) -> auto & { return s.computer.programsTag; }));
-        r.push_back(number(282, [](auto &s) -> auto & { return s.shell.figures.eng; }));
+        r.push_back(number(282, [](auto &s) -> auto & { return s.shell.figures.eng; }, EnglishCourse));
         for (int i = 0; i < 2; ++i)
             r.push_back(flag(283 + i, [i](auto &s) -> auto & { return s.online.shopRestock[size_t(i)]; }));
-        r.push_back(number(285, [](auto &s) -> auto & { return s.city.garage.condition; }));
+        r.push_back(number(285, [](auto &s) -> auto & { return s.city.garage.condition; }, CarCondition));
         return r;
     }();
     return rows;

@@ -76,7 +76,7 @@ void Days::careerStep()
 
     if (rung >= 1 && rung <= 8 && f.ok < 30 && f.eat < 30) {
         sh.demotionCounter += 1;
-        if (sh.demotionCounter == 2) {
+        if (sh.demotionCounter > ranges::DemotionWarnings.hi) {
             m_game.writeNews(QStringLiteral("Вас понизили по званию :("), 25, mb::Critical);
             f.jobRung = rung - 1;
             sh.jobSalary = rungSalary(career, f.jobRung);

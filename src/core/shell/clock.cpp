@@ -93,9 +93,10 @@ void GameClock::autosave()
 {
     Shell &sh = m_game.shell();
     if (sh.settings.autosaveMode != 0)
-        sh.autosaveTicks += 1;
+        moveWithin(sh.autosaveTicks, 1, ranges::AutosaveHours);
     const int threshold = autosaveThreshold(sh.settings.autosaveMode, sh.settings.difficulty);
-    if (threshold > 0 && sh.autosaveTicks == threshold)
+    // A count past the period (a longer period's, from a file) saves at once.
+    if (threshold > 0 && sh.autosaveTicks >= threshold)
         sh.autosaveDue = true;
     if (!sh.autosaveDue)
         return;

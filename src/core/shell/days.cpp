@@ -172,7 +172,7 @@ void Days::school()
     if (sh.attendSchool == 0)
         return;
     sh.attendSchool += 1;
-    if (sh.attendSchool != 6)
+    if (sh.attendSchool <= ranges::SchoolTerm)
         return;
     sh.attendSchool = 1;
     if (f.money >= 2000) {
@@ -199,7 +199,7 @@ void Days::english()
     if (sh.attendEnglish == 0)
         return;
     sh.attendEnglish += 1;
-    if (sh.attendEnglish != 9)
+    if (sh.attendEnglish <= ranges::EnglishTerm)
         return;
     sh.attendEnglish = 1;
     if (f.money >= 4000) {
@@ -209,9 +209,9 @@ void Days::english()
         addDebt(4000);
     }
     f.english = QStringLiteral("   курс");
-    f.eng += 1;
+    moveWithin(f.eng, 1, ranges::EnglishCourse);
     // The eighth course closes the course.
-    if (f.eng == 8)
+    if (f.eng == ranges::EnglishCourses)
         sh.attendEnglish = 0;
     m_game.writeNews(QStringLiteral("Вы перешли на ") + num(f.eng) + QStringLiteral(" курс"), 25,
                      mb::Information);
@@ -239,8 +239,8 @@ int Days::needs()
     if (bought[5])
         modifier += 3;
 
-    f.eat -= 5;
-    f.ok = f.ok - 10 + modifier;
+    moveWithin(f.eat, -5, ranges::Needs);
+    moveWithin(f.ok, modifier - 10, ranges::Needs);
     f.sex = f.sex >= 10 ? f.sex - 10 : 0;
     if (spouse) {
         const qint64 w = wholeVal(f.wife);
@@ -270,11 +270,11 @@ void Days::lifeSupport()
     } else {
         // The whole deposit buys part of the needs, without a cap at 100.
         if (hardest) {
-            f.ok += int(d / 40);
-            f.eat += int(d / 30);
+            moveWithin(f.ok, d / 40, ranges::Needs);
+            moveWithin(f.eat, d / 30, ranges::Needs);
         } else {
-            f.ok += int(d / 20);
-            f.eat += int(d / 20);
+            moveWithin(f.ok, d / 20, ranges::Needs);
+            moveWithin(f.eat, d / 20, ranges::Needs);
         }
         bank.deposit = 0;
     }
@@ -365,7 +365,7 @@ void Days::advanceDate()
 void Days::shopCredit()
 {
     Shell &sh = m_game.shell();
-    if (sh.shopCreditDays == 5) {
+    if (sh.shopCreditDays == ranges::CreditInstalments) {
         sh.shopCreditInstalment = 0;
         sh.shopCreditDays = 0;
     }
@@ -379,7 +379,7 @@ void Days::cardOverdraft()
     int &count = m_game.shell().cardOverdrawn;
     if (count != 0)
         count += 1;
-    if (count != 7)
+    if (count <= ranges::OverdrawnDays)
         return;
     count = 0;
     Figures &f = m_game.figures();
@@ -494,7 +494,8 @@ void Days::monthEnd()
     calcDebtGrowth();
     if (c.month == 12) {
         c.month = 1;
-        c.year += 1;
+        // The two-digit year goes round from 99 to 00.
+        c.year = c.year < ranges::Years.hi ? c.year + 1 : int(ranges::Years.lo);
     } else {
         c.month += 1;
     }

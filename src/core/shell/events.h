@@ -1,5 +1,7 @@
 #pragma once
 // Random events: after each cooldown one event may strike the player, each at most once.
+#include "../ranges.h"
+
 #include <QtGlobal>
 
 namespace core {
@@ -14,7 +16,7 @@ public:
     void step();
 
     // Ticks of rest after an event.
-    static constexpr int Cooldown = 240;
+    static constexpr int Cooldown = int(ranges::EventHours.hi);
 
 private:
     void draw();

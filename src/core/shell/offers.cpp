@@ -256,7 +256,7 @@ void Offers::bannerContract()
                                         "сайте"),
                          50, mb::Critical);
         on.bannerTag.clear();
-        on.siteVisitors = satAdd(on.siteVisitors, 80);
+        moveWithin(on.siteVisitors, 80, ranges::SiteVisitors);
         writeSiteTotals(on);
     } else if (on.mailLetter.isEmpty() && on.siteRunning()) {
         on.mailLetter = QStringLiteral(

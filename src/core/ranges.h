@@ -1,0 +1,93 @@
+#pragma once
+// The ranges of the figures a saved game keeps. A saved game is read only when every
+// figure lies inside its range, and the rules keep every figure inside it while the game
+// runs, so the game never writes a file it would refuse. Each range is the tighter of the
+// record's number type and what the game itself can reach.
+#include <QtGlobal>
+#include <algorithm>
+#include <limits>
+
+namespace core {
+
+struct Range {
+    qint64 lo;
+    qint64 hi;
+    constexpr bool holds(qint64 v) const { return v >= lo && v <= hi; }
+    constexpr qint64 clamp(qint64 v) const { return std::clamp(v, lo, hi); }
+};
+
+// A figure moved by `by`, kept inside its range. For figures whose range is far inside 64
+// bits (money saturates with satAdd instead).
+template <class T>
+void moveWithin(T &figure, qint64 by, Range r)
+{
+    figure = T(r.clamp(r.clamp(qint64(figure)) + std::clamp(by, r.lo - r.hi, r.hi - r.lo)));
+}
+
+namespace ranges {
+
+// The record's number types.
+inline constexpr Range Byte{0, 255};
+inline constexpr Range Integer{-32768, 32767};
+inline constexpr Range Long{-2147483648LL, 2147483647LL};
+inline constexpr Range Whole{std::numeric_limits<qint64>::min(), std::numeric_limits<qint64>::max()};
+
+// The study courses: a day count that runs 1..term while enrolled, 0 when not.
+inline constexpr int SchoolTerm = 5;
+inline constexpr int EnglishTerm = 8;
+inline constexpr int EnglishCourses = 8;
+// The days a parts-shop credit is paid, and a card may stay overdrawn before it is debt.
+inline constexpr int CreditInstalments = 5;
+inline constexpr int OverdrawnDays = 6;
+
+inline constexpr Range SchoolDays{0, SchoolTerm};
+inline constexpr Range EnglishDays{0, EnglishTerm};
+inline constexpr Range EnglishCourse{0, EnglishCourses};
+inline constexpr Range CreditDays{0, CreditInstalments};
+inline constexpr Range OverdrawnCount{0, OverdrawnDays};
+inline constexpr Range DemotionWarnings{0, 1};
+inline constexpr Range EventHours{0, 240};
+// The longest autosave period, in game hours.
+inline constexpr Range AutosaveHours{0, 1200};
+inline constexpr Range AutosaveModes{0, 5};
+inline constexpr Range AutosaveSlots{0, 2};
+inline constexpr Range Difficulties{0, 3};
+inline constexpr Range Speeds{1, 5};
+// The date's two-digit year.
+inline constexpr Range Years{0, 99};
+inline constexpr Range HintStates{0, 3};
+inline constexpr Range ClothesRungs{0, 6};
+inline constexpr Range FirmwareVersions{0, 3};
+inline constexpr Range Intrusions{0, 3};
+inline constexpr Range BannerPackages{0, 5};
+inline constexpr Range SiteLayouts{0, 5};
+// The street race's score stops at 108.
+inline constexpr Range RaceScore{0, 108};
+
+// Satiety and mood: the day change takes from them and the deposit can buy them past 100;
+// a game ends when either is 0 or less at a day change.
+inline constexpr Range Needs{-100, 1000};
+// Percent figures: sex, the spouse's relationship, a book's progress, PC knowledge.
+inline constexpr Range Percent{0, 100};
+inline constexpr Range CarCondition{0, 200};
+// The own site's visitors a day: five times as much is its profit, an Integer.
+inline constexpr Range SiteVisitors{0, Integer.hi / 5};
+// What one site section shows: visitors (a section may bring fewer), profit and risk.
+inline constexpr Range SectionVisitors{-SiteVisitors.hi, SiteVisitors.hi};
+inline constexpr Range SectionProfit{5 * SectionVisitors.lo, 5 * SectionVisitors.hi};
+inline constexpr Range SectionRisk{SectionVisitors.lo / 4, SectionVisitors.hi / 4};
+// Things counted up by purchases and installs: blank and recorded discs, online hours,
+// other files in MB, prices of the garage.
+inline constexpr Range Stock{0, Long.hi};
+// Free disk space and authority, in halves.
+inline constexpr Range DiscHalves{2 * Long.lo, 2 * Long.hi};
+inline constexpr Range AuthorityHalves{0, 2 * Long.hi};
+// Square metres of the home: free and taken by furniture.
+inline constexpr Range Area{0, Integer.hi};
+// Where a taskbar program icon stands.
+inline constexpr Range IconLeft{90, 150};
+// The core voltage, in hundredths of a volt: the panel steps by 3 from 1,35 up to 3,00.
+inline constexpr Range Centivolts{135, 302};
+
+} // namespace ranges
+} // namespace core
