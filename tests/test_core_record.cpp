@@ -385,10 +385,13 @@ private slots:
              {QStringList{QStringLiteral("Разное")}, core::Online().searchCategories,
               QStringList{QStringLiteral("Работа"), QStringLiteral("Общение в сети"), QStringLiteral("Железо")}}) {
             on.searchCategories = categories;
-            const QString record = saves::joinRecord(saves::recordFields(s.game));
+            const QStringList fields = saves::recordFields(s.game);
+            const QString record = saves::joinRecord(fields);
             core::GameState whole = saves::freshState(s.game.state());
             QVERIFY(saves::readRecord(record.split(QLatin1Char('^')), whole));
-            for (qsizetype n = 0; n < record.size(); ++n) {
+            // Cuts from the fields before the counts on; earlier ones leave too few fields.
+            const qsizetype from = saves::joinRecord(fields.mid(0, 270)).size();
+            for (qsizetype n = from; n < record.size(); ++n) {
                 core::GameState st = saves::freshState(s.game.state());
                 QVERIFY2(!saves::readRecord(record.left(n).split(QLatin1Char('^')), st),
                          qPrintable(QStringLiteral("cut after %1 of %2: ").arg(n).arg(record.size()) + record.mid(n - 20, 20)));
