@@ -1,6 +1,8 @@
 #include "core/city/interior.h"
 #include "core/city/shops.h"
 #include "core/computer/catalogue.h"
+#include "core/names.h"
+#include "core/online/state.h"
 #include "core/savegames/record.h"
 #include "core/savegames/restore.h"
 #include "core/savegames/slotfile.h"
@@ -153,8 +155,8 @@ void play(core::GameState &st)
     pc.programsTag = true;
     f.eng = 4;
     city.garage.condition = 80;
-    pc.unused = QStringList{QStringLiteral("Винт на 500мб"), QString()};
-    on.addresses = QStringList{QStringLiteral("www.one.ru"), QStringLiteral("www.two.ru")};
+    pc.unused = QStringList{QStringLiteral("Винт на 500мб"), QStringLiteral("CD-Rom 5x")};
+    on.addresses = QStringList{core::names::hostingAddress(), core::names::warezAddress()};
     on.searchCategories = QStringList{QStringLiteral("Разное")};
     on.shopGoods = QStringList{QStringLiteral("Топор")};
     on.shopRestock.fill(true);
@@ -361,9 +363,9 @@ private slots:
         QCOMPARE(f[225], QStringLiteral("True"));
         // lstUnUsed, CmbAdress, LstT, cmbFind; then the entries in the order of the lists.
         QCOMPARE(f.mid(276, 4), (QStringList{"2", "2", "1", "1"}));
-        QCOMPARE(f.mid(286), (QStringList{QStringLiteral("Винт на 500мб"), QString(), QStringLiteral("Топор"),
-                                          QStringLiteral("www.one.ru"),
-                                          QStringLiteral("www.two.ru"), QStringLiteral("Разное")}));
+        QCOMPARE(f.mid(286), (QStringList{QStringLiteral("Винт на 500мб"), QStringLiteral("CD-Rom 5x"),
+                                          QStringLiteral("Топор"), core::names::hostingAddress(),
+                                          core::names::warezAddress(), QStringLiteral("Разное")}));
     }
 
     // One field of a good record replaced: read back or refused.
@@ -594,7 +596,7 @@ private slots:
         QTest::addColumn<int>("countField");   // a field (a list count) replaced by `count`
         QTest::addColumn<QString>("count");
         for (const char *d : {"empty", "cut", "wrong value", "too many fields", "huge field", "separators only",
-                              "last two fields dropped"})
+                              "last two fields dropped", "cut after the last separator", "cut inside the last entry"})
             QTest::newRow(d) << QString::fromLatin1(d) << -1 << QString();
         // A count that is no whole number of the fields left; the first list and the last.
         for (const int field : {276, 279})
@@ -637,8 +639,14 @@ private slots:
             record += QStringLiteral("^") + QString(saves::MaxRecordLength, QLatin1Char('x'));
         else if (damage == QLatin1String("separators only"))
             record = QString(285, QLatin1Char('^'));
+        else if (damage == QLatin1String("cut after the last separator"))
+            record.truncate(record.lastIndexOf(QLatin1Char('^')) + 1);
+        else if (damage == QLatin1String("cut inside the last entry"))
+            record.chop(2);
         QVERIFY(s.saveAs(0, QStringLiteral("Игра")));
         writeFile(fileName(s), saves::encodeRecord(record));
+        const QByteArray index = s.index();
+        const QByteArray file = readFile(fileName(s));
 
         s.game.figures().money = 66;
         s.game.shell().clock.enabled = false;
@@ -651,7 +659,94 @@ private slots:
         QCOMPARE(s.game.session().look.formBack, look.formBack);
         QVERIFY(!s.game.shell().clock.enabled);
         QVERIFY(s.game.isVisible(core::WindowId::SaveOpen));
+        // From the start window the same: the box, and the start window stays.
+        s.sv().cancel();
+        s.game.shell().clock.enabled = false;
+        s.game.setVisible(core::WindowId::Start, true);
+        int hidden = 0;
+        QObject::connect(&s.game, &core::Game::startWindowHideRequested, [&] { ++hidden; });
+        QCOMPARE(s.game.saveSlotNames().first(), QStringLiteral("Игра"));
+        s.fake.expectBoxes(1);
+        QVERIFY(!s.game.loadSlot(0));
+        QCOMPARE(s.fake.boxes.last().text, QStringLiteral("Возникла ошибка! Обратитесь к автору игры"));
+        QCOMPARE(hidden, 0);
+        QCOMPARE(saves::recordFields(s.game), before);
+        QVERIFY(!s.game.shell().clock.enabled);
+        // Nothing on disk changed.
+        QCOMPARE(s.index(), index);
+        QCOMPARE(readFile(fileName(s)), file);
+        QCOMPARE(QDir(s.fake.saves).entryList(QDir::Files).size(), 2);
         VERIFY_NO_SURPRISES(s.fake);
+    }
+
+    // A file cut anywhere is refused: the fields run short, or the last one is a list entry
+    // the game never writes (an empty one, or the start of one).
+    void everyCutIsRefused()
+    {
+        Saving s;
+        play(s.game.state());
+        auto &on = s.game.state().online;
+        for (const QStringList &categories :
+             {QStringList{QStringLiteral("Разное")}, core::Online().searchCategories,
+              QStringList{QStringLiteral("Работа"), QStringLiteral("Общение в сети"), QStringLiteral("Железо")}}) {
+            on.searchCategories = categories;
+            const QStringList fields = saves::recordFields(s.game);
+            const QString record = saves::joinRecord(fields);
+            core::GameState whole = saves::freshState(s.game.state());
+            QVERIFY(saves::readRecord(record.split(QLatin1Char('^')), whole));
+            // Cuts from the fields before the counts on; earlier ones leave too few fields.
+            const qsizetype from = saves::joinRecord(fields.mid(0, 270)).size();
+            for (qsizetype n = from; n < record.size(); ++n) {
+                core::GameState st = saves::freshState(s.game.state());
+                QVERIFY2(!saves::readRecord(record.left(n).split(QLatin1Char('^')), st),
+                         qPrintable(QStringLiteral("cut after %1 of %2: ").arg(n).arg(record.size()) + record.mid(n - 20, 20)));
+            }
+        }
+    }
+
+    // Each list takes only what the game puts into it: an empty entry or one it never makes
+    // is refused, wherever it stands in its list.
+    void listEntries_data()
+    {
+        QTest::addColumn<int>("list");   // 0 parts, 1 goods, 2 addresses, 3 categories
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<bool>("accepted");
+        const char *lists[] = {"parts", "goods", "addresses", "categories"};
+        for (int l = 0; l < 4; ++l) {
+            QTest::addRow("%s empty", lists[l]) << l << QString() << false;
+            QTest::addRow("%s blank", lists[l]) << l << QStringLiteral(" ") << false;
+            QTest::addRow("%s unknown", lists[l]) << l << QStringLiteral("Глобус") << false;
+        }
+        QTest::newRow("a start part") << 0 << QStringLiteral("486-ой") << true;
+        QTest::newRow("a notebook") << 0 << core::catalogue()[core::FirstNotebook].name << true;
+        QTest::newRow("an empty slot") << 0 << QStringLiteral("Модем (нет)") << false;
+        QTest::newRow("a good of the second extension") << 1 << QStringLiteral("Вместительный сундук") << true;
+        QTest::newRow("the own site's admin page") << 2 << core::names::ownSiteAdmin() << true;
+        QTest::newRow("the gallery") << 2 << core::names::galleryAddress() << true;
+        QTest::newRow("an address cut short") << 2 << QStringLiteral("www.iskalka.r") << false;
+        QTest::newRow("a category of the story") << 3 << QStringLiteral("Общение в сети") << true;
+        QTest::newRow("a category cut short") << 3 << QStringLiteral("Общение в") << false;
+    }
+
+    void listEntries()
+    {
+        QFETCH(int, list);
+        QFETCH(QString, entry);
+        QFETCH(bool, accepted);
+        Saving s;
+        play(s.game.state());
+        QStringList fields = saves::recordFields(s.game);
+        // Each list of the played game has two entries or one: the entry goes first and last.
+        const int counts[] = {fields[276].toInt(), fields[278].toInt(), fields[277].toInt(), fields[279].toInt()};
+        int first = saves::FixedFieldCount;
+        for (int l = 0; l < list; ++l)
+            first += counts[l];
+        for (const int at : {first, first + counts[list] - 1}) {
+            QStringList changed = fields;
+            changed[at] = entry;
+            core::GameState st = saves::freshState(s.game.state());
+            QCOMPARE(saves::readRecord(changed, st), accepted);
+        }
     }
 
     // Nothing of the running game leaks into a loaded one.
@@ -851,13 +946,14 @@ private slots:
         on.addresses.clear();
         on.searchCategories.clear();
         on.shopGoods.clear();
+        auto &unused = s.game.state().computer.unused;
         for (int i = 0; i < 215; ++i)
-            on.addresses << QStringLiteral("a%1").arg(i);
+            unused << core::catalogue()[i % core::CatalogueSize].name;
         QVERIFY(s.saveAs(0, QStringLiteral("Игра")));
-        on.addresses.clear();
+        unused.clear();
         QVERIFY(s.loadFrom(0));
-        QCOMPARE(on.addresses.size(), 215);
-        on.addresses << QStringLiteral("лишний");
+        QCOMPARE(unused.size(), 215);
+        on.addresses << core::names::searchAddress();
         s.fake.expectBoxes(1);
         QVERIFY(!s.saveAs(0, QStringLiteral("Игра")));
         VERIFY_NO_SURPRISES(s.fake);

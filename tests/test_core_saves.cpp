@@ -4,9 +4,12 @@
 #include "core/online/mail.h"
 #include "core/online/messenger.h"
 #include "core/text.h"
+#include "core/names.h"
+#include "core/shell/clock.h"
 #include "core/savegames/record.h"
 #include "core/savegames/saves.h"
 #include "core/savegames/slotfile.h"
+#include "fakeplatform.h"
 #include "savinggame.h"
 
 #include <QDir>
@@ -116,6 +119,9 @@ private slots:
         QTest::newRow("C1 control") << QString(QChar(0x98)) << false;
         QTest::newRow("not in the code page") << QStringLiteral("日本") << false;
         QTest::newRow("dots before") << QStringLiteral("..a") << true;
+        QTest::newRow("no name") << QString() << false;
+        QTest::newRow("blanks") << QStringLiteral("   ") << false;
+        QTest::newRow("blank around") << QStringLiteral(" a ") << true;
     }
 
     void namesRefusedTable()
@@ -142,8 +148,9 @@ private slots:
         st.city.boughtItems[50] = true;
         st.city.discsOnSale = QStringList{"A", "B", "C"};
         st.computer.cpuVoltage = 1.5;
-        st.online.addresses = QStringList{"one", "two"};
-        st.online.shopGoods = QStringList{"socks"};
+        const QStringList addresses{core::names::hostingAddress(), core::names::warezAddress()};
+        st.online.addresses = addresses;
+        st.online.shopGoods = QStringList{QStringLiteral("Топор")};
         st.shell.figures.jobRung = 3;
         QVERIFY(s.saveAs(1, QStringLiteral("Моя игра")));
         QVERIFY(!s.game.isVisible(core::WindowId::SaveOpen));
@@ -160,8 +167,10 @@ private slots:
         QCOMPARE(fields[275], QStringLiteral("True"));
         QCOMPARE(fields.mid(28, 4), (QStringList{"C", "B", "A", QString()}));
         QCOMPARE(fields.mid(276, 4), (QStringList{"0", "2", "1", "3"}));
-        QCOMPARE(fields.mid(286), (QStringList{"socks", "one", "two", QStringLiteral("Знакомства"), QStringLiteral("Работа"),
-                                               QStringLiteral("Файловые архивы")}));
+        const QStringList entries = QStringList{QStringLiteral("Топор")} + addresses
+                                    + QStringList{QStringLiteral("Знакомства"), QStringLiteral("Работа"),
+                                                  QStringLiteral("Файловые архивы")};
+        QCOMPARE(fields.mid(286), entries);
         const QString record = saves::joinRecord(fields);
         QCOMPARE(readFile(s.file(QStringLiteral("Моя игра.svh"))), saves::encodeRecord(record));
 
@@ -182,7 +191,7 @@ private slots:
         QVERIFY(st.city.boughtItems[50]);
         QCOMPARE(st.computer.cpuVoltage, 1.5);
         QCOMPARE(st.shell.figures.jobRung, 3);
-        QCOMPARE(st.online.addresses, (QStringList{"one", "two"}));
+        QCOMPARE(st.online.addresses, addresses);
         // The discs come back in their own order.
         QCOMPARE(st.city.discsOnSale, (QStringList{"A", "B", "C"}));
         QVERIFY(!s.game.isVisible(core::WindowId::SaveOpen));
@@ -236,6 +245,8 @@ private slots:
         QTest::addColumn<int>("slot");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("title");
+        QTest::newRow("no name") << 2 << QString() << QStringLiteral("Переназовите");
+        QTest::newRow("blank name") << 2 << QStringLiteral("  ") << QStringLiteral("Переназовите");
         QTest::newRow("fifth slot") << 4 << QStringLiteral("Моё") << QStringLiteral("Извините");
         QTest::newRow("sixth slot") << 5 << QStringLiteral("Моё") << QStringLiteral("Извините");
         QTest::newRow("empty name") << 2 << QStringLiteral("Пусто") << QStringLiteral("Переназовите");
@@ -260,6 +271,9 @@ private slots:
         QCOMPARE(s.fake.boxes.size(), 1);
         QCOMPARE(s.fake.boxes[0].title, title);
         QCOMPARE(s.fake.boxes[0].style, core::mb::Critical);
+        // A name no file can have gets the box of the other unusable names.
+        if (name.trimmed().isEmpty() || name.contains(QLatin1Char('/')))
+            QVERIFY(s.fake.boxes[0].text.startsWith(QStringLiteral("Такое название не подходит для файла сохранения.")));
         QCOMPARE(s.index(), index);
         QCOMPARE(QDir(s.fake.saves).entryList(QDir::Files), files);
         QVERIFY(s.game.isVisible(core::WindowId::SaveOpen));   // the dialog stays
@@ -359,6 +373,37 @@ private slots:
         VERIFY_NO_SURPRISES(s.fake);
     }
 
+    // A box shown while the loaded game is rebuilt (a style picture missing) lets no timer
+    // run: the clock is held until the load hands back.
+    void noTimerRunsInsideALoad()
+    {
+        Saving s;
+        auto &sh = s.game.shell();
+        s.game.figures().windows = QStringLiteral("Win XP");
+        sh.clock.hour = 10;
+        QVERIFY(s.saveAs(0, QStringLiteral("Игра")));
+        sh.clock.hour = 3;
+        sh.clock.enabled = true;
+        StylesFolder noXp({QStringLiteral("wXP.jpg")});
+        s.fake.folder = noXp.path();
+        int boxes = 0;
+        s.fake.duringBox = [&] {
+            ++boxes;
+            for (int i = 0; i < 3; ++i)
+                s.game.clock().timerFired();
+            QVERIFY(!s.game.clock().timerRunning());
+            QCOMPARE(sh.clock.hour, 10);
+        };
+        s.fake.expectBoxes(1);
+        QVERIFY(s.loadFrom(0));
+        QCOMPARE(boxes, 1);
+        QVERIFY(s.fake.boxes.last().text.contains(QStringLiteral("Картинка")));
+        QCOMPARE(sh.clock.hour, 10);
+        QVERIFY(s.game.clock().timerRunning());
+        QVERIFY(!s.game.session().loading);
+        VERIFY_NO_SURPRISES(s.fake);
+    }
+
     // An index that names no slot is made again as a missing one is, whichever way the
     // names are asked for; no slot file is touched.
     void indexNamingNoSlotIsMadeAgain_data()
@@ -397,6 +442,52 @@ private slots:
         QVERIFY(names);
         QCOMPARE(*names, expected);
         QCOMPARE(readFile(s.file(QStringLiteral("Old.svh"))), slot);
+        VERIFY_NO_SURPRISES(s.fake);
+    }
+
+    // A hand-edited index: a name longer than a box shows as its first characters and a
+    // blank one as an empty slot; the next save writes the index as the boxes show it.
+    void indexHoldsWhatTheBoxesShow_data()
+    {
+        QTest::addColumn<int>("slot");   // saved into, under the name its box shows
+        QTest::newRow("into the long-named slot") << 1;
+        QTest::newRow("into another slot") << 0;
+    }
+
+    void indexHoldsWhatTheBoxesShow()
+    {
+        QFETCH(int, slot);
+        Saving s;
+        QVERIFY(s.saveAs(0, QStringLiteral("Первая")));
+        const QString longName = QStringLiteral("Очень длинное название сохранённой игры на 45");
+        QCOMPARE(longName.size(), 45);
+        saves::SlotNames edited;
+        edited.fill(saves::emptySlotName());
+        edited[0] = QStringLiteral("Первая");
+        edited[1] = longName;
+        edited[2] = QString();
+        edited[3] = QStringLiteral("  ");
+        writeFile(s.file(QStringLiteral("saves.sva")), saves::indexBytes(edited));
+
+        saves::SlotNames shown = edited;
+        shown[1] = longName.left(saves::MaxNameLength);
+        shown[2] = shown[3] = saves::emptySlotName();
+        s.game.openSaveDialog(SaveMode::Load);
+        QCOMPARE(s.sv().dialog().names, shown);
+        // A blank slot is an empty one.
+        for (const int blank : {2, 3}) {
+            s.fake.expectBoxes(1);
+            s.sv().clickSlot(blank);
+            QVERIFY(!s.sv().action());
+            QCOMPARE(s.fake.boxes.last().text, QStringLiteral("В этом слоту у вас нет сохранения!"));
+        }
+        s.sv().cancel();
+
+        s.game.openSaveDialog(SaveMode::Save);
+        s.sv().clickSlot(slot);
+        QVERIFY(s.sv().action());
+        QCOMPARE(s.index(), saves::indexBytes(shown));
+        QVERIFY(QFile::exists(s.file(shown[size_t(slot)] + QStringLiteral(".svh"))));
         VERIFY_NO_SURPRISES(s.fake);
     }
 

@@ -36,6 +36,7 @@ class TestLoadWindows : public QObject {
         st.shell.figures.inet = QStringLiteral("Opera");
         st.shell.quickIcons[0] = {true, 90};
         st.shell.clock.speed = 5;
+        st.shell.soundOff = true;
         other.game.shell().autosaveDue = true;
         QVERIFY(other.game.autosave());
     }
@@ -51,6 +52,9 @@ class TestLoadWindows : public QObject {
         QVERIFY(find<QLabel>(main, "imgCM")->isVisible());
         QCOMPARE(find<QLabel>(main, "cmdWin1")->x(), 116);
         QCOMPARE(game->shell().clock.intervalMs, 700);
+        // The sound icon, its tool tip included, shows the loaded game's switch.
+        QCOMPARE(find<QLabel>(main, "ImgSnd")->property("picture").toString(), QStringLiteral("SndOff"));
+        QCOMPARE(find<QLabel>(main, "ImgSnd")->toolTip(), QStringLiteral("Звук выключен"));
     }
 
 private slots:

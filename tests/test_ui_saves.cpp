@@ -296,8 +296,45 @@ private slots:
             QVERIFY(!d->isVisible());
         });
         QCOMPARE(shown, longName.left(12));
-        QCOMPARE(core::saves::readIndex(readFile(file(QStringLiteral("saves.sva"))))->at(1), shown);
+        names[1] = shown;
+        QCOMPARE(readFile(file(QStringLiteral("saves.sva"))), core::saves::indexBytes(names));
         QVERIFY(QFile::exists(file(shown + QStringLiteral(".svh"))));
+        VERIFY_NO_SURPRISES(*fake);
+    }
+
+    // A blank name is no slot's: a blank entry in the index shows as an empty slot, in the
+    // dialog and in the start window, and a save under an empty or blank name is refused
+    // with the box of the names no file can have.
+    void blankNamesAreNoSlots()
+    {
+        QVERIFY(QDir().mkpath(fake->saves));
+        core::saves::SlotNames names;
+        names.fill(QStringLiteral("Пусто"));
+        names[1] = QString();
+        names[2] = QStringLiteral("   ");
+        writeFile(file(QStringLiteral("saves.sva")), core::saves::indexBytes(names));
+        QWidget *start = windows->frmStart;
+        QTest::mouseClick(find<QPushButton>(start, "cmdOpen"), Qt::LeftButton);
+        QCOMPARE(find<QLabel>(start, "lblOpt(1)")->text(), QStringLiteral("Пусто"));
+        QCOMPARE(find<QLabel>(start, "lblOpt(2)")->text(), QStringLiteral("Пусто"));
+
+        fake->expectBoxes(1);
+        game->newGame(choiceFor(2));
+        const QByteArray index = readFile(file(QStringLiteral("saves.sva")));
+        withDialog(SaveMode::Save, [&](ui::FrmSO *d) {
+            QCOMPARE(box(d, 1)->text(), QStringLiteral("Пусто"));
+            QCOMPARE(box(d, 2)->text(), QStringLiteral("Пусто"));
+            for (const QString &blank : {QString(), QStringLiteral("  ")}) {
+                fake->expectBoxes(1);
+                name(d, 3, blank);
+                click(d, "cmdSO");
+                QVERIFY(fake->boxes.last().text.startsWith(QStringLiteral("Такое название не подходит для файла сохранения.")));
+                QCOMPARE(fake->boxes.last().title, QStringLiteral("Переназовите"));
+                QVERIFY(d->isVisible());
+            }
+        });
+        QCOMPARE(QDir(fake->saves).entryList(QDir::Files | QDir::Hidden), QStringList{"saves.sva"});
+        QCOMPARE(readFile(file(QStringLiteral("saves.sva"))), index);
         VERIFY_NO_SURPRISES(*fake);
     }
 

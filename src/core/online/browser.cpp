@@ -60,6 +60,9 @@ int Browser::delayStep(const QString &modem, int firmware)
 Browser::Step Browser::delayTick()
 {
     BrowserView &v = m_game.session().browser;
+    // A request waits while a saved game is put back.
+    if (m_game.session().loading)
+        return Step::Waiting;
     if (v.barWidth >= BarFull) {
         v.barWidth = BarRest;
         return Step::Complete;
@@ -544,7 +547,7 @@ bool Browser::runAction(const QString &word)
 void Browser::clockTimerFired()
 {
     BrowserView &v = m_game.session().browser;
-    if (!v.clockTimer || v.clockBusy)
+    if (!v.clockTimer || v.clockBusy || m_game.session().loading)
         return;
     v.clockBusy = true;
     clockTick();

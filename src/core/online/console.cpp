@@ -318,7 +318,7 @@ void Console::hackTimerFired()
 void Console::clockTimerFired()
 {
     ConsoleView &v = view();
-    if (!v.clockTimer || v.clockBusy)
+    if (!v.clockTimer || v.clockBusy || m_game.session().loading)
         return;
     v.clockBusy = true;
     clockTick();

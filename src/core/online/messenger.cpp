@@ -188,7 +188,7 @@ void Messenger::close()
 void Messenger::clockTimerFired()
 {
     IcqView &v = view();
-    if (!v.clockTimer || v.clockBusy || m_game.session().ended)
+    if (!v.clockTimer || v.clockBusy || m_game.session().ended || m_game.session().loading)
         return;
     v.clockBusy = true;
     clockTick();

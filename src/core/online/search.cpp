@@ -40,6 +40,16 @@ QString Search::resultCaption(Page page)
     return Browser::address(page) + QStringLiteral("\r\n") + text;
 }
 
+bool Search::isCategory(const QString &text)
+{
+    // The three a new game has, the three the story adds, and the old form of one.
+    static const QStringList categories{
+        QStringLiteral("Знакомства"),     QStringLiteral("Работа"), QStringLiteral("Файловые архивы"),
+        QStringLiteral("Разное"),         QStringLiteral("Общение в сети"), QStringLiteral("Железо"),
+        QStringLiteral("Файловые архивы!")};
+    return categories.contains(text);
+}
+
 void Search::startFind()
 {
     BrowserView &v = m_game.session().browser;

@@ -16,6 +16,8 @@ public:
     // A result's caption: the site's address, a line break and its description; None for
     // a page that is never a result.
     static QString resultCaption(Page page);
+    // Whether a text is a category the index can list (cmbFind).
+    static bool isCategory(const QString &text);
 
     void startFind();               // cmdFind: the "Find" request
     void find();                    // the "Find" action, after the delay

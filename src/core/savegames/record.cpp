@@ -6,6 +6,9 @@
 #include "../computer/rating.h"
 #include "../online/jobboard.h"
 #include "../ranges.h"
+#include "../online/browser.h"
+#include "../online/netshop.h"
+#include "../online/search.h"
 #include "../shell/careers.h"
 #include "../text.h"
 #include "slotfile.h"
@@ -247,18 +250,21 @@ void reversedList(std::vector<Field> &rows, int first, Acc acc)
                         }});
 }
 
-// The lists after the fixed fields, in record order, with the field of their count.
+// The lists after the fixed fields, in record order, with the field of their count and the
+// entries the game can put into them. None of them ever holds an empty entry, so a file cut
+// right after a separator or inside its last entry is refused.
 struct ListSection {
     int countField;
     const QStringList *(*get)(const GameState &);
     QStringList *(*set)(GameState &);
+    bool (*accepts)(const QString &);
 };
 
 template <class Acc>
-ListSection list(int countField, Acc)
+ListSection list(int countField, Acc, bool (*accepts)(const QString &))
 {
     return {countField, [](const GameState &s) { return &Acc()(s); },
-            [](GameState &s) { return &Acc()(s); }};
+            [](GameState &s) { return &Acc()(s); }, accepts};
 }
 
 const auto Addresses = [](auto &s) -> auto & { return s.online.addresses; };
@@ -267,11 +273,25 @@ const auto Goods = [](auto &s) -> auto & { return s.online.shopGoods; };
 
 const auto Unused = [](auto &s) -> auto & { return s.computer.unused; };
 
+// A part taken out of the computer or bought: a catalogue good or a part of the start computer.
+bool isPart(const QString &name) { return catalogueIndex(name) >= 0 || startPart(name) != nullptr; }
+
+bool isGood(const QString &name)
+{
+    for (int row = 0; row < NetShop::GoodsCount; ++row)
+        if (name == NetShop::goodsName(row))
+            return true;
+    return false;
+}
+
+// The browser lists only the addresses of its pages.
+bool isAddress(const QString &text) { return Browser::pageOf(text) != Page::None; }
+
 const ListSection Lists[] = {
-    list(276, Unused),         // frmComputers.lstUnUsed
-    list(278, Goods),          // frmInternet.LstT
-    list(277, Addresses),      // frmInternet.CmbAdress
-    list(279, Categories),     // frmInternet.cmbFind
+    list(276, Unused, isPart),                   // frmComputers.lstUnUsed
+    list(278, Goods, isGood),                    // frmInternet.LstT
+    list(277, Addresses, isAddress),             // frmInternet.CmbAdress
+    list(279, Categories, Search::isCategory),   // frmInternet.cmbFind
 };
 
 const std::vector<Field> &fixedFields()
@@ -528,7 +548,11 @@ bool readRecord(const QStringList &fields, GameState &state)
         if (!count || *count < 0 || *count > double(fields.size() - at) || *count != std::floor(*count))
             return false;
         const qsizetype n = qsizetype(*count);
-        *l.set(state) = fields.mid(at, n);
+        const QStringList entries = fields.mid(at, n);
+        for (const QString &entry : entries)
+            if (!l.accepts(entry))
+                return false;
+        *l.set(state) = entries;
         at += n;
     }
     // Nothing stands after the last list entry.

@@ -215,9 +215,10 @@ void rebuild(Game &g)
     online(g);
 
     g.session().loaded = true;
+    const bool loading = g.session().loading;
     g.session().loading = true;
     g.interior().afterLoad();
-    g.session().loading = false;
+    g.session().loading = loading;
 }
 
 } // namespace core::saves

@@ -74,7 +74,7 @@ bool SaveGames::failed()
     return false;
 }
 
-std::optional<SlotNames> SaveGames::readNames()
+std::optional<SlotNames> SaveGames::readNames(QByteArray *raw)
 {
     if (folder().isEmpty())
         return std::nullopt;
@@ -84,6 +84,8 @@ std::optional<SlotNames> SaveGames::readNames()
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         return std::nullopt;
+    if (raw)
+        *raw = bytes;
     return readIndex(bytes);
 }
 
@@ -221,16 +223,19 @@ bool SaveGames::save()
     if (record.size() > MaxRecordLength || fields.size() > FieldCapacity
         || record.count(QLatin1Char('^')) != fields.size() - 1)
         return failed();
-    const auto before = readNames();
+    QByteArray indexOnDisk;
+    const auto before = readNames(&indexOnDisk);
     if (!before)
         return failed();
 
     // The new file first, then the index; the file of the slot's old name goes last.
     if (!write(slotPath(name), encodeRecord(record)))
         return failed();
+    // The index is written again unless it holds the names the boxes show already (a name
+    // longer than a box or a blank one is written as shown).
     SlotNames after = *before;
     after[size_t(target)] = name;
-    if (after != *before && !write(QDir(folder()).filePath(Index), indexBytes(after))) {
+    if (indexBytes(after) != indexOnDisk && !write(QDir(folder()).filePath(Index), indexBytes(after))) {
         // The slot keeps its old name and file; the new file names no slot.
         if (std::find(before->begin(), before->end(), name) == before->end())
             QFile::remove(slotPath(name));
@@ -266,6 +271,10 @@ bool SaveGames::load(int, const QString &name)
     GameState loaded = freshState(m_game.state());
     if (!readRecord(*fields, loaded))
         return failed();
+    // The clock and every other timer are held until the hand-back: a box the rebuild shows
+    // lets no hour, autosave or online minute run on a half-rebuilt game.
+    loaded.shell.clock.enabled = false;
+    m_game.session().loading = true;
     m_game.state() = std::move(loaded);
     rebuild(m_game);
     emit m_game.gameLoaded();
@@ -287,6 +296,7 @@ void SaveGames::handBack()
     g.clock().speedEnable();
     // The clock runs before the menu's rules are asked, so they apply also to a game
     // loaded from the start window.
+    g.session().loading = false;
     sh.clock.enabled = true;
     g.menu().updateAccess();
     if (g.isVisible(WindowId::Start))

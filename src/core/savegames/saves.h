@@ -81,7 +81,8 @@ private:
     bool save();
     bool load(int slot, const QString &name);
     void handBack();
-    std::optional<saves::SlotNames> readNames();
+    // The six names as the boxes show them; `bytes` gets the index as it lies on disk.
+    std::optional<saves::SlotNames> readNames(QByteArray *bytes = nullptr);
     bool write(const QString &path, const QByteArray &bytes);
     bool failed();   // the error box; always false
     void highlight(int index);

@@ -120,7 +120,9 @@ std::optional<SlotNames> readIndex(const QByteArray &bytes)
             field = text.mid(pos, comma < 0 ? -1 : comma - pos).trimmed();
             pos = comma < 0 ? text.size() : comma + 1;
         }
-        names[size_t(read++)] = field.left(MaxNameLength);
+        // A blank name is no slot's.
+        field.truncate(MaxNameLength);
+        names[size_t(read++)] = field.trimmed().isEmpty() ? emptySlotName() : field;
     }
     if (read == 0)
         return std::nullopt;
@@ -178,7 +180,7 @@ std::optional<QStringList> decodeRecord(const QByteArray &file)
 
 bool isWritableName(const QString &name)
 {
-    if (name == QLatin1String(".") || name == QLatin1String(".."))
+    if (name.trimmed().isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
         return false;
     for (const QChar c : name) {
         const char16_t u = c.unicode();

@@ -32,8 +32,8 @@ QString fromCp1251(const QByteArray &bytes);
 // The index line: six quoted names, commas between them, CR LF at the end.
 QByteArray indexBytes(const SlotNames &names);
 // The six names of an index, each cut to MaxNameLength characters as its box shows it;
-// names missing at its end read as empty slots. Nothing when the first line holds no name
-// at all.
+// blank names and names missing at its end read as empty slots. Nothing when the first
+// line holds no name at all.
 std::optional<SlotNames> readIndex(const QByteArray &bytes);
 
 // A slot file: one line per character of the record, its code exclusive-or the key.
@@ -42,8 +42,8 @@ QByteArray encodeRecord(const QString &record);
 // nothing when the file is damaged or holds more than FieldCapacity fields.
 std::optional<QStringList> decodeRecord(const QByteArray &file);
 
-// Whether a name can be a slot's: a file name under the saves folder on every system,
-// in the code page, without the index's quote or the record's separator.
+// Whether a name can be a slot's: a file name under the saves folder on every system, not
+// blank, in the code page, without the index's quote or the record's separator.
 bool isWritableName(const QString &name);
 
 } // namespace core::saves

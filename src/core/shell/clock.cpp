@@ -12,7 +12,8 @@ namespace core {
 
 void GameClock::timerFired()
 {
-    if (m_game.session().clockBusy || !timerRunning())
+    // The clock is held while a saved game is put back.
+    if (m_game.session().clockBusy || m_game.session().loading || !timerRunning())
         return;
     tick();
 }

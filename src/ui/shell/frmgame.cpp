@@ -488,7 +488,9 @@ void FrmGame::refreshDesktop()
     setPicture(ImgWall, QStringLiteral("xUnix"));
     ImgWall->setVisible(sh.firewallIcon);
     ImgSnd->move(tray.soundLeft, 525);
+    // Picture and tool tip follow the sound flag, a loaded game's too.
     setPicture(ImgSnd, sh.soundOff ? QStringLiteral("SndOff") : QStringLiteral("SndOn"));
+    ImgSnd->setToolTip(sh.soundOff ? QStringLiteral("Звук выключен") : QStringLiteral("Звук включён"));
     for (QLabel *l : timeLabels)
         l->setVisible(!tray.date);
     for (QLabel *l : dateLabels)
