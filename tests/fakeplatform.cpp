@@ -21,6 +21,8 @@ std::optional<QString> FakePlatform::inputBox(const QString &prompt, const QStri
                                               const QString &)
 {
     inputs.append(prompt);
+    if (duringBox)
+        duringBox();
     if (inputAnswers.empty()) {
         surprises << QStringLiteral("unexpected input box: ") + title;
         return std::nullopt;

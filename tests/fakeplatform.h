@@ -46,7 +46,7 @@ public:
     // What went wrong: boxes or draws the script did not provide for.
     QStringList surprises;
 
-    // Runs while a message box is open, as the player's other clicks and timers would.
+    // Runs while a message or input box is open, as the player's other clicks and timers would.
     std::function<void()> duringBox;
 
     QList<ShownBox> boxes;

@@ -337,6 +337,37 @@ private slots:
         VERIFY_NO_SURPRISES(on.fake);
     }
 
+    // The line dropping while the firewall's question is open leaves the intrusion undone
+    // and the hour uncounted, whatever the answer.
+    void intrusionQuestionAfterTheLineDropped_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::newRow("Yes") << int(core::mb::AnswerYes);
+        QTest::newRow("No") << int(core::mb::AnswerNo);
+    }
+    void intrusionQuestionAfterTheLineDropped()
+    {
+        QFETCH(int, answer);
+        Online on(10);
+        on.game.figures().webMoney = 5000;
+        on.game.shell().clock.month = 5;
+        on.game.state().computer.hasISecurity = true;
+        on.fake.draws({0.015, 0.5});
+        on.fake.answer(answer);
+        on.fake.duringBox = [&on] {
+            on.fake.duringBox = nullptr;
+            on.game.dropConnection();
+        };
+        const int hour = on.game.shell().clock.hour;
+        on.game.browser().clockTimerFired();
+        VERIFY_NO_SURPRISES(on.fake);
+        QCOMPARE(on.fake.boxes.size(), 1);
+        QCOMPARE(on.game.state().online.intrusionCount, 0);
+        QCOMPARE(on.game.figures().webMoney, 5000);
+        QCOMPARE(on.game.figures().oclock, 10);
+        QCOMPARE(on.game.shell().clock.hour, hour);
+    }
+
     // After three intrusions no roll is drawn.
     void noRollAfterThree()
     {

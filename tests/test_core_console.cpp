@@ -521,6 +521,43 @@ private slots:
         QVERIFY(!h.view().hackTimer);
     }
 
+    // Leaving while on line: when the console's clock spends the last hour while the
+    // question is open, the console is off line already and OK takes it off line no second
+    // time (a pending order asks for the trial once).
+    void leaveWhenTheLineDropsDuringQuestion_data()
+    {
+        QTest::addColumn<bool>("drop");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<int>("trials");
+        QTest::newRow("still, OK") << false << int(core::mb::AnswerOk) << 1;
+        QTest::newRow("still, Cancel") << false << int(core::mb::AnswerCancel) << 0;
+        QTest::newRow("dropped, OK") << true << int(core::mb::AnswerOk) << 1;
+        QTest::newRow("dropped, Cancel") << true << int(core::mb::AnswerCancel) << 1;
+    }
+    void leaveWhenTheLineDropsDuringQuestion()
+    {
+        QFETCH(bool, drop);
+        QFETCH(int, answer);
+        QFETCH(int, trials);
+        Hacker h;
+        h.trialWindow = true;
+        h.online();
+        h.view().orderTag = QStringLiteral("0");
+        h.fake.answer(answer);
+        if (drop) {
+            h.fake.duringBox = [&h] {
+                h.fake.duringBox = nullptr;
+                h.game.figures().oclock = 1;
+                h.fake.answers.push_front(core::mb::AnswerOk);   // "Нет связи"
+                h.console().clockTimerFired();
+            };
+        }
+        h.console().back();
+        VERIFY_NO_SURPRISES(h.fake);
+        QCOMPARE(h.fake.boxes.value(0).title, QStringLiteral("Вы ещё в интернете!"));
+        QCOMPARE(h.shown.count(WindowId::Sud), trials);
+    }
+
     // The proxy chain: three addresses typed after "O", then "Y" hides the player behind
     // the third; addresses with a port fail. The addresses stay for later runs.
     void proxyChain()

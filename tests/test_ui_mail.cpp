@@ -205,6 +205,33 @@ private slots:
         VERIFY_NO_SURPRISES(*fake);
     }
 
+    // "Удалить?" over the player's open box while the online clock spends the last hour:
+    // OK then deletes neither letter.
+    void deleteWhileTheLineDrops()
+    {
+        core::Online &o = game->state().online;
+        o.mailLogin = QStringLiteral("vasya");
+        o.mailLetter = QStringLiteral("own");
+        o.victimLetter = QStringLiteral("victim's");
+        onLine([&] {
+            open(core::names::freeMailAddress());
+            logIn(QStringLiteral("vasya"), QStringLiteral("47015936"));
+            game->figures().oclock = 1;
+            fake->answer(mb::AnswerOk);
+            fake->duringBox = [this] {
+                fake->duringBox = nullptr;
+                fake->answers.push_front(mb::AnswerOk);   // "Связь оборвалась"
+                game->browser().clockTimerFired();
+            };
+            QTest::mouseClick(onPage(Page::Mail, QStringLiteral("CmdClear")), Qt::LeftButton);
+            QCOMPARE(fake->boxes.value(0).title, QStringLiteral("Удалить?"));
+            QVERIFY(!browser()->isVisible());
+        });
+        QCOMPARE(o.mailLetter, QStringLiteral("own"));
+        QCOMPARE(o.victimLetter, QStringLiteral("victim's"));
+        VERIFY_NO_SURPRISES(*fake);
+    }
+
     // The login asked for by an input box cannot take what a saved game cannot hold.
     void loginBoxRefusesUnsavable()
     {

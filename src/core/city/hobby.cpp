@@ -2,6 +2,7 @@
 
 #include "race.h"
 #include "../game.h"
+#include "../question.h"
 #include "../shell/desktop.h"
 #include "../text.h"
 
@@ -87,11 +88,13 @@ void Hobby::startRace()
     }
     const Garage &g = game.state().city.garage;
     if (g.condition < 50) {
-        const int answer = game.platform().messageBox(
-            QStringLiteral("Состояние вашего автомобиля менее 50%. Рекомендуется подготовить автомобиль "
-                           "к гонке (заправить бензин и починить)\r\n\r\nВсё равно начать гонку?"),
-            mb::YesNo | mb::Question | mb::DefaultNo, QStringLiteral("Машина не подготовлена"));
-        if (answer != mb::AnswerYes)
+        // The clock runs on under the box: the race starts from the garage, with this car.
+        Question q(game, [&game, &g] {
+            return std::tuple(game.isVisible(WindowId::Hobby), game.state().city.carLevel, g.condition);
+        });
+        if (!q.agreed(QStringLiteral("Состояние вашего автомобиля менее 50%. Рекомендуется подготовить автомобиль "
+                                     "к гонке (заправить бензин и починить)\r\n\r\nВсё равно начать гонку?"),
+                      mb::YesNo | mb::Question | mb::DefaultNo, QStringLiteral("Машина не подготовлена")))
             return;
     }
     game.race().prepare(g.condition);

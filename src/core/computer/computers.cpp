@@ -1,6 +1,7 @@
 #include "computers.h"
 
 #include "../game.h"
+#include "../question.h"
 #include "../shell/clock.h"
 #include "../text.h"
 #include "catalogue.h"
@@ -514,10 +515,12 @@ void Computers::sell()
     const QString name = pc().unused[w.selected];
     const qint64 value = saleValue(name);
     if (name == s("Корпус AT")) {
-        const int answer = m_game.platform().messageBox(
-            s("Вы не сможете больше купить AT'шный корпус, если продадите этот!\r\n\r\nВсё равно продать?"),
-            mb::OkCancel | mb::Question, s("Вы уверены?"));
-        if (answer != mb::AnswerOk)
+        // Only the part picked when asked is sold.
+        Question q(m_game, [this, &w] {
+            return std::tuple(w.sellEnabled, w.selected, pc().unused.value(w.selected));
+        });
+        if (!q.agreed(s("Вы не сможете больше купить AT'шный корпус, если продадите этот!\r\n\r\nВсё равно продать?"),
+                      mb::OkCancel | mb::Question, s("Вы уверены?")))
             return;
     }
     Figures &f = m_game.figures();
@@ -605,10 +608,15 @@ void Computers::transfer(qint64 amount)
     m_game.notifyChanged();
 }
 
+Question Computers::fitted()
+{
+    const Computer &c = pc();
+    return Question(m_game, [&c] { return std::tuple(c.parts, c.notebook); });
+}
+
 bool Computers::leave()
 {
     const Computer &c = pc();
-    Platform &p = m_game.platform();
     if (c.notebook.isEmpty()) {
         const auto &sl = c.parts;
         bool noRam = true;
@@ -619,7 +627,7 @@ bool Computers::leave()
             || sl[slot::Board] == emptySlot(slot::Board) || sl[slot::Video] == emptySlot(slot::Video)
             || sl[slot::Monitor] == emptySlot(slot::Monitor) || sl[slot::Cpu] == emptySlot(slot::Cpu);
         if (missing) {
-            const int answer = p.messageBox(
+            const std::optional<int> answer = fitted().ask(
                 s("  Вы не сможете продолжить, пока у вас не будут установлены: мать, проц, ОЗУ, видяха, "
                   "монитор и винт!\n\n  Если вы уже продали одну из этих комплектующих, а денег на новые нет, "
                   "вы можете перевести деньги с вашей кредитной карты в наличные, не выходя из этого окна.\r\n  ")
@@ -632,7 +640,7 @@ bool Computers::leave()
     }
     const qint64 free = capacityHalves() - usedHalves();
     if (free < 0) {
-        const int answer = p.messageBox(
+        const std::optional<int> answer = fitted().ask(
             s("Все программы не помещаются на новый винчестер! Вы не сможете продолжить, пока не поставите "
               "винчестер большего размера (или не купите новый ноутбук с большим объёмом винчестера)!\r\n\r\n"
               "Перевести деньги с кредитной карты в наличные на сумму в 1000 рублей для покупки "

@@ -12,6 +12,7 @@
 namespace core {
 
 class Game;
+class Question;
 
 class Computers {
 public:
@@ -107,6 +108,8 @@ public:
     void fitBestHardware();
 
 private:
+    // A question about the parts fitted: its answer acts while they are the same.
+    Question fitted();
     Computer &state();
     ComputerView &v();
     void afterPartChange(bool fitted);

@@ -5,6 +5,7 @@
 
 #include "../game.h"
 #include "../names.h"
+#include "../question.h"
 #include "../shell/clock.h"
 #include "../shell/desktop.h"
 #include "../shell/offers.h"
@@ -295,6 +296,12 @@ void Browser::progressTick()
     }
 }
 
+std::tuple<bool, Page, int> Browser::pageOnScreen() const
+{
+    const BrowserView &v = m_game.session().browser;
+    return {v.open, v.page, v.pagesLeft};
+}
+
 void Browser::hidePages()
 {
     Online &o = m_game.state().online;
@@ -311,6 +318,7 @@ void Browser::hidePages()
     }
     // Leaving a page ends what it had pending: its request, the chat room and the mailbox.
     v.page = Page::None;
+    ++v.pagesLeft;
     v.bannerShown = false;
     v.search.foundVisible = false;
     v.search.linkVisible = {};
@@ -574,10 +582,14 @@ void Browser::clockTick()
                     from = o.proxyAddress[1];
                 else
                     from = o.proxyAddress[2];
-                const int answer = g.platform().messageBox(
+                // A line dropped meanwhile leaves nothing to break into, nor an hour to count.
+                Question q(g, [&v] { return std::tuple(v.open, v.clockTimer); });
+                const std::optional<int> answer = q.ask(
                     QStringLiteral("Ваш файрвол засёк несанкционированное подключение к вашему компьютеру с адреса ")
                         + from + QStringLiteral("\r\n\r\nБлокировать соединение?"),
                     mb::YesNo | mb::Question, QStringLiteral("Отчёт InternetSecurity"));
+                if (!answer)
+                    return;
                 if (answer == mb::AnswerYes) {
                     ++o.intrusionCount;
                     g.notifyChanged();

@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <memory>
+#include <tuple>
 
 namespace core {
 
@@ -50,6 +51,9 @@ public:
     void navigate(const QString &address);
     void progressTick();        // TmrProgress
     void hidePages();
+    // The page a question on it asks about: on line, which page, and how often a page was
+    // left, so a page left and shown again while a box was open does not count as the same.
+    std::tuple<bool, Page, int> pageOnScreen() const;
     void galleryNext();         // cmdNext
     void galleryBack();         // cmdB
     void clickLinkB(int index); // lblB(0..2)

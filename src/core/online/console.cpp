@@ -2,6 +2,7 @@
 
 #include "../game.h"
 #include "../names.h"
+#include "../question.h"
 #include "../shell/clock.h"
 #include "../shell/desktop.h"
 #include "../text.h"
@@ -174,14 +175,21 @@ void Console::activate()
     m_game.notifyChanged();
 }
 
+Question Console::runQuestion()
+{
+    const ConsoleView &v = view();
+    return Question(m_game, [&v] { return std::tuple(v.online, v.hackTimer, v.stage, v.param); });
+}
+
 void Console::back()
 {
     if (view().online) {
-        const int answer = m_game.platform().messageBox(
-            QStringLiteral("Чтобы покинуть окно хакинга, вы должны отключиться от интернета!\r"
-                           "Прервать соединение?"),
-            mb::OkCancel | mb::Question, QStringLiteral("Вы ещё в интернете!"));
-        if (answer == mb::AnswerOk)
+        // Its clock may take the console off line while the box is open: then it is gone already.
+        const ConsoleView &v = view();
+        Question q(m_game, [&v] { return std::tuple(v.open, v.online); });
+        if (q.agreed(QStringLiteral("Чтобы покинуть окно хакинга, вы должны отключиться от интернета!\r"
+                                    "Прервать соединение?"),
+                     mb::OkCancel | mb::Question, QStringLiteral("Вы ещё в интернете!")))
             m_game.xackerOffline();
         return;
     }
@@ -461,12 +469,11 @@ void Console::stageTick()
         const bool ownMachine = in == v.myIp || in == v.ip
                                 || (in == Localhost && g.shell().firewallIcon);
         if (ownMachine) {
-            const int answer = g.platform().messageBox(
+            const std::optional<int> answer = runQuestion().ask(
                 QStringLiteral("Ваш файрвол засёк подключение к вашему компьютеру с адреса ") + v.ip
                     + QStringLiteral(".\n\nБлокировать соединение?"),
                 mb::YesNo | mb::Question, QStringLiteral("Отчёт InternetSecurity"));
-            // The line may have dropped while the box was open.
-            if (!view().hackTimer)
+            if (!answer)
                 break;
             if (answer == mb::AnswerYes) {
                 finish(QStringLiteral("Соединение блокировано"));

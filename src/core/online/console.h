@@ -9,6 +9,7 @@
 namespace core {
 
 class Game;
+class Question;
 
 class Console {
 public:
@@ -64,6 +65,8 @@ private:
     void detected(int fine);
     // Stages 25..28: the military server's orders.
     void ordersStage();
+    // A question about the program running: its answer acts while it still runs on line.
+    Question runQuestion();
     QString passwordOf(const QString &drawn, bool assault) const;
 
     Game &m_game;

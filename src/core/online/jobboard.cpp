@@ -4,6 +4,7 @@
 
 #include "../game.h"
 #include "../names.h"
+#include "../question.h"
 #include "../text.h"
 #include "browser.h"
 #include "mail.h"
@@ -160,7 +161,13 @@ void JobBoard::apply()
         p.messageBox(hiredText(o.netJobSalary), mb::Information, QStringLiteral("Вас приняли!"));
         return;
     }
-    const QString answer = p.inputBox(addressPrompt(), QStringLiteral("Почти работаете"), QString()).value_or(QString());
+    // The letter goes only for the job asked about, from the board still on line.
+    const BrowserView &v = m_game.session().browser;
+    Question q(m_game, [this, &v, k] { return std::tuple(m_game.browser().pageOnScreen(), v.jobIndex == k); });
+    const std::optional<QString> given = q.typed(addressPrompt(), QStringLiteral("Почти работаете"), QString());
+    if (!given)
+        return;
+    const QString answer = *given;
     const QString full = QStringLiteral("Ваш e-mail переполнен, вы должны удалить имеющиеся в нём письма, а "
                                         "затем повторить последнюю операцию!");
     const QString typed = answer.toUpper();

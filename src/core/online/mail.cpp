@@ -2,6 +2,7 @@
 
 #include "../game.h"
 #include "../names.h"
+#include "../question.h"
 #include "../shell/offers.h"
 #include "browser.h"
 #include "jobboard.h"
@@ -50,10 +51,14 @@ void Mail::create()
                      mb::Exclamation, QStringLiteral("В не жирно?!"));
         return;
     }
-    const std::optional<QString> answer = p.inputBox(QStringLiteral("Какой у вас будет логин?"),
-                                                     QStringLiteral("Выбор логина"),
-                                                     m_game.shell().settings.playerName);
-    const QString login = answer.value_or(QString());
+    // Only on the mail page still on line, with no box made meanwhile.
+    Question q(m_game, [this, &o] { return std::tuple(m_game.browser().pageOnScreen(), o.mailLogin); });
+    const std::optional<QString> answer = q.typed(QStringLiteral("Какой у вас будет логин?"),
+                                                  QStringLiteral("Выбор логина"),
+                                                  m_game.shell().settings.playerName);
+    if (!answer)
+        return;
+    const QString login = *answer;
     if (login.isEmpty()) {
         p.messageBox(QStringLiteral("Ваш почтовый ящик не был создан"), mb::Information,
                      QStringLiteral("Ящик не создан!"));
@@ -161,6 +166,14 @@ void Mail::logIn()
     v.typedPassword.clear();
 }
 
+std::tuple<std::tuple<bool, Page, int>, BrowserView::Box, QString, QString> Mail::letterOnScreen() const
+{
+    const BrowserView &v = m_game.session().browser;
+    const Online &o = m_game.state().online;
+    const QString &letter = v.mailBox == BrowserView::Box::Own ? o.mailLetter : o.victimLetter;
+    return {m_game.browser().pageOnScreen(), v.mailBox, v.mailShown, letter};
+}
+
 void Mail::logOut() { m_game.session().browser.mailBox = BrowserView::Box::None; }
 
 void Mail::deleteLetter()
@@ -168,9 +181,10 @@ void Mail::deleteLetter()
     BrowserView &v = m_game.session().browser;
     if (v.mailBox == BrowserView::Box::None)
         return;
-    if (m_game.platform().messageBox(QStringLiteral("Вы точно хотите удалить это письмо?"),
-                                     mb::OkCancel | mb::Question, QStringLiteral("Удалить?"))
-        != mb::AnswerOk)
+    // The box asked about must still be on screen: a request or the line may end meanwhile.
+    Question q(m_game, [this] { return letterOnScreen(); });
+    if (!q.agreed(QStringLiteral("Вы точно хотите удалить это письмо?"), mb::OkCancel | mb::Question,
+                  QStringLiteral("Удалить?")))
         return;
     // The letter of the box on screen goes.
     v.mailShown.clear();
@@ -191,7 +205,8 @@ void Mail::reply()
     // Only the own box answers: the victim's letters are not the player's to answer.
     if (v.mailBox != BrowserView::Box::Own)
         return;
-    Platform &p = m_game.platform();
+    // The answers go only from the letter they were asked about, on line.
+    Question q(m_game, [this] { return letterOnScreen(); });
     const QString kind = v.mailShown.left(6);
     QString word;
     if (kind == QStringLiteral("Письмо")) {
@@ -203,23 +218,27 @@ void Mail::reply()
                                                "Третье утверждение:"};
         bool right = true;
         for (int i = 0; i < 3; ++i) {
-            const bool yes = p.messageBox(QString::fromUtf8(headings[i]) + QStringLiteral("\r\n")
-                                              + o.jobQuiz[size_t(i)]
-                                              + QStringLiteral("\r\n\r\nВы согласны?"),
-                                          mb::YesNo | mb::Question, QStringLiteral("Составление ответа"))
-                == mb::AnswerYes;
+            const std::optional<int> a = q.ask(QString::fromUtf8(headings[i]) + QStringLiteral("\r\n")
+                                                   + o.jobQuiz[size_t(i)]
+                                                   + QStringLiteral("\r\n\r\nВы согласны?"),
+                                               mb::YesNo | mb::Question, QStringLiteral("Составление ответа"));
+            if (!a)
+                return;
+            const bool yes = a == mb::AnswerYes;
             if (yes != JobBoard::expectedAnswer(job, i))
                 right = false;
         }
         word = right ? QStringLiteral("JobYes") : QStringLiteral("JobNo");
     } else if (kind == QStringLiteral("Здравс")) {
-        const bool yes = p.messageBox(
+        const std::optional<int> a = q.ask(
             QStringLiteral("Если вы согласитесь, ваша посещаемость упадёт => упадёт и прибыль с сайта. Но с "
                            "другой стороны, вы получите деньги за рекламу. То есть вы сможете как потерять, "
                            "так и заработать деньги (зависит от вашей посещаемости)\r\n\r\nИтак, написать, "
                            "что вы согласны?"),
-            mb::YesNo | mb::Question, QStringLiteral("Ответ")) == mb::AnswerYes;
-        word = yes ? QStringLiteral("Banner") : QStringLiteral("Nothing");
+            mb::YesNo | mb::Question, QStringLiteral("Ответ"));
+        if (!a)
+            return;
+        word = a == mb::AnswerYes ? QStringLiteral("Banner") : QStringLiteral("Nothing");
     } else {
         return;
     }

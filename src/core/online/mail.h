@@ -5,6 +5,7 @@
 #include "state.h"
 
 #include <QString>
+#include <tuple>
 
 namespace core {
 
@@ -39,6 +40,8 @@ public:
     void refused();                              // "JobNo"
 
 private:
+    // What a question about the open box asks about: on line, the page, the box, its letter.
+    std::tuple<std::tuple<bool, Page, int>, BrowserView::Box, QString, QString> letterOnScreen() const;
     void logIn();
     void logOut();
 

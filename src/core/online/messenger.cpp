@@ -2,6 +2,7 @@
 
 #include "../game.h"
 #include "../names.h"
+#include "../question.h"
 #include "../shell/clock.h"
 #include "../shell/desktop.h"
 #include "../text.h"
@@ -99,9 +100,13 @@ void Messenger::registerUin()
     o.icqPassword = names::playerPassword();
     view().uin = o.icqUin;
     g.notifyChanged();
-    const QString e = savable(p.inputBox(
+    Question q(g, [this] { return onLine(); });
+    const std::optional<QString> typed = q.typed(
         QStringLiteral("Введите primary e-mail, на который будет высылаться пароль, если вы его забудете:"),
-        ReminderTitle, QString()).value_or(QString()));
+        ReminderTitle, QString());
+    if (!typed)
+        return;
+    const QString e = savable(*typed);
     if (!e.isEmpty() && !o.mailLogin.isEmpty() && e.compare(ownAddress(), Qt::CaseInsensitive) == 0) {
         if (!o.mailLetter.isEmpty())
             mailboxFull();
@@ -151,12 +156,20 @@ void Messenger::remind()
     Game &g = m_game;
     Online &o = g.state().online;
     Platform &p = g.platform();
-    const QString u = savable(p.inputBox(QStringLiteral("Введите уин, пароль на который вы хотите получить:"),
-                                         ReminderTitle, names::sixDigitUin()).value_or(QString()));
+    // Nothing is sent once the line has dropped under either box.
+    Question q(g, [this] { return onLine(); });
+    const std::optional<QString> uin = q.typed(QStringLiteral("Введите уин, пароль на который вы хотите получить:"),
+                                               ReminderTitle, names::sixDigitUin());
+    if (!uin)
+        return;
+    const QString u = savable(*uin);
     if (u.isEmpty())
         return;
-    const QString e = savable(p.inputBox(QStringLiteral("Введите primary e-mail, на который будет выслан пароль:"),
-                                         ReminderTitle, QString()).value_or(QString()));
+    const std::optional<QString> mail = q.typed(QStringLiteral("Введите primary e-mail, на который будет выслан пароль:"),
+                                                ReminderTitle, QString());
+    if (!mail)
+        return;
+    const QString e = savable(*mail);
     const QString a = primaryMail(u);
     if (!o.mailLogin.isEmpty() && !e.isEmpty() && e.compare(a, Qt::CaseInsensitive) == 0) {
         if (a.compare(ownAddress(), Qt::CaseInsensitive) == 0 && !o.mailLetter.isEmpty()) {
@@ -170,6 +183,13 @@ void Messenger::remind()
     }
     g.notifyChanged();
     p.messageBox(QStringLiteral("Регистрационные данные высланы!"), mb::Information, QStringLiteral("Удачно!"));
+}
+
+std::tuple<bool, bool, bool> Messenger::onLine()
+{
+    const IcqView &v = view();
+    // Its clock says the line is gone once the hours are spent.
+    return {v.open, v.clockTimer, m_game.figures().oclock > 0};
 }
 
 void Messenger::close()

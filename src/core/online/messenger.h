@@ -4,6 +4,7 @@
 #include "state.h"
 
 #include <QString>
+#include <tuple>
 
 namespace core {
 
@@ -37,6 +38,8 @@ public:
 
 private:
     IcqView &view();
+    // The messenger on screen and on line: what its questions ask about.
+    std::tuple<bool, bool, bool> onLine();
     void mailboxFull();
 
     Game &m_game;

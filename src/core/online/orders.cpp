@@ -1,6 +1,7 @@
 #include "console.h"
 
 #include "../game.h"
+#include "../question.h"
 #include "../text.h"
 #include "story.h"
 
@@ -55,12 +56,11 @@ void Console::ordersStage()
         }
         finish(QStringLiteral("Попытка получения привелегии 'Администратор'..."));
         if (v.param == QStringLiteral("127.0.0.1") && g.shell().firewallIcon) {
-            const int answer = g.platform().messageBox(
+            const std::optional<int> answer = runQuestion().ask(
                 QStringLiteral("Ваш файрвол засёк подключение к вашему компьютеру с адреса ") + v.myIp
                     + QStringLiteral(".\n\nБлокировать соединение?"),
                 mb::YesNo | mb::Question, QStringLiteral("Отчёт InternetSecurity"));
-            // The line may have dropped while the box was open.
-            if (!view().hackTimer)
+            if (!answer)
                 return;
             if (answer == mb::AnswerYes) {
                 finish(QStringLiteral("Соединение блокировано"));

@@ -2,6 +2,7 @@
 
 #include "../game.h"
 #include "../names.h"
+#include "../question.h"
 #include "../text.h"
 #include "browser.h"
 #include "mail.h"
@@ -209,11 +210,14 @@ void Site::acceptBanner()
 void Site::deleteSite()
 {
     m_game.clickSound();
-    if (m_game.platform().messageBox(QStringLiteral("Вы всерьёз хотите забить на сайт?"), mb::YesNo | mb::Question,
-                                     QStringLiteral("Правда?"))
-        != mb::AnswerYes)
-        return;
     Online &o = m_game.state().online;
+    // The site goes only from its admin page, still on line and still registered.
+    Question q(m_game, [this, &o] {
+        return std::tuple(m_game.browser().pageOnScreen(), o.addresses.contains(names::ownSiteAdmin()));
+    });
+    if (!q.agreed(QStringLiteral("Вы всерьёз хотите забить на сайт?"), mb::YesNo | mb::Question,
+                  QStringLiteral("Правда?")))
+        return;
     o.addresses.removeOne(names::ownSiteAdmin());
     o.siteVisitors = 0;
     o.bannerTag.clear();

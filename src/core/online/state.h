@@ -165,6 +165,7 @@ struct ChatRoom {
 struct BrowserView {
     bool open = false;            // on screen (shown by the dial-up, hidden by the hang-up)
     Page page = Page::None;       // the page on screen
+    int pagesLeft = 0;            // how many times a page was left (hidePages)
     QString address;              // CmbAdress's text
     bool addressEnabled = true;   // CmbAdress
     bool findEnabled = true;      // cmdFind

@@ -325,6 +325,8 @@ void Days::loss(bool starved)
         m_game.desktop().restartOrEnd();
     else
         p.quit();
+    // A question still open under this one finds the game over and does nothing.
+    m_game.session().ended = true;
 }
 
 void Days::hackerHint()

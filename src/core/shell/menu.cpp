@@ -5,6 +5,7 @@
 #include "clock.h"
 #include "desktop.h"
 #include "../game.h"
+#include "../question.h"
 
 namespace core {
 
@@ -112,10 +113,10 @@ void MainMenu::open(int index)
         break;
     case 5:
         if (city.carLevel == 0) {
-            const int answer = g.platform().messageBox(
-                QStringLiteral("Чтобы доехать до банка, вам необходимо средство передвижения.\n\nСтоимость такси - 800 рублей. Вы хотите взять такси?"),
-                mb::YesNo | mb::Question, QStringLiteral("Взять такси?"));
-            if (answer != mb::AnswerYes)
+            // The clock runs on under the box; a game lost meanwhile takes no taxi.
+            Question q(g, [&city] { return city.carLevel; });
+            if (!q.agreed(QStringLiteral("Чтобы доехать до банка, вам необходимо средство передвижения.\n\nСтоимость такси - 800 рублей. Вы хотите взять такси?"),
+                          mb::YesNo | mb::Question, QStringLiteral("Взять такси?")))
                 return;
             if (f.money < 800) {
                 g.noMoneyMsg();
