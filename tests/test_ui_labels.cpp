@@ -399,8 +399,8 @@ private slots:
                 f.intellectHalves += it.area;
         f.intellectHalves += 1 - f.intellectHalves % 2;   // and a half
         f.metr = f.m2 = std::numeric_limits<int>::max();
-        f.oclock = f.other = most;
-        f.blanks = 99999999;   // the piracy panel's count has room for eight digits
+        f.blanks = f.oclock = f.other = most;
+        game.state().city.job.recordedDiscs = most;
         f.discHalves = 2 * qint64(1e15) - 1;
         f.inet = QStringLiteral("Opera, HomeSite, ISecurity");
         f.wife = QStringLiteral("100");
@@ -590,15 +590,26 @@ private slots:
         windows.frmStart->hide();
 
         // The about box of every level, as the Start menu shows it.
-        // Only a screen wide enough for its longest line can show that line whole.
+        // The about box of every level, as the Start menu shows it: besides every word whole,
+        // each of its lines that three quarters of the screen can hold stands on one line.
         ui::QtPlatform platform;
-        const bool wideScreen = QGuiApplication::primaryScreen()->availableGeometry().width() >= 640;
-        for (int level = 0; level < 4 && wideScreen; ++level) {
+        const int screenRoom = QGuiApplication::primaryScreen()->availableGeometry().width() * 3 / 4;
+        for (int level = 0; level < 4; ++level) {
             QTimer::singleShot(0, [&] {
                 QWidget *box = QApplication::activeModalWidget();
                 if (!box)
                     return;
-                note(box, QStringLiteral("level %1").arg(level));
+                note(box, QStringLiteral("about box, level %1").arg(level));
+                auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+                for (const QString &line : label->text().split(QLatin1Char('\n'))) {
+                    const int need = label->fontMetrics().horizontalAdvance(line);
+                    if (need <= screenRoom && need > label->contentsRect().width())
+                        faults << QStringLiteral("about box \"%1\": needs %2, has %3 [level %4]")
+                                      .arg(line)
+                                      .arg(need)
+                                      .arg(label->contentsRect().width())
+                                      .arg(level);
+                }
                 box->hide();
             });
             platform.messageBox(core::StartMenu::aboutText(level), core::mb::Information, QStringLiteral("Шпындрик 2005"));
@@ -611,6 +622,10 @@ private slots:
         game.clickPanel(3);
         saveShot(windows.frmGame, QStringLiteral("longest-balance.png"));
         game.clickDesktop();
+        game.notifyChanged();
+        saveShot(named("frmShopes"), QStringLiteral("longest-shops.png"));
+        saveShot(named("frmComputers"), QStringLiteral("longest-computer.png"));
+        saveShot(named("frmInternet"), QStringLiteral("longest-browser.png"));
         QVERIFY(walked > 300);
         for (const QString &f : faults)
             qWarning("%s", qPrintable(f));

@@ -546,7 +546,7 @@ void Game::computeBalance()
     rows[7] = num(bill) + r;
 
     // The average is made of the rows as shown.
-    auto back = [&rows](int i) { return qint64(val(rows[size_t(i)])); };
+    auto back = [&rows](int i) { return wholeVal(rows[size_t(i)]); };
     qint64 common = satSub(satAdd(back(4) / 30, back(1)), back(3) / 30);
     common = satSub(satSub(satSub(common, back(5)), back(6)), back(7) / 30);
     if (pirate || online.siteRunning())

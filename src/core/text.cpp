@@ -124,4 +124,15 @@ bool savableText(const QString &text)
     return true;
 }
 
+qint64 wholeVal(const QString &text)
+{
+    const double d = std::trunc(val(text));
+    constexpr double limit = 9223372036854775808.0;   // 2^63
+    if (d >= limit)
+        return std::numeric_limits<qint64>::max();
+    if (d <= -limit)
+        return std::numeric_limits<qint64>::min();
+    return qint64(d);
+}
+
 } // namespace core

@@ -10,6 +10,10 @@ namespace core {
 // the decimal separator and ignores leading blanks.
 double val(const QString &text);
 
+// The whole part of val(text), held to the 64-bit limits: the largest sum written out
+// reads back as itself, not as a double past the range.
+qint64 wholeVal(const QString &text);
+
 // Whole number written without separators.
 inline QString num(qint64 v) { return QString::number(v); }
 
