@@ -85,7 +85,7 @@ FrmShopes::FrmShopes(core::Game &game, QWidget *parent)
     TxtLooklike->setWordWrap(true);
     TxtLooklike->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     CmdLookLike = button(style, QStringLiteral("CmdLookLike"), QStringLiteral("Сменить имидж"),
-                         {8, 112 - RowHeight - 8, 208, RowHeight});
+                         {8, 112 - RowHeight - 8, LeftWidth - 16, RowHeight});
     watch(CmdLookLike, core::Counter::Clothes, 0);
 
     cmdBack = button(this, QStringLiteral("cmdBack"), QString(), {8, 484, 64, 44});
