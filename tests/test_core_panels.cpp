@@ -1,4 +1,5 @@
 #include "core/game.h"
+#include "core/text.h"
 #include "fakeplatform.h"
 
 #include <QTest>
@@ -153,6 +154,27 @@ private slots:
         game.clickPanel(3);
         QCOMPARE(game.figureText(QStringLiteral("lbl6d")), QStringLiteral("0р"));
         QCOMPARE(game.figureText(QStringLiteral("lbl7d")), QStringLiteral("0р"));
+    }
+
+    // The daily average at the saturated debt and deposit growth: the largest debt growth
+    // takes its thirtieth off, the largest deposit growth adds it.
+    void averageAtTheSaturatedBalances()
+    {
+        FakePlatform fake;
+        Game game(fake);
+        core::GameState &s = game.state();
+        s.shell.settings.difficulty = 0;   // no monthly bill
+        s.shell.figures.jobRung = 0;
+        s.shell.jobSalary = 450;
+        constexpr qint64 most = std::numeric_limits<qint64>::max();
+        s.city.bank.debtGrowth = most;
+        game.clickPanel(3);
+        QCOMPARE(game.figureText(QStringLiteral("lbl9d")), core::num(450 - most / 30) + QStringLiteral("р"));
+        game.clickPanel(3);
+        s.city.bank.debtGrowth = 0;
+        s.city.bank.depositGrowth = most;
+        game.clickPanel(3);
+        QCOMPARE(game.figureText(QStringLiteral("lbl9d")), core::num(450 + most / 30) + QStringLiteral("р"));
     }
 
     void hugeSiteDoesNotOverflow()

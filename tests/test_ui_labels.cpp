@@ -2,25 +2,51 @@
 // nothing running past its own box. Walks whatever windows the program has.
 #include "core/city/house.h"
 #include "core/city/interior.h"
+#include "core/city/shops.h"
 #include "core/game.h"
+#include "core/names.h"
+#include "core/online/search.h"
+#include "core/savegames/saves.h"
+#include "core/shell/careers.h"
+#include "core/shell/days.h"
+#include "core/shell/desktop.h"
+#include "core/shell/startmenu.h"
 #include "testgame.h"
 #include "uitest.h"
 #include "ui/city/frmbank.h"
 #include "ui/city/frmthings.h"
+#include "ui/shell/frmstart.h"
+#include "ui/qtplatform.h"
 #include "ui/windows.h"
 
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
+#include <QGuiApplication>
 #include <QListWidget>
 #include <QMap>
+#include <QScreen>
 #include <QSet>
 #include <QTabBar>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionFrame>
+#include <QTabWidget>
 #include <QTest>
+#include <QTextDocument>
+#include <QTimer>
+#include <QValidator>
+
+#include <algorithm>
+#include <functional>
+#include <QRegularExpression>
 
 namespace {
 
@@ -78,6 +104,133 @@ QString overflow(QPushButton *b)
         .arg(need.height())
         .arg(box.width())
         .arg(box.height());
+}
+
+// "window.control" for a fault's line.
+QString placeOf(QWidget *w)
+{
+    return w->window()->objectName() + QLatin1Char('.') + w->objectName();
+}
+
+QString cutLine(QWidget *w, const QString &text, QSize need, QSize room)
+{
+    return QStringLiteral("%1 \"%2\": needs %3x%4, has %5x%6")
+        .arg(placeOf(w), text)
+        .arg(need.width())
+        .arg(need.height())
+        .arg(room.width())
+        .arg(room.height());
+}
+
+// What is cut of a text shown in a room: each line must fit the width and all lines the
+// height; wrapped at blanks, no word may be wider than the room (it would be broken).
+QString cutText(QWidget *w, const QFontMetrics &fm, QString text, QRect room, bool wrap)
+{
+    if (text.isEmpty())
+        return QString();
+    QSize need;
+    if (wrap) {
+        for (const QString &word : text.split(QRegularExpression(QStringLiteral("\\s")), Qt::SkipEmptyParts))
+            need.setWidth(std::max(need.width(), fm.horizontalAdvance(word)));
+        need.setHeight(fm.boundingRect(room, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text).height());
+    } else {
+        const QStringList lines = text.split(QLatin1Char('\n'));
+        for (const QString &line : lines)
+            need.setWidth(std::max(need.width(), fm.horizontalAdvance(line)));
+        need.setHeight(int(lines.size()) * fm.height());
+    }
+    if (need.width() <= room.width() && need.height() <= room.height())
+        return QString();
+    return cutLine(w, text, need, room.size());
+}
+
+// What a label, a button or a line edit does not show of its text, or "" when it shows all.
+QString cutOf(QWidget *w)
+{
+    w->ensurePolished();
+    const QFontMetrics fm = w->fontMetrics();
+    if (auto *l = qobject_cast<QLabel *>(w)) {
+        if (!l->pixmap().isNull())
+            return QString();
+        QString text = l->text();
+        if (l->textFormat() == Qt::RichText || (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(text))) {
+            QTextDocument doc;
+            doc.setHtml(text);
+            text = doc.toPlainText();
+        }
+        const int m = l->margin() + (l->indent() > 0 ? l->indent() : 0);
+        return cutText(l, fm, text, l->contentsRect().adjusted(m, l->margin(), -m, -l->margin()), l->wordWrap());
+    }
+    if (auto *b = qobject_cast<QPushButton *>(w)) {
+        QStyleOptionButton opt;
+        opt.initFrom(b);
+        opt.text = b->text();
+        QRect room = b->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, b);
+        if (!b->icon().isNull() && !b->text().isEmpty())
+            room.setLeft(room.left() + b->iconSize().width() + 4);
+        return cutText(b, fm, b->text(), room, b->property("wordWrap").toBool());
+    }
+    if (qobject_cast<QRadioButton *>(w) || qobject_cast<QCheckBox *>(w)) {
+        auto *b = static_cast<QAbstractButton *>(w);
+        QStyleOptionButton opt;
+        opt.initFrom(b);
+        opt.text = b->text();
+        const auto element = qobject_cast<QRadioButton *>(w) ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents;
+        const QRect room = b->style()->subElementRect(element, &opt, b);
+        // The text stands centred in the height the style gives it.
+        return cutText(b, fm, b->text(), room, false);
+    }
+    if (auto *e = qobject_cast<QLineEdit *>(w)) {
+        QStyleOptionFrame opt;
+        opt.initFrom(e);
+        opt.rect = e->contentsRect();
+        opt.lineWidth = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, e) : 0;
+        opt.midLineWidth = 0;
+        opt.state |= QStyle::State_Sunken;
+        // The box keeps two pixels either side of its text and one above and below.
+        const QRect room = e->style()->subElementRect(QStyle::SE_LineEditContents, &opt, e)
+                               .marginsRemoved(e->textMargins())
+                               .adjusted(2, 1, -2, -1);
+        return cutText(e, fm, e->displayText(), room, false);
+    }
+    return QString();
+}
+
+// The longest text a box that takes typing can hold: its length of the widest letter it
+// accepts.
+QString widestTyping(QLineEdit *e)
+{
+    QString widest;
+    int width = -1;
+    for (QChar c : QStringLiteral("ЖШЩЮWM@8")) {
+        QString text(e->maxLength(), c);
+        int pos = 0;
+        if (e->validator() && e->validator()->validate(text, pos) == QValidator::Invalid)
+            continue;
+        const int w = e->fontMetrics().horizontalAdvance(text);
+        if (w > width) {
+            width = w;
+            widest = text;
+        }
+    }
+    return widest;
+}
+
+// What a window shows cut of any of its texts: every label, button and line edit that is
+// on screen with it, the boxes inside lists and spin boxes aside.
+QStringList cutTexts(QWidget *window)
+{
+    QStringList faults;
+    for (QWidget *w : window->findChildren<QWidget *>()) {
+        if (!w->isVisibleTo(window) || w->window() != window)
+            continue;
+        if (qobject_cast<QComboBox *>(w->parentWidget()) || qobject_cast<QAbstractSpinBox *>(w->parentWidget()))
+            continue;
+        const QString fault = cutOf(w);
+        if (!fault.isEmpty())
+            faults << fault;
+    }
+    return faults;
 }
 
 } // namespace
@@ -175,6 +328,312 @@ private slots:
         saveShot(windows.frmBank, QStringLiteral("bank-longest.png"));
         saveShot(windows.frmThings, QStringLiteral("things-longest.png"));
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1String("\n"))));
+    }
+
+    // --- Every window at the longest values the game can reach ---------------------------------
+    // A game with every figure at an end of its range (the cash and the card at both 64-bit
+    // ends, the largest debt and deposit, every job title, house, car, grade and style, a
+    // nine-letter mail login), every window opened as the game opens it, every page, panel
+    // and tab of it shown, every box that takes typing filled to its length with the
+    // widest letter it takes: no label, button or line edit on screen shows less than its
+    // whole text. The test runs at scale 1 and, as its own ctest entry, at scale 2.
+    void everyTextShowsWholeAtItsLongest()
+    {
+        FakePlatform fake;
+        core::Game game(fake);
+        ui::Windows windows(game);
+        core::NewGameChoice c = choiceFor(3);
+        c.male = false;   // "Отношения с мужем (в %)", the longer caption
+        fake.expectBoxes(1);
+        QVERIFY(game.newGame(c));
+        windows.frmGame->show();
+
+        QStringList faults;
+        int walked = 0;
+        auto note = [&](QWidget *window, const QString &state) {
+            ++walked;
+            for (const QString &f : cutTexts(window)) {
+                const QString line = f + QStringLiteral("  [") + state + QLatin1Char(']');
+                if (!faults.contains(f) && std::none_of(faults.cbegin(), faults.cend(), [&](const QString &x) {
+                        return x.startsWith(f + QStringLiteral("  ["));
+                    }))
+                    faults << line;
+            }
+        };
+        // A window as it stands, then every tab of its tab widgets, then every box that takes
+        // typing filled to its length.
+        auto walk = [&](QWidget *window, const QString &state) {
+            game.notifyChanged();
+            note(window, state);
+            for (QTabWidget *tabs : window->findChildren<QTabWidget *>()) {
+                if (!tabs->isVisibleTo(window))
+                    continue;
+                const int was = tabs->currentIndex();
+                for (int i = 0; i < tabs->count(); ++i) {
+                    tabs->setCurrentIndex(i);
+                    note(window, state + QStringLiteral(", tab ") + tabs->tabText(i));
+                }
+                tabs->setCurrentIndex(was);
+            }
+            for (QLineEdit *e : window->findChildren<QLineEdit *>()) {
+                if (!e->isVisibleTo(window) || e->isReadOnly() || e->maxLength() >= 1000
+                    || qobject_cast<QComboBox *>(e->parentWidget()))
+                    continue;
+                const QString was = e->text();
+                e->setText(widestTyping(e));
+                note(window, state + QStringLiteral(", typed into ") + e->objectName());
+                e->setText(was);
+            }
+        };
+
+        // The figures at their ends.
+        constexpr qint64 most = std::numeric_limits<qint64>::max(), least = std::numeric_limits<qint64>::min();
+        core::Figures &f = game.figures();
+        core::Bank &bank = game.state().city.bank;
+        auto sums = [&](bool cashOnTop) {
+            f.money = cashOnTop ? most : least;
+            f.webMoney = cashOnTop ? least : most;
+            bank.debt = bank.debtGrowth = cashOnTop ? most : 0;
+            bank.deposit = bank.depositGrowth = cashOnTop ? 0 : most;
+        };
+        sums(true);
+        f.intellectHalves = 2 * 255;   // every race score
+        for (core::InteriorShop shop : {core::InteriorShop::Furniture, core::InteriorShop::Appliances})
+            for (const core::CatalogueItem &it : core::Interior::catalogue(shop))
+                f.intellectHalves += it.area;
+        f.intellectHalves += 1 - f.intellectHalves % 2;   // and a half
+        f.metr = f.m2 = std::numeric_limits<int>::max();
+        f.blanks = f.oclock = f.other = most;
+        game.state().city.job.recordedDiscs = most;
+        f.discHalves = 2 * qint64(1e15) - 1;
+        f.inet = QStringLiteral("Opera, HomeSite, ISecurity");
+        f.wife = QStringLiteral("100");
+        game.state().online.mailLogin = QString(9, QChar(u'Ж'));
+
+        // Every text of the figures' lists, in turn.
+        QStringList houses, cars, styles;
+        for (const auto &h : core::House::types())
+            houses << h.name;
+        for (const auto &car : core::Shops::cars())
+            cars << car.name;
+        for (const auto &st : core::Shops::clothesLadder())
+            styles << st.style;
+        const int turns = core::CareerCount * (core::RungCount + 1);
+        for (int turn = 0; turn < turns; ++turn) {
+            auto pick = [turn](const QStringList &list) { return list.at(turn % list.size()); };
+            game.shell().settings.career = turn / (core::RungCount + 1);
+            f.jobRung = turn % (core::RungCount + 1);
+            f.house = pick(houses);
+            f.car = pick(cars);
+            f.lookLike = pick(styles);
+            f.cooking = pick(core::House::kitchenGrades());
+            f.wc = pick(core::House::bathGrades());
+            f.teech = pick(core::Days::educationLadder());
+            sums(turn % 2 == 0);
+            for (int panel = 0; panel < 4; ++panel) {
+                game.clickPanel(panel);
+                note(windows.frmGame, QStringLiteral("panel %1, turn %2").arg(panel).arg(turn));
+            }
+            game.clickDesktop();
+        }
+        f.jobRung = core::PirateRung;
+        for (bool cashOnTop : {true, false}) {
+            sums(cashOnTop);
+            for (int panel = 0; panel < 4; ++panel) {
+                game.clickPanel(panel);
+                note(windows.frmGame, QStringLiteral("panel %1, pirate").arg(panel));
+            }
+            game.clickDesktop();
+        }
+        f.jobRung = 8;
+
+        // The Start menu.
+        game.desktop().clickStart();
+        walk(windows.frmGame, QStringLiteral("Start menu"));
+        game.clickDesktop();
+
+        // Every window the game opens, with its pages and panels.
+        using core::WindowId;
+        auto named = [](const char *name) {
+            for (QWidget *top : QApplication::topLevelWidgets())
+                if (top->objectName() == QLatin1String(name))
+                    return top;
+            qFatal("no window %s", name);
+            return static_cast<QWidget *>(nullptr);
+        };
+        struct Opening {
+            WindowId id;
+            QWidget *window;
+            std::function<void(QWidget *)> states;   // shows each page in turn; null: as it opens
+        };
+        const std::vector<Opening> openings = {
+            {WindowId::Computers, named("frmComputers"),
+             [&](QWidget *w) {
+                 core::ComputerView &v = game.session().computerView;
+                 for (auto shop : {core::ComputerView::Basement, core::ComputerView::World, core::ComputerView::Centre}) {
+                     v.mode = core::ComputerView::Buy;
+                     v.shop = shop;
+                     walk(w, QStringLiteral("shop %1").arg(int(shop)));
+                 }
+                 v.mode = core::ComputerView::Assembly;
+                 walk(w, QStringLiteral("assembly"));
+                 v.mode = core::ComputerView::Overclock;
+                 for (auto panel : {core::ComputerView::NoPanel, core::ComputerView::ProcPanel,
+                                    core::ComputerView::RamPanel, core::ComputerView::ModemPanel}) {
+                     v.panel = panel;
+                     walk(w, QStringLiteral("tuning panel %1").arg(int(panel)));
+                 }
+                 v.panel = core::ComputerView::NoPanel;
+                 v.mode = core::ComputerView::Notebooks;
+                 walk(w, QStringLiteral("notebooks"));
+                 v.mode = core::ComputerView::Buy;
+             }},
+            {WindowId::Shopes, named("frmShopes"),
+             [&](QWidget *w) {
+                 for (int car = 0; car < core::Shops::cars().size(); ++car) {
+                     game.session().carIndex = car;
+                     walk(w, QStringLiteral("car %1").arg(car));
+                 }
+             }},
+            {WindowId::Programs, named("frmPrograms"), nullptr},
+            {WindowId::Disc, named("FrmDisc"), nullptr},
+            {WindowId::Job, named("frmJob"), nullptr},
+            {WindowId::Teech, named("frmTeech"), nullptr},
+            {WindowId::Bank, named("frmBank"), nullptr},
+            {WindowId::House, named("frmHouse"),
+             [&](QWidget *w) {
+                 for (int page = 1; page <= 5; ++page) {
+                     game.session().house.page = page;
+                     walk(w, QStringLiteral("house %1").arg(page));
+                 }
+             }},
+            {WindowId::Things, named("frmThings"), nullptr},
+            {WindowId::Hobby, named("frmHobby"), nullptr},
+            {WindowId::Xacker, named("frmXacker"), nullptr},
+            {WindowId::Icq, named("frmICQ"), nullptr},
+            {WindowId::Install, named("frmInstall"), nullptr},
+            {WindowId::Doc, named("frmDoc"), nullptr},
+            {WindowId::SaveOpen, named("frmSO"), nullptr},
+            {WindowId::Exit, named("FrmExit"), nullptr},
+            {WindowId::Victory, named("FrmVictory"), nullptr},
+            {WindowId::Sud, named("frmSud"), nullptr},
+            {WindowId::Cheats, named("FrmCheats"), nullptr},
+        };
+        for (bool cashOnTop : {true, false}) {
+            sums(cashOnTop);
+            for (const Opening &o : openings) {
+                // The steps run once the window is on screen, inside its own loop.
+                bool opened = false;
+                QTimer poll;
+                poll.setInterval(0);
+                QObject::connect(&poll, &QTimer::timeout, [&] {
+                    // A window its opening shows over it closes first.
+                    if (QWidget *over = QApplication::activeModalWidget(); over && over != o.window) {
+                        over->hide();
+                        return;
+                    }
+                    if (!o.window->isVisible())
+                        return;
+                    if (!opened) {
+                        opened = true;
+                        if (o.states)
+                            o.states(o.window);
+                        else
+                            walk(o.window, QStringLiteral("as opened"));
+                    }
+                    o.window->hide();
+                });
+                poll.start();
+                game.showWindow(o.id);
+                poll.stop();
+                // A window the game opens only over a line (the messenger) is walked where it stands.
+                if (!opened) {
+                    if (o.states)
+                        o.states(o.window);
+                    else
+                        walk(o.window, QStringLiteral("unopened"));
+                }
+            }
+        }
+
+        // The browser with every page, walked where it stands: its opening needs a line.
+        auto browserPages = [&](QWidget *w) {
+                 core::BrowserView &v = game.session().browser;
+                 for (int page = 0; page < core::PageCount; ++page) {
+                     v.page = core::Page(page);
+                     walk(w, QStringLiteral("page %1").arg(page));
+                 }
+                 v.page = core::Page::Search;
+                 for (int page = 0; page < core::PageCount; ++page) {
+                     const QString caption = core::Search::resultCaption(core::Page(page));
+                     if (caption.isEmpty())
+                         continue;
+                     v.search.link = {caption, caption};
+                     v.search.linkVisible = {true, true};
+                     walk(w, QStringLiteral("search result %1").arg(page));
+                 }
+                 v.search.linkVisible = {false, false};
+                 v.page = core::Page::Mail;
+                 v.mailBox = core::BrowserView::Box::Own;
+                 walk(w, QStringLiteral("own mailbox"));
+                 v.mailBox = core::BrowserView::Box::None;
+                 v.page = core::Page::None;
+             };
+        browserPages(named("frmInternet"));
+        // The race, as it stands before its start.
+        walk(named("frmSnow"), QStringLiteral("before the start"));
+        // The start window with both its frames.
+        windows.frmStart->makeFrames();
+        windows.frmStart->show();
+        for (QWidget *frame : {static_cast<QWidget *>(windows.frmStart->fmeStart),
+                               static_cast<QWidget *>(windows.frmStart->fmeOpen)}) {
+            windows.frmStart->fmeStart->setVisible(frame == windows.frmStart->fmeStart);
+            windows.frmStart->fmeOpen->setVisible(frame == windows.frmStart->fmeOpen);
+            walk(windows.frmStart, frame->objectName());
+        }
+        windows.frmStart->hide();
+
+        // The about box of every level, as the Start menu shows it.
+        // The about box of every level, as the Start menu shows it: besides every word whole,
+        // each of its lines that three quarters of the screen can hold stands on one line.
+        ui::QtPlatform platform;
+        const int screenRoom = QGuiApplication::primaryScreen()->availableGeometry().width() * 3 / 4;
+        for (int level = 0; level < 4; ++level) {
+            QTimer::singleShot(0, [&] {
+                QWidget *box = QApplication::activeModalWidget();
+                if (!box)
+                    return;
+                note(box, QStringLiteral("about box, level %1").arg(level));
+                auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+                for (const QString &line : label->text().split(QLatin1Char('\n'))) {
+                    const int need = label->fontMetrics().horizontalAdvance(line);
+                    if (need <= screenRoom && need > label->contentsRect().width())
+                        faults << QStringLiteral("about box \"%1\": needs %2, has %3 [level %4]")
+                                      .arg(line)
+                                      .arg(need)
+                                      .arg(label->contentsRect().width())
+                                      .arg(level);
+                }
+                box->hide();
+            });
+            platform.messageBox(core::StartMenu::aboutText(level), core::mb::Information, QStringLiteral("Шпындрик 2005"));
+        }
+
+        // To be looked at: the three windows of the saved game the issue names.
+        sums(true);
+        game.clickPanel(1);
+        saveShot(windows.frmGame, QStringLiteral("longest-player.png"));
+        game.clickPanel(3);
+        saveShot(windows.frmGame, QStringLiteral("longest-balance.png"));
+        game.clickDesktop();
+        game.notifyChanged();
+        saveShot(named("frmShopes"), QStringLiteral("longest-shops.png"));
+        saveShot(named("frmComputers"), QStringLiteral("longest-computer.png"));
+        saveShot(named("frmInternet"), QStringLiteral("longest-browser.png"));
+        QVERIFY(walked > 300);
+        for (const QString &f : faults)
+            qWarning("%s", qPrintable(f));
+        QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 texts cut").arg(faults.size())));
     }
 
     // --- Frame captions -------------------------------------------------------------------------

@@ -65,6 +65,16 @@ int QtPlatform::messageBox(const QString &text, int style, const QString &title)
     default: break;
     }
     setGameCursor(&box, QStringLiteral("Pointer"));
+    // A line that fits the screen stays whole: the box grows to its widest line (the about
+    // box's addresses) instead of breaking it at a hyphen; longer lines still wrap.
+    if (auto *label = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label"))) {
+        int widest = 0;
+        for (const QString &line : box.text().split(QLatin1Char('\n')))
+            widest = std::max(widest, label->fontMetrics().horizontalAdvance(line) + 2);
+        const QScreen *screen = box.screen();
+        const int room = screen ? screen->availableGeometry().width() * 3 / 4 : 600;
+        label->setMinimumWidth(std::min(widest, room));
+    }
     if ((style & 0x0F) == core::mb::YesNo) {
         QPushButton *yes = box.addButton(QStringLiteral("Да"), QMessageBox::YesRole);
         QPushButton *no = box.addButton(QStringLiteral("Нет"), QMessageBox::NoRole);

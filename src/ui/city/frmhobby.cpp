@@ -51,9 +51,10 @@ FrmHobby::FrmHobby(core::Game &game, QWidget *parent) : CityWindow(game, core::W
     imgCarD = make<QLabel>(car, QStringLiteral("imgCarD"));
     imgCarD->setGeometry((car->width() - CarSize.width()) / 2, HeaderHeight + 30, CarSize.width(), CarSize.height());
     int y = HeaderHeight + 126;
+    // The cash under its caption, with room for "-9223372036854775808".
     caption(car, "LblMoney", QStringLiteral("Деньги (наличные):"), {10, y, 150, 20});
-    lblMoneyD = readout(car, "lblMoneyD", {160, y, 116, 20});
-    y += 24;
+    lblMoneyD = readout(car, "lblMoneyD", {10, y + 20, 266, 20});
+    y += 44;
     caption(car, "lblA", QStringLiteral("Ваш авторитет:"), {10, y, 150, 20});
     lblAD = readout(car, "lblAD", {160, y, 116, 20});
 

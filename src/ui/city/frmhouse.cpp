@@ -16,7 +16,7 @@ namespace {
 
 constexpr int HeaderHeight = 22;
 constexpr int RowHeight = 26;
-constexpr int Width = 600;
+constexpr int Width = 620;
 constexpr int Height = 452;
 const QSize HouseSize(240, 150);
 
@@ -34,7 +34,7 @@ FrmHouse::FrmHouse(core::Game &game, QWidget *parent) : CityWindow(game, core::W
     lblG = makeTitle(QStringLiteral("< Недвижимость >"), 28);
 
     // The home as the main window's panels have it.
-    QFrame *figures = makePanel(this, QStringLiteral("fmeHome"), {8, 36, 280, HeaderHeight + 7 * 22 + 10},
+    QFrame *figures = makePanel(this, QStringLiteral("fmeHome"), {8, 36, 300, HeaderHeight + 7 * 22 + 10},
                                 QStringLiteral("Ваше жильё"), HeaderHeight);
     int y = HeaderHeight + 5;
     auto row = [&](const char *capName, const QString &text, const char *valueName) {
@@ -50,10 +50,13 @@ FrmHouse::FrmHouse(core::Game &game, QWidget *parent) : CityWindow(game, core::W
     txtMetr = row("LblMetr", QStringLiteral("Квадратных метров:"), "txtMetr");
     TxtMetrP = row("LblMetrP", QStringLiteral("Занятых кв. метров:"), "TxtMetrP");
     txtMoney = row("lblMoney", QStringLiteral("Деньги:"), "txtMoney");
+    // The cash takes the room its short caption leaves: "-9223372036854775808 рублей".
+    figures->findChild<QLabel *>(QStringLiteral("lblMoney"))->setGeometry(8, y - 22, 56, 22);
+    txtMoney->setGeometry(64, y - 22, 228, 22);
 
     // What the pointer rests on.
     const int descTop = figures->geometry().bottom() + 9;
-    QFrame *about = makePanel(this, QStringLiteral("fmeAbout"), {8, descTop, 280, 390 - descTop});
+    QFrame *about = makePanel(this, QStringLiteral("fmeAbout"), {8, descTop, 300, 390 - descTop});
     TxtPodrobno = plainLabel(about, QStringLiteral("TxtPodrobno"), QStringLiteral("Описание объекта:"));
     TxtPodrobno->setGeometry(8, 8, 264, about->height() - 50);
     TxtPodrobno->setWordWrap(true);
@@ -65,7 +68,7 @@ FrmHouse::FrmHouse(core::Game &game, QWidget *parent) : CityWindow(game, core::W
     setPicture(ImgHouse[0], QStringLiteral("House"));
 
     // The house shown page by page.
-    QFrame *plan = makePanel(this, QStringLiteral("FmePlan"), {296, 36, 296, HeaderHeight + HouseSize.height() + 16},
+    QFrame *plan = makePanel(this, QStringLiteral("FmePlan"), {316, 36, 296, HeaderHeight + HouseSize.height() + 16},
                              QStringLiteral("Планировка дома: "), HeaderHeight);
     ImgHouse1 = make<QLabel>(plan, QStringLiteral("ImgHouse1"));
     ImgHouse1->setGeometry((plan->width() - HouseSize.width()) / 2, HeaderHeight + 8, HouseSize.width(),
@@ -79,7 +82,7 @@ FrmHouse::FrmHouse(core::Game &game, QWidget *parent) : CityWindow(game, core::W
 
     // The purchases.
     const int buyTop = plan->geometry().bottom() + 9;
-    QFrame *buy = makePanel(this, QStringLiteral("fmeBuy"), {296, buyTop, 296, 390 - buyTop},
+    QFrame *buy = makePanel(this, QStringLiteral("fmeBuy"), {316, buyTop, 296, 390 - buyTop},
                             QStringLiteral("Что купить"), HeaderHeight);
     CmdBuyHouse = button(buy, QStringLiteral("CmdBuyHouse"), QStringLiteral("Купить новый дом"),
                          {8, HeaderHeight + 4, 280, RowHeight + 2});

@@ -109,15 +109,16 @@ FrmJob::FrmJob(core::Game &game, QWidget *parent) : CityWindow(game, core::Windo
                                         "автоматически прекращена,т.к вы физически не сможете столько пахать. "
                                         "Итак, вы должны купить на рынке болванок и записать что-нибудь на них  "
                                         "с помощью программы Super CD Writer, качайте её из инета."));
-    lblInfo->setGeometry(8, HeaderHeight + 4, 204, 102);
+    lblInfo->setGeometry(8, HeaderHeight + 2, 204, 96);
     lblInfo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblInfo->setWordWrap(true);
     lblInfo->setStyleSheet(QStringLiteral("font-size: 10px;"));
-    caption(fmePirat, QStringLiteral("lblPusto"), QStringLiteral("Пустых болванок:"), {8, HeaderHeight + 108, 130, 18});
-    lblPD = readout(fmePirat, QStringLiteral("lblPD"), {140, HeaderHeight + 108, 72, 18});
-    caption(fmePirat, QStringLiteral("lblZapis"), QStringLiteral("Записанных:"), {8, HeaderHeight + 128, 130, 18});
-    lblZD = readout(fmePirat, QStringLiteral("lblZD"), {140, HeaderHeight + 128, 72, 18});
-    cmdVp = button(fmePirat, QStringLiteral("cmdVp"), QString(), {8, 228 - RowHeight - 8, 204, RowHeight});
+    // Each count under its caption, with room for nineteen digits.
+    caption(fmePirat, QStringLiteral("lblPusto"), QStringLiteral("Пустых болванок:"), {8, HeaderHeight + 98, 204, 16});
+    lblPD = readout(fmePirat, QStringLiteral("lblPD"), {8, HeaderHeight + 114, 204, 16});
+    caption(fmePirat, QStringLiteral("lblZapis"), QStringLiteral("Записанных:"), {8, HeaderHeight + 130, 204, 16});
+    lblZD = readout(fmePirat, QStringLiteral("lblZD"), {8, HeaderHeight + 146, 204, 16});
+    cmdVp = button(fmePirat, QStringLiteral("cmdVp"), QString(), {8, 228 - RowHeight - 6, 204, RowHeight});
 
     cmdBack = button(this, QStringLiteral("cmdBack"), QString(), {8, 422, 64, 44});
     cmdBack->setIcon(Art::icon(QStringLiteral("Arrow4")));

@@ -14,7 +14,11 @@ namespace ui {
 
 namespace {
 
-constexpr int Width = 744;
+constexpr int Width = 768;
+// The left column: the readouts, the picture, the clothes.
+constexpr int LeftWidth = 248;
+constexpr int Middle = LeftWidth + 16;
+constexpr int Right = Middle + 256;
 constexpr int Height = 536;
 constexpr int HeaderHeight = 26;
 constexpr int RowHeight = 26;
@@ -43,42 +47,45 @@ FrmShopes::FrmShopes(core::Game &game, QWidget *parent)
     lblG = makeTitle(QStringLiteral("< Потратить деньги >"), 28);
 
     // Money, needs and the readouts of the button under the pointer.
-    QFrame *money = panel("fmeMoney", {8, 36, 224, 160});
+    QFrame *money = panel("fmeMoney", {8, 36, LeftWidth, 160});
     int y = 7;
     auto row = [&](const char *capName, const QString &text, const char *valueName) {
         // Room for the widest readout, "100% к настроению".
         caption(money, capName, text, {6, y, 84, 20});
-        QLabel *v = readout(money, valueName, {90, y, 130, 20});
+        QLabel *v = readout(money, valueName, {90, y, LeftWidth - 96, 20});
         y += 22;
         return v;
     };
     txtMoney = row("lblMoney", QStringLiteral("Деньги:"), "txtMoney");
+    // The cash takes the room of its caption's blank: "-9223372036854775808 руб.".
+    money->findChild<QLabel *>(QStringLiteral("lblMoney"))->setGeometry(6, 7, 52, 20);
+    txtMoney->setGeometry(58, 7, LeftWidth - 64, 20);
     txtEat = row("LblEat", QStringLiteral("Сытость"), "txtEat");
     txtH = row("lblH", QStringLiteral("Настроение"), "txtH");
     txtSex = row("lblSex", QStringLiteral("Секс"), "txtSex");
     QFrame *rule = make<QFrame>(money, QStringLiteral("lineReadouts"));
     rule->setFrameShape(QFrame::HLine);
-    rule->setGeometry(6, y + 2, 212, 2);
+    rule->setGeometry(6, y + 2, LeftWidth - 12, 2);
     y += 10;
     txtBuy = row("lbCzena", QStringLiteral("Цена:"), "txtBuy");
     txtBuy->setText(QStringLiteral("0 руб."));
     txtPlus = row("LblPlus", QStringLiteral("Прибавление:"), "txtPlus");
 
     ImgShopes = make<QLabel>(this, QStringLiteral("ImgShopes"));
-    ImgShopes->setGeometry(8, 204, 224, 140);
+    ImgShopes->setGeometry(8, 204, LeftWidth, 140);
     ImgShopes->setPixmap(Art::pixmap(ArtKind::Picture, QStringLiteral("Shopes"), ImgShopes->size()));
     ImgShopes->setMouseTracking(true);
     ImgShopes->installEventFilter(this);
 
     // Clothes.
-    QFrame *style = panel("fmeStyle", {8, 352, 224, 112});
+    QFrame *style = panel("fmeStyle", {8, 352, LeftWidth, 112});
     header(style, "LblStyle", QStringLiteral("Стиль и имидж"));
     TxtLooklike = plainLabel(style, QStringLiteral("TxtLooklike"));
-    TxtLooklike->setGeometry(8, HeaderHeight + 6, 208, 40);
+    TxtLooklike->setGeometry(8, HeaderHeight + 6, LeftWidth - 16, 40);
     TxtLooklike->setWordWrap(true);
     TxtLooklike->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     CmdLookLike = button(style, QStringLiteral("CmdLookLike"), QStringLiteral("Сменить имидж"),
-                         {8, 112 - RowHeight - 8, 208, RowHeight});
+                         {8, 112 - RowHeight - 8, LeftWidth - 16, RowHeight});
     watch(CmdLookLike, core::Counter::Clothes, 0);
 
     cmdBack = button(this, QStringLiteral("cmdBack"), QString(), {8, 484, 64, 44});
@@ -86,7 +93,7 @@ FrmShopes::FrmShopes(core::Game &game, QWidget *parent)
     cmdBack->setIconSize(QSize(32, 32));
 
     // Food, fun, the partner and the sex need.
-    QFrame *needs = panel("fmeNeeds", {240, 36, 248, 222});
+    QFrame *needs = panel("fmeNeeds", {Middle, 36, 248, 222});
     header(needs, "LblCookinng", QStringLiteral("Ваши потребности"), &imgEat2, "imgEat2");
     const char *eat[3] = {"Позавтракать", "Пообедать", "Поужинать"};
     const char *fun[3] = {"Пойти в бар", "На дискотеку", "Играть в комп"};
@@ -112,7 +119,7 @@ FrmShopes::FrmShopes(core::Game &game, QWidget *parent)
     }
 
     // Cars.
-    QFrame *cars = panel("fmeCar", {240, 266, 248, 262});
+    QFrame *cars = panel("fmeCar", {Middle, 266, 248, 262});
     header(cars, "LblCar", QStringLiteral("Автомобили"), &imgCarIco, "imgCarIco");
     cmdB = button(cars, QStringLiteral("cmdB"), QString(), {6, HeaderHeight + 28, 28, 40});
     cmdN = button(cars, QStringLiteral("cmdN"), QString(), {214, HeaderHeight + 28, 28, 40});
@@ -136,7 +143,7 @@ FrmShopes::FrmShopes(core::Game &game, QWidget *parent)
     connect(CmdCar, &QPushButton::clicked, this, [this] { m_game.shops().buyCar(); });
 
     // Internet hours and blank discs.
-    QFrame *net = panel("fmeInet", {496, 36, 240, 150});
+    QFrame *net = panel("fmeInet", {Right, 36, 240, 150});
     header(net, "LblInet", QStringLiteral("Интернет"));
     const char *hours[3] = {"Купить 5 часов", "Купить 10 часов", "Купить 20 часов"};
     y = HeaderHeight + 6;
@@ -152,7 +159,7 @@ FrmShopes::FrmShopes(core::Game &game, QWidget *parent)
     connect(cmdBol, &QPushButton::clicked, this, [this] { m_game.shops().buyBlanks(); });
 
     // Software discs.
-    QFrame *discs = panel("fmeCd", {496, 194, 240, 334});
+    QFrame *discs = panel("fmeCd", {Right, 194, 240, 334});
     header(discs, "lblCdD", QStringLiteral("Пиратские и лицензионные"), &imgCD, "imgCD");
     imgCD->setPixmap(Art::pixmap(ArtKind::Icon, QStringLiteral("Disc"), QSize(22, 22)));
     caption(discs, "lblPr", QStringLiteral("В продаже:"), {8, HeaderHeight + 4, 224, 18});

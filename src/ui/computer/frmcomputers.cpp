@@ -242,8 +242,9 @@ FrmComputers::FrmComputers(core::Game &game, QWidget *parent)
         l->setGeometry(10 + i * 30, 44, 20, 20);
         lamps[size_t(i)] = l;
     }
-    caption(this, "lblMoney", QStringLiteral("Всего денег:"), {8, 440, 90, 20});
-    lblMoneyD = caption(this, "lblMoneyD", QString(), {100, 440, 168, 20});
+    // The cash under its caption, with room for "-9223372036854775808 рублей".
+    caption(this, "lblMoney", QStringLiteral("Всего денег:"), {8, 438, 260, 20});
+    lblMoneyD = caption(this, "lblMoneyD", QString(), {8, 458, 260, 20});
     lblMoneyD->setProperty("readout", true);
     caption(this, "lblAbout", QStringLiteral("Описание и технические характеристики:"), {276, 362, 496, 18});
     lblAboutD = caption(this, "lblAboutD", QString(), {276, 380, 496, 98});

@@ -122,18 +122,19 @@ FrmInternet::FrmInternet(core::Game &game, QWidget *parent) : QDialog(parent), m
     CmbAdress->setEditable(true);
     CmbAdress->setInsertPolicy(QComboBox::NoInsert);
     CmbAdress->setCompleter(nullptr);   // the bar takes what is typed, letter for letter
-    CmbAdress->setGeometry(50, 12, 420, 24);
+    CmbAdress->setGeometry(50, 12, 320, 24);
     setGameCursor(CmbAdress, QStringLiteral("Point"));
-    cmdGo = button(this, QStringLiteral("cmdGo"), QStringLiteral("Go!"), {478, 11, 56, 26});
-    cmdBack = button(this, QStringLiteral("cmdBack"), QStringLiteral("Disconnect"), {540, 11, 96, 26});
+    cmdGo = button(this, QStringLiteral("cmdGo"), QStringLiteral("Go!"), {378, 11, 56, 26});
+    cmdBack = button(this, QStringLiteral("cmdBack"), QStringLiteral("Disconnect"), {440, 11, 96, 26});
     auto *lblOclock = make<QLabel>(this, QStringLiteral("lblOclock"), QStringLiteral("Часы:"));
-    lblOclock->setGeometry(648, 6, 50, 18);
+    lblOclock->setGeometry(546, 6, 50, 18);
     lblOclockD = plainLabel(this, QStringLiteral("lblOclockD"));
-    lblOclockD->setGeometry(700, 6, 70, 18);
+    // Room for the hours and the card at their 64-bit ends.
+    lblOclockD->setGeometry(596, 6, 176, 18);
     auto *lblWeb = make<QLabel>(this, QStringLiteral("lblWeb"), QStringLiteral("Карта:"));
-    lblWeb->setGeometry(648, 24, 50, 18);
+    lblWeb->setGeometry(546, 24, 50, 18);
     LblWebD = plainLabel(this, QStringLiteral("LblWebD"));
-    LblWebD->setGeometry(700, 24, 80, 18);
+    LblWebD->setGeometry(596, 24, 176, 18);
 
     auto *bar = make<QFrame>(this, QStringLiteral("fmeBar"));
     bar->setGeometry(10, 44, PageWidth, 10);

@@ -138,7 +138,7 @@ FrmXacker::FrmXacker(core::Game &game, QWidget *parent) : QDialog(parent), m_gam
     lblDial = label(this, QStringLiteral("lblDial"), QStringLiteral("Режим"), QRect(470, 306, 100, 16));
     lblDialD = label(this, QStringLiteral("lblDialD"), QString(), QRect(470, 322, 100, 18));
     lblOclock = label(this, QStringLiteral("lblOclock"), QStringLiteral("Остаток"), QRect(470, 344, 100, 16));
-    lblOclockD = label(this, QStringLiteral("lblOclockD"), QString(), QRect(470, 360, 100, 18));
+    lblOclockD = label(this, QStringLiteral("lblOclockD"), QString(), QRect(470, 360, 144, 18));
     ImgSwitch = make<QLabel>(this, QStringLiteral("ImgSwitch"));
     ImgSwitch->setGeometry(572, 310, 36, 36);
     setPicture(ImgSwitch, QStringLiteral("Switch"));

@@ -17,12 +17,14 @@ SearchPage::SearchPage(core::Game &game, QWidget *page) : QObject(page), m_game(
     lblFinded = page->findChild<QLabel *>(QStringLiteral("lblFinded"));
     lbl1 = page->findChild<QLabel *>(QStringLiteral("lbl1"));
     lbl2 = page->findChild<QLabel *>(QStringLiteral("lbl2"));
-    // A result is two lines: the address and the description.
-    lbl1->setGeometry(lbl1->x(), 200, lbl1->width(), 40);
-    lbl2->setGeometry(lbl2->x(), 250, lbl2->width(), 40);
+    // A result is the address on its line and the description below it, wrapped onto a
+    // second line when it is longer than the page is wide.
+    lbl1->setGeometry(lbl1->x(), 200, lbl1->width(), 56);
+    lbl2->setGeometry(lbl2->x(), 262, lbl2->width(), 56);
     auto *links = new Clicks(this, [this](int i) { core::Search(m_game).openResult(i); });
     for (QLabel *l : {lbl1, lbl2}) {
-        l->setWordWrap(false);
+        l->setWordWrap(true);
+        l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         l->setFocusPolicy(Qt::TabFocus);
         l->installEventFilter(this);
         links->add(l, l == lbl1 ? 0 : 1);

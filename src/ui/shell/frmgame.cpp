@@ -222,24 +222,36 @@ void FrmGame::buildPanels()
                                                         : QString::fromUtf8(row.text);
         };
         // Captions take the width of the longest one, wrapping only past 140 pixels or
-        // where the value would get less than 100 ("Оборудованная", "U.S. Robotics").
+        // where the value would get less than 100 ("Оборудованная", "U.S. Robotics") or
+        // less than the panel's longest figure: sums run to the 64-bit ends, the daily
+        // average of the balance to "> -307445734561825920р".
         int captionWidth = 0;
         for (const Row &row : rows)
             captionWidth = std::max(captionWidth, fm.horizontalAdvance(captionText(row)) + 4);
-        captionWidth = std::min({captionWidth, 140, inner - 114});
-        // A wrapped caption's row takes two lines; the others share the rest.
+        static const char *const Longest[4] = {"2147483647", "-9223372036854775808", "9223372036854775807",
+                                               "> -9999999999999999999р"};
+        const int valueNeed = std::max(100, fm.horizontalAdvance(QString::fromUtf8(Longest[i])) + 4);
+        captionWidth = std::min({captionWidth, 140, inner - 14 - valueNeed});
+        // A wrapped caption's row takes the lines it wraps into; the others share the rest.
         const int space = open.height() - HeaderHeight - 8;
-        const int twoLines = 2 * fm.lineSpacing() + 2;
-        int wrapped = 0;
+        auto wrappedHeight = [&](const Row &row) {
+            if (fm.horizontalAdvance(captionText(row)) <= captionWidth - 4)
+                return 0;
+            return fm.boundingRect(QRect(0, 0, captionWidth, 1000), Qt::TextWordWrap, captionText(row)).height() + 2;
+        };
+        int wrapped = 0, wrappedSpace = 0;
         for (const Row &row : rows)
-            wrapped += fm.horizontalAdvance(captionText(row)) > captionWidth - 4;
+            if (const int h = wrappedHeight(row)) {
+                ++wrapped;
+                wrappedSpace += h;
+            }
         int plain = space / int(rows.size());
-        if (wrapped > 0 && plain < twoLines)
-            plain = (space - wrapped * twoLines) / (int(rows.size()) - wrapped);
+        if (wrapped > 0 && wrapped < int(rows.size()))
+            plain = std::min(plain, (space - wrappedSpace) / (int(rows.size()) - wrapped));
         int y = HeaderHeight + 4;
         for (const Row &row : rows) {
-            const bool wraps = fm.horizontalAdvance(captionText(row)) > captionWidth - 4;
-            const int rowHeight = wraps ? std::max(plain, twoLines) : plain;
+            const bool wraps = wrappedHeight(row) > 0;
+            const int rowHeight = wraps ? std::max(plain, wrappedHeight(row)) : plain;
             QLabel *cap = plainLabel(p, QString::fromLatin1(row.caption), QString::fromUtf8(row.text));
             cap->setGeometry(6, y, captionWidth, rowHeight);
             cap->setWordWrap(wraps);
