@@ -110,8 +110,9 @@ const std::vector<Extreme> &extremes()
          },
          [](const core::Game &g) { return QStringList(g.state().online.siteFigures[0].begin(),
                                                       g.state().online.siteFigures[0].end()).join(QLatin1Char('|')); },
-         QStringLiteral("Прибыль: ") + Top + QStringLiteral(" руб/день|Посещаемость: ") + Top
-             + QStringLiteral(" чел./день|Риск: -9223372036854775806%")},
+         QStringLiteral("Прибыль: ") + core::num(core::ranges::SectionProfit.hi) + QStringLiteral(" руб/день|Посещаемость: ")
+             + core::num(core::ranges::SectionVisitors.hi) + QStringLiteral(" чел./день|Риск: ")
+             + core::num(core::ranges::SectionRisk.lo) + QStringLiteral("%")},
         {"a tool bought on a card at the bottom, the other files at the top",
          [](StartedGame &s) {
              s.game.figures().webMoney = Min;
@@ -121,7 +122,7 @@ const std::vector<Extreme> &extremes()
              core::Downloads(s.game).buyTool(0);
          },
          [](const core::Game &g) { return core::num(g.figures().webMoney) + QLatin1Char(' ') + core::num(g.figures().other); },
-         core::num(Min) + QLatin1Char(' ') + Top},
+         core::num(Min) + QLatin1Char(' ') + core::num(core::ranges::Stock.hi)},
         {"warez bought on a card at the bottom, the other files at the top",
          [](StartedGame &s) {
              s.game.figures().webMoney = Min;
@@ -131,14 +132,14 @@ const std::vector<Extreme> &extremes()
              core::Downloads(s.game).buyWarez(2);
          },
          [](const core::Game &g) { return core::num(g.figures().webMoney) + QLatin1Char(' ') + core::num(g.figures().other); },
-         core::num(Min) + QLatin1Char(' ') + Top},
+         core::num(Min) + QLatin1Char(' ') + core::num(core::ranges::Stock.hi)},
         {"a downloaded film with the other files at the top",
          [](StartedGame &s) {
              s.game.figures().other = Max;
              s.game.figures().discHalves = 40;
              s.game.programs().completeJob(29);
          },
-         [](const core::Game &g) { return core::num(g.figures().other); }, Top},
+         [](const core::Game &g) { return core::num(g.figures().other); }, core::num(core::ranges::Stock.hi)},
         {"an engine whose saved price is the bottom",
          [](StartedGame &s) {
              core::City &city = s.game.state().city;
@@ -159,7 +160,7 @@ const std::vector<Extreme> &extremes()
              s.game.shell().clock.hour = 12;
              s.game.desktop().clickQuick(core::Quick::Burner);
          },
-         [](const core::Game &g) { return core::num(g.state().city.job.recordedDiscs); }, Top},
+         [](const core::Game &g) { return core::num(g.state().city.job.recordedDiscs); }, core::num(core::ranges::Stock.hi)},
         {"a room added to a caption below int's range",
          [](StartedGame &s) {
              s.game.figures().rooms = QStringLiteral("-99999999999");

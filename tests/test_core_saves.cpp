@@ -678,7 +678,7 @@ private slots:
         v.readout = QStringLiteral("Введите первый прокси сервер:");
         for (int i = 0; i < 3; ++i) {
             QVERIFY(g.console().editCommand(paste));
-            QCOMPARE(v.command.size(), core::TypedLength);
+            QCOMPARE(v.command.size(), core::CommandLength);
             g.console().submit();
             s.fake.draws({0.3});
             g.console().hackTimerFired();
@@ -689,13 +689,13 @@ private slots:
             QString typed;
             int length;
         } typed[] = {
-            {"nick", g.shell().settings.playerName, core::TypedLength},
+            {"nick", g.shell().settings.playerName, core::NameLength},
             {"primary e-mail", o.icqEmail, core::TypedLength},
             {"number sought", o.icqFind, 9},
             {"mail login", o.mailLogin, 9},
-            {"first proxy", o.proxyIn[0], core::TypedLength},
-            {"second proxy", o.proxyIn[1], core::TypedLength},
-            {"third proxy", o.proxyIn[2], core::TypedLength},
+            {"first proxy", o.proxyIn[0], core::CommandLength},
+            {"second proxy", o.proxyIn[1], core::CommandLength},
+            {"third proxy", o.proxyIn[2], core::CommandLength},
         };
         for (const auto &t : typed)
             QVERIFY2(t.typed == paste.left(t.length), t.what);

@@ -148,8 +148,8 @@ private slots:
             const char *window, *box;
             int length;
         } boxes[] = {
-            {"frmStart", "txtName", core::TypedLength},
-            {"frmXacker", "txtCmd", core::TypedLength},
+            {"frmStart", "txtName", core::NameLength},
+            {"frmXacker", "txtCmd", core::CommandLength},
             {"frmICQ", "txtUin", 9},
             {"frmICQ", "txtPass", 8},
             {"frmICQ", "txtfind", 9},

@@ -356,7 +356,7 @@ bool Game::newGame(const NewGameChoice &choice)
 
     sh.settings.playerSex = choice.male;
     sh.settings.career = choice.career;
-    sh.settings.playerName = choice.name.left(TypedLength);
+    sh.settings.playerName = choice.name.left(NameLength);
     sh.settings.autosaveSlot = choice.twoFiles ? 1 : 0;
     sh.settings.autosaveMode = choice.autosaveMode;
 

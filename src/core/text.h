@@ -53,10 +53,12 @@ inline bool inTextBand(const QString &text, const QString &low, const QString &h
 // control characters.
 bool savableText(const QString &text);
 
-// The most characters the player types where a box has no length of its own: the nick, the
-// console's command line, the answer of an input box. Every box whose text reaches a saved
-// game takes no more, and the rules cut what comes by another road, so a saved game with all
-// of them full stays far below the record's limit.
+// The most characters the player types where a box has no length of its own: the answer of
+// an input box; the nick and the console's command line take what their boxes show whole.
+// Every box whose text reaches a saved game takes no more, and the rules cut what comes by
+// another road, so a saved game with all of them full stays far below the record's limit.
 constexpr int TypedLength = 64;
+constexpr int NameLength = 16;
+constexpr int CommandLength = 48;
 
 } // namespace core

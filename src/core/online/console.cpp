@@ -272,7 +272,7 @@ bool Console::editCommand(const QString &text)
 {
     if (!savableText(text))
         return false;
-    view().command = text.left(TypedLength);
+    view().command = text.left(CommandLength);
     m_game.sound(Sound::Type);
     return true;
 }

@@ -490,7 +490,7 @@ void Desktop::burner()
         sh.clock.hour = int(std::clamp<qint64>(sh.clock.hour + hours, sh.clock.hour, 1000000));
         if (sh.clock.hour >= 24)
             g.clock().tick();
-        m_game.state().city.job.recordedDiscs = ranges::Stock.clamp(stock + blanks);
+        m_game.state().city.job.recordedDiscs = ranges::Stock.clamp(satAdd(stock, blanks));
         f.blanks = 0;
         g.notifyChanged();
         g.writeNews(QStringLiteral("Вы записали все диски за ") + QString::number(hours)

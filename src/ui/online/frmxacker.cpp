@@ -106,7 +106,7 @@ FrmXacker::FrmXacker(core::Game &game, QWidget *parent) : QDialog(parent), m_gam
     lblDay = label(this, QStringLiteral("lblDay"), QStringLiteral("Ввод команды:"), QRect(12, 338, 160, 20));
     txtCmd = make<QLineEdit>(this, QStringLiteral("txtCmd"));
     txtCmd->setGeometry(12, 360, 366, 26);
-    txtCmd->setMaxLength(core::TypedLength);
+    txtCmd->setMaxLength(core::CommandLength);
     refuseUnsavable(txtCmd);
     cmd = button(this, QStringLiteral("cmd"), QStringLiteral("ОК"), QRect(386, 360, 72, 26));
 

@@ -137,7 +137,7 @@ void FrmStart::makeFrames()
     lblName = rowLabel("lblName", QStringLiteral("Ваш ник:"), 26);
     txtName = make<QLineEdit>(fmeStart, QStringLiteral("txtName"));
     txtName->setGeometry(112, 26, 232, 24);
-    txtName->setMaxLength(core::TypedLength);
+    txtName->setMaxLength(core::NameLength);
     refuseUnsavable(txtName);
     lblPol = rowLabel("lblPol", QStringLiteral("Пол:"), 60);
     Opt1 = make<QRadioButton>(fmeStart, QStringLiteral("Opt1"), QStringLiteral("Муж."));
