@@ -609,7 +609,9 @@ private slots:
         const std::pair<int, const char *> figures[] = {
             {78, "99999999999"}, {138, "2147483647"}, {152, "9223372036854775807"},
             {84, "99999999999999999999"}, {26, "32768"}, {153, "32768"}, {177, "32768"}, {132, "255"},
-            {133, "255"}, {181, "255"}, {212, "Прибыль: 99999999999999999999 руб/день"}};
+            {133, "255"}, {181, "255"}, {212, "Прибыль: 99999999999999999999 руб/день"},
+            // A slot's part, which a removal would put into the unused list.
+            {2, "Процессор 9000"}, {15, ""}, {3, "Процессор (нет)"}};
         for (const auto &[field, text] : figures)
             QTest::addRow("figure %d %s", field, text) << QString() << field << QString::fromUtf8(text);
     }

@@ -300,12 +300,17 @@ const std::vector<Field> &fixedFields()
         std::vector<Field> r;
         r.push_back(number(0, [](auto &s) -> auto & { return s.city.bank.deposit; }, Whole));
         r.push_back(number(1, [](auto &s) -> auto & { return s.city.bank.debt; }, Whole));
+        // A slot holds its empty caption or a part, which a removal puts into the unused list.
         for (int i = 0; i < 14; ++i)
-            r.push_back(text(2 + i, [i](auto &s) -> auto & { return s.computer.parts[size_t(i)]; }));
+            r.push_back({2 + i, [i](const Game &g) { return g.state().computer.parts[size_t(i)]; },
+                         [i](GameState &s, const QString &v) {
+                             s.computer.parts[size_t(i)] = v;
+                             return v == emptySlot(i) || isPart(v);
+                         }});
         r.push_back(number(16, [](auto &s) -> auto & { return s.computer.cpuFsb; }, Integer));
         r.push_back(number(17, [](auto &s) -> auto & { return s.computer.cpuFsbBase; }, Integer));
         r.push_back(number(18, [](auto &s) -> auto & { return s.computer.cpuClock; }, Integer));
-                r.push_back(decimal(19, [](auto &s) -> auto & { return s.computer.cpuVoltage; }, Centivolts));
+        r.push_back(decimal(19, [](auto &s) -> auto & { return s.computer.cpuVoltage; }, Centivolts));
         for (int i = 0; i < 4; ++i)
             r.push_back(number(20 + i, [i](auto &s) -> auto & { return s.computer.ramTiming[size_t(i)]; }, Byte));
         // The notebook: its name is read before the flag that says whether it is fitted.
