@@ -6,17 +6,26 @@
 
 namespace core {
 
+namespace {
+
+// Moves past leading blanks and a sign; true when the sign is a minus.
+bool skipToDigits(const QString &text, int &i)
+{
+    const int n = int(text.size());
+    while (i < n && (text[i] == QLatin1Char(' ') || text[i] == QLatin1Char('\t')))
+        ++i;
+    if (i < n && (text[i] == QLatin1Char('-') || text[i] == QLatin1Char('+')))
+        return text[i++] == QLatin1Char('-');
+    return false;
+}
+
+} // namespace
+
 double val(const QString &text)
 {
     int i = 0;
     const int n = int(text.size());
-    while (i < n && (text[i] == QLatin1Char(' ') || text[i] == QLatin1Char('\t')))
-        ++i;
-    bool negative = false;
-    if (i < n && (text[i] == QLatin1Char('-') || text[i] == QLatin1Char('+'))) {
-        negative = text[i] == QLatin1Char('-');
-        ++i;
-    }
+    const bool negative = skipToDigits(text, i);
     double whole = 0;
     bool any = false;
     while (i < n && text[i].isDigit() && text[i].unicode() < 128) {
@@ -43,13 +52,7 @@ qint64 wholeVal(const QString &text)
 {
     int i = 0;
     const int n = int(text.size());
-    while (i < n && (text[i] == QLatin1Char(' ') || text[i] == QLatin1Char('\t')))
-        ++i;
-    bool negative = false;
-    if (i < n && (text[i] == QLatin1Char('-') || text[i] == QLatin1Char('+'))) {
-        negative = text[i] == QLatin1Char('-');
-        ++i;
-    }
+    const bool negative = skipToDigits(text, i);
     // Counted on the negative side, which reaches one further.
     qint64 whole = 0;
     while (i < n && text[i].isDigit() && text[i].unicode() < 128) {
