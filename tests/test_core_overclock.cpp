@@ -1,6 +1,8 @@
 #include "core/computer/catalogue.h"
 #include "core/computer/computers.h"
 #include "core/game.h"
+#include "core/savegames/record.h"
+#include "core/savegames/restore.h"
 #include "fakeplatform.h"
 
 #include <QTest>
@@ -182,6 +184,21 @@ private slots:
         b.pcs().voltageDown();
         QCOMPARE(b.pcs().voltageText(), QStringLiteral("1,35 V"));
         QCOMPARE(b.fake.sounds.count(core::Sound::Command), 2);
+    }
+
+    // From the hardware cheat's 2,50 the steps down end at 1,33, which applies and is saved
+    // in a record that reads back.
+    void cheatVoltageStepsDownIntoASavedGame()
+    {
+        Bench b(QStringLiteral("Pentium IV-3400"));
+        b.pcs().fitBestHardware();
+        b.open(int(b.pcs().tunableParts().indexOf(QStringLiteral("Pentium IV-3400"))));
+        b.press(&core::Computers::voltageDown, 50);
+        QCOMPARE(b.pcs().voltageText(), QStringLiteral("1,33 V"));
+        QCOMPARE(b.apply(), Works);
+        core::GameState read = core::saves::freshState(b.game.state());
+        QVERIFY(core::saves::readRecord(core::saves::recordFields(b.game), read));
+        QCOMPARE(read.computer.cpuVoltage, 1.33);
     }
 
     // A burn with the bus raised keeps that bus and clock applied.

@@ -560,8 +560,8 @@ private slots:
         QTest::newRow("authority at its top") << 108 << QStringLiteral("2147483647") << true;
         QTest::newRow("authority past its top") << 108 << QStringLiteral("2147483647,5") << false;
         QTest::newRow("negative authority") << 108 << QStringLiteral("-0,5") << false;
-        QTest::newRow("voltage at its bottom") << 19 << QStringLiteral("1,35") << true;
-        QTest::newRow("voltage below") << 19 << QStringLiteral("1,34") << false;
+        QTest::newRow("voltage at its bottom") << 19 << QStringLiteral("1,33") << true;
+        QTest::newRow("voltage below") << 19 << QStringLiteral("1,32") << false;
         QTest::newRow("voltage at its top") << 19 << QStringLiteral("3,02") << true;
         QTest::newRow("voltage above") << 19 << QStringLiteral("3,03") << false;
         QTest::newRow("no spouse") << 78 << QStringLiteral("-") << true;

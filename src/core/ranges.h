@@ -86,8 +86,9 @@ inline constexpr Range AuthorityHalves{0, 2 * Long.hi};
 inline constexpr Range Area{0, Integer.hi};
 // Where a taskbar program icon stands.
 inline constexpr Range IconLeft{90, 150};
-// The core voltage, in hundredths of a volt: the panel steps by 3 from 1,35 up to 3,00.
-inline constexpr Range Centivolts{135, 302};
+// The core voltage, in hundredths of a volt: the panel steps by 3 from 1,35 up to 3,00 and
+// down while above 1,35; from the hardware cheat's 2,50 the steps reach 1,33 and 3,01.
+inline constexpr Range Centivolts{133, 302};
 
 } // namespace ranges
 } // namespace core
