@@ -203,10 +203,7 @@ class TestAfterLoad : public WindowTest {
     {
         readyToDial();
         onLine([&] {
-            game->browser().navigate(address);
-            for (int i = 0; i < 40 && windows->frmInternet->TmrProgress->isActive(); ++i)
-                game->browser().progressTick();
-            QCOMPARE(windows->frmInternet->pages->currentIndex(), int(core::Browser::pageOf(address)));
+            loadPage(address);
             picks();
         });
     }

@@ -89,13 +89,7 @@ class TestLists : public WindowTest {
     {
         return ::find<W>(browser()->page(p), name);
     }
-    void load(const QString &address)
-    {
-        game->browser().navigate(address);
-        for (int i = 0; i < 40 && browser()->TmrProgress->isActive(); ++i)
-            game->browser().progressTick();
-        QCOMPARE(browser()->pages->currentIndex(), int(core::Browser::pageOf(address)));
-    }
+    void load(const QString &address) { loadPage(address); }
     void startGame() { startNewGame(*game, *fake, choiceFor(2)); }
     void online(const std::function<void()> &steps)
     {

@@ -33,13 +33,7 @@ class TestSitePages : public WindowTest {
     {
         return ::find<W>(browser()->page(p), name);
     }
-    void load(const QString &address)
-    {
-        game->browser().navigate(address);
-        for (int i = 0; i < 40 && browser()->TmrProgress->isActive(); ++i)
-            game->browser().progressTick();
-        QCOMPARE(browser()->pages->currentIndex(), int(Page(core::Browser::pageOf(address))));
-    }
+    void load(const QString &address) { loadPage(address); }
     void runAction()
     {
         QVERIFY(browser()->TmrChat->isActive());

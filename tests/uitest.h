@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
+#include <QStackedWidget>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -117,6 +118,15 @@ protected:
         });
         game->menu().open(10);
         QVERIFY(ran);
+    }
+
+    // Goes to an address in the browser and plays its page request to the end.
+    void loadPage(const QString &address)
+    {
+        game->browser().navigate(address);
+        for (int i = 0; i < 40 && windows->frmInternet->TmrProgress->isActive(); ++i)
+            game->browser().progressTick();
+        QCOMPARE(windows->frmInternet->pages->currentIndex(), int(core::Browser::pageOf(address)));
     }
 
     void tearDown()
