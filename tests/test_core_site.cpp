@@ -5,6 +5,7 @@
 #include "core/online/site.h"
 #include "core/shell/days.h"
 #include "core/shell/offers.h"
+#include "savinggame.h"
 #include "testgame.h"
 
 #include <QTest>
@@ -24,8 +25,8 @@ int indexOf(const char *section)
     return -1;
 }
 
-// A game on line at the hosting site with money on the card.
-struct OnHost : StartedGame {
+// A game on line at the hosting site with money on the card, which saves and loads.
+struct OnHost : Saving {
     OnHost()
     {
         game.figures().mod = QStringLiteral("U.S. Robotics ADSL");
@@ -217,15 +218,46 @@ private slots:
                                 "6%\r\nА прибыль возросла на 125 рублей в день"));
     }
 
-    // Only paid banners count; the fifth paid one closes the sale.
-    void fivePaidBanners()
+    // Every click counts, paid or not: the fifth closes the sale in the click itself, and the
+    // count comes back with a saved game.
+    void fifthClickClosesTheSale()
     {
         OnHost w;
         w.publish({"Самописные вири", "Платный троян", "Халява и спонсоры"});
         w.game.figures().webMoney = 1499;
-        w.act(&Site::clickBanner, 0);
+        for (int i = 0; i < 4; ++i) {
+            QCOMPARE(w.online().bannerBuyEnabled, (std::array<bool, 3>{true, true, true}));
+            w.act(&Site::clickBanner, i % 3);
+            QCOMPARE(w.fake.boxes.last().title, QStringLiteral("Не хватает денег!"));
+        }
+        QCOMPARE(w.online().bannersBought, 4);
+        w.site().clickBanner(1);
+        QCOMPARE(w.online().bannersBought, 5);
+        QCOMPARE(w.online().bannerBuyEnabled, (std::array<bool, 3>{false, false, false}));
+        w.fake.expectBoxes(1);
+        w.finishAction();
         QCOMPARE(w.fake.boxes.last().title, QStringLiteral("Не хватает денег!"));
-        QCOMPARE(w.online().bannersBought, 0);
+        // A click on a closed button does nothing.
+        w.game.figures().webMoney = 100000;
+        w.site().clickBanner(0);
+        QVERIFY(!w.view().chatTimer);
+        QCOMPARE(w.online().bannersBought, 5);
+        QCOMPARE(w.online().siteVisitors, qint64(160));
+        VERIFY_NO_SURPRISES(w.fake);
+
+        QVERIFY(w.saveAs(0, QStringLiteral("Сайт")));
+        w.online().bannersBought = 0;
+        w.online().bannerBuyEnabled = {true, true, true};
+        QVERIFY(w.loadFrom(0));
+        QCOMPARE(w.online().bannersBought, 5);
+        QCOMPARE(w.online().bannerBuyEnabled, (std::array<bool, 3>{false, false, false}));
+    }
+
+    // Paid banners count the same: the fifth paid click closes the sale before it is paid.
+    void fivePaidBanners()
+    {
+        OnHost w;
+        w.publish({"Самописные вири", "Платный троян", "Халява и спонсоры"});
         w.game.figures().webMoney = 100000;
         for (int i = 0; i < 5; ++i) {
             QCOMPARE(w.online().bannerBuyEnabled, (std::array<bool, 3>{true, true, true}));
@@ -234,8 +266,6 @@ private slots:
         }
         QCOMPARE(w.online().bannersBought, 5);
         QCOMPARE(w.online().bannerBuyEnabled, (std::array<bool, 3>{false, false, false}));
-        w.site().clickBanner(0);
-        QVERIFY(!w.view().chatTimer);
         QCOMPARE(w.online().siteVisitors, qint64(160 + 50));
         VERIFY_NO_SURPRISES(w.fake);
     }

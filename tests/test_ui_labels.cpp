@@ -218,6 +218,32 @@ QString widestTyping(QLineEdit *e)
 
 // What a window shows cut of any of its texts: every label, button and line edit that is
 // on screen with it, the boxes inside lists and spin boxes aside.
+// A picture stacked over a box that shows text hides part of it: any part of a box that
+// wraps its text (a longer text fills it) or takes typing; of a one-line label (a caption
+// band with its icon), the text's own place.
+QString coveredOf(QWidget *w)
+{
+    QWidget *parent = w->parentWidget();
+    if (!parent || !(qobject_cast<QLabel *>(w) || qobject_cast<QLineEdit *>(w) || qobject_cast<QAbstractButton *>(w)))
+        return QString();
+    QRect shown = w->geometry();
+    if (auto *l = qobject_cast<QLabel *>(w)) {
+        if (!l->pixmap().isNull() || l->text().isEmpty())
+            return QString();
+        if (!l->wordWrap())
+            shown = l->fontMetrics()
+                        .boundingRect(l->contentsRect(), int(l->alignment()), l->text())
+                        .translated(l->pos());
+    }
+    const QObjectList &stack = parent->children();
+    for (qsizetype i = stack.indexOf(w) + 1; i < stack.size(); ++i) {
+        auto *pic = qobject_cast<QLabel *>(stack[i]);
+        if (pic && pic->isVisibleTo(parent) && !pic->pixmap().isNull() && pic->geometry().intersects(shown))
+            return QStringLiteral("%1: the picture %2 lies over it").arg(placeOf(w), pic->objectName());
+    }
+    return QString();
+}
+
 QStringList cutTexts(QWidget *window)
 {
     QStringList faults;
@@ -226,9 +252,9 @@ QStringList cutTexts(QWidget *window)
             continue;
         if (qobject_cast<QComboBox *>(w->parentWidget()) || qobject_cast<QAbstractSpinBox *>(w->parentWidget()))
             continue;
-        const QString fault = cutOf(w);
-        if (!fault.isEmpty())
-            faults << fault;
+        for (const QString &fault : {cutOf(w), coveredOf(w)})
+            if (!fault.isEmpty())
+                faults << fault;
     }
     return faults;
 }
@@ -506,6 +532,7 @@ private slots:
                      game.session().house.page = page;
                      walk(w, QStringLiteral("house %1").arg(page));
                  }
+                 saveShot(w, QStringLiteral("longest-house.png"));
              }},
             {WindowId::Things, named("frmThings"), nullptr},
             {WindowId::Hobby, named("frmHobby"), nullptr},

@@ -154,11 +154,15 @@ void Site::publish()
 
 void Site::clickBanner(int slot)
 {
-    const Online &o = m_game.state().online;
-    if (slot < 0 || slot > 2 || !o.bannerBuyEnabled[size_t(slot)])
+    if (slot < 0 || slot > 2 || !m_game.state().online.bannerBuyEnabled[size_t(slot)])
         return;
+    // Every click counts, paid or not; the fifth closes the sale until a new registration.
+    Online &on = m_game.state().online;
+    moveWithin(on.bannersBought, 1, ranges::BannerPackages);
     m_game.clickSound();
     m_game.session().browser.bannerIndex = slot;
+    if (on.bannersBought >= ranges::BannerPackages.hi)
+        on.bannerBuyEnabled = {false, false, false};
     m_game.browser().startAction(QStringLiteral("Ban"));
 }
 
@@ -171,10 +175,6 @@ void Site::buyBanner()
         return;
     }
     f.webMoney = satSub(f.webMoney, 1500);
-    // Only paid banners count towards the five a site may buy.
-    moveWithin(o.bannersBought, 1, ranges::BannerPackages);
-    if (o.bannersBought >= ranges::BannerPackages.hi)
-        o.bannerBuyEnabled = {false, false, false};
     const qint64 g = bannerGain(m_game.platform().random());
     auto &labels = o.siteFigures[size_t(std::clamp(m_game.session().browser.bannerIndex, 0, 2))];
     labels = {profitText(ranges::SectionProfit.clamp(satAdd(readBack(labels[0], Profit), 5 * g))),

@@ -58,13 +58,14 @@ FrmHouse::FrmHouse(core::Game &game, QWidget *parent) : CityWindow(game, core::W
     const int descTop = figures->geometry().bottom() + 9;
     QFrame *about = makePanel(this, QStringLiteral("fmeAbout"), {8, descTop, 300, 390 - descTop});
     TxtPodrobno = plainLabel(about, QStringLiteral("TxtPodrobno"), QStringLiteral("Описание объекта:"));
-    TxtPodrobno->setGeometry(8, 8, 264, about->height() - 50);
+    TxtPodrobno->setGeometry(8, 8, about->width() - 16, about->height() - 50);
     TxtPodrobno->setWordWrap(true);
     TxtPodrobno->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     txtBuy = plainLabel(about, QStringLiteral("txtBuy"), QStringLiteral("Цена: 0 рублей"));
-    txtBuy->setGeometry(8, about->height() - 36, 264, 28);
+    // The little house stands beside the price, clear of both boxes.
+    txtBuy->setGeometry(8, about->height() - 36, about->width() - 56, 28);
     ImgHouse[0] = make<QLabel>(about, item("ImgHouse", 0));
-    ImgHouse[0]->setGeometry(about->width() - 48, TxtPodrobno->height() - 36, 32, 32);
+    ImgHouse[0]->setGeometry(about->width() - 40, about->height() - 38, 32, 32);
     setPicture(ImgHouse[0], QStringLiteral("House"));
 
     // The house shown page by page.
