@@ -1,3 +1,4 @@
+#include "core/shell/careers.h"
 #include "core/shell/clock.h"
 #include "core/shell/desktop.h"
 #include "core/game.h"
@@ -423,16 +424,20 @@ private slots:
         QTest::addColumn<int>("hourAfter");
         QTest::addColumn<int>("dayAfter");
         QTest::addColumn<qint64>("stockAfter");
+        QTest::addColumn<bool>("pirate");
         const QString files = QStringLiteral("На винте у вас должно быть как минимум 5гб разных файлов (меню 'Компьютер' -> 'Другое (в мб)'). Их можно скачать из инета, можно купить некоторые диски (например, с играми или порнухой)");
         const QString drive = QStringLiteral("У вас должен быть CD-RW или DVD-RW привод!");
-        QTest::newRow("too few files") << 4999LL << "CD-RW" << 30LL << 12 << files << 12 << 1 << 5LL;
-        QTest::newRow("cannot write") << 5000LL << "CD-ROM 52x" << 30LL << 12 << drive << 12 << 1 << 5LL;
+        QTest::newRow("too few files") << 4999LL << "CD-RW" << 30LL << 12 << files << 12 << 1 << 5LL << false;
+        QTest::newRow("cannot write") << 5000LL << "CD-ROM 52x" << 30LL << 12 << drive << 12 << 1 << 5LL << false;
         QTest::newRow("nine blanks, no hours") << 5000LL << "CD-RW" << 9LL << 12
-                                               << "Вы записали все диски за 0 часов" << 12 << 1 << 14LL;
+                                               << "Вы записали все диски за 0 часов" << 12 << 1 << 14LL << false;
         QTest::newRow("into the next day") << 6000LL << "DVD-RW" << 25LL << 22
-                                           << "Вы записали все диски за 2 часов" << 1 << 2 << 30LL;
+                                           << "Вы записали все диски за 2 часов" << 1 << 2 << 30LL << false;
+        // The day change sells the 5 discs in stock; the burnt ones come after the sale.
+        QTest::newRow("into the next day, selling") << 6000LL << "DVD-RW" << 25LL << 22
+                                                    << "Вы записали все диски за 2 часов" << 1 << 2 << 25LL << true;
         QTest::newRow("hours added") << 6000LL << "CD-RW" << 40LL << 8
-                                     << "Вы записали все диски за 4 часов" << 12 << 1 << 45LL;
+                                     << "Вы записали все диски за 4 часов" << 12 << 1 << 45LL << false;
     }
     void burner()
     {
@@ -444,6 +449,7 @@ private slots:
         QFETCH(int, hourAfter);
         QFETCH(int, dayAfter);
         QFETCH(qint64, stockAfter);
+        QFETCH(bool, pirate);
         sh().settings.difficulty = 2;
         sh().eventCooldown = 100;
         sh().figures.other = other;
@@ -451,6 +457,10 @@ private slots:
         sh().figures.blanks = blanks;
         game->state().city.job.recordedDiscs = 5;
         sh().clock.hour = hour;
+        if (pirate) {
+            sh().figures.jobRung = core::PirateRung;
+            fake->draws({0.9, 0.9, 0.5, 0.9, 0.9, 0.9});   // site income; 25 asked for, no fine; no hosting fine
+        }
         QString titleDuring;
         connect(game, &core::Game::stripChanged, this, [&] { titleDuring = sh().taskbar[0].title; });
         desk().clickQuick(Quick::Burner);

@@ -1,13 +1,16 @@
 // Every question whose answer acts on the game looks again after its box closes. Timers
 // run on while a box is open; when what the question asked about moved meanwhile (a page
 // request ended, the line dropped, the game was lost), the answer does nothing, whichever
-// it is. The unchanged world still acts on the answer.
+// it is. The unchanged world still acts on the answer, and what the answer changes is read
+// after it: a race paid under the box keeps its prize.
 #include "core/city/hobby.h"
+#include "core/city/race.h"
 #include "core/names.h"
 #include "core/online/jobboard.h"
 #include "core/online/mail.h"
 #include "core/online/messenger.h"
 #include "core/online/site.h"
+#include "core/shell/careers.h"
 #include "onlinegame.h"
 
 #include <QTest>
@@ -21,7 +24,7 @@ namespace names = core::names;
 
 namespace {
 
-enum class Move { None, LineDrops, PageEnds, GameLost };
+enum class Move { None, LineDrops, PageEnds, GameLost, RaceWon };
 
 const QString Own = QStringLiteral("vasya");
 const QString OwnPass = names::playerPassword();
@@ -31,6 +34,9 @@ const QString VictimPass = QStringLiteral("mango4471");
 // A game at level 2 with the things the questions need; on line in the browser when asked.
 struct World : OnlineGame {
     qsizetype shownBeforeAnswer = 0;   // windows asked for until the box closed
+    qint64 cashBefore = 0;   // before the question
+    qint64 cashMoved = 0;    // what the timers paid while its box was open
+    int moodBefore = 0, moodMoved = 0;
 
     World() : OnlineGame(2, 10)
     {
@@ -56,6 +62,23 @@ struct World : OnlineGame {
         game.dropConnection();
         game.setVisible(WindowId::Internet, false);
     }
+    // Off line with a race under way: the car on the road, the game clock at midday.
+    void racing()
+    {
+        offLine();
+        game.state().city.carLevel = 3;
+        game.state().city.raceScore = 0;
+        game.shell().clock.hour = 12;
+        core::Race &r = game.race();
+        r.prepare(100);
+        while (r.field().tmrForm)
+            r.formTick();
+        for (int i = 0; i < 6; ++i)   // the countdown, then off the start
+            r.goTick();
+    }
+    // The cash a question's answer gives, with what the timers paid under its box.
+    bool paid(qint64 sum) { return game.figures().money == cashBefore + cashMoved + sum; }
+    bool cheered(int by) { return game.figures().ok == std::min(moodBefore + moodMoved + by, 100); }
 
     // What the timers do while the box is open.
     void move(Move m)
@@ -86,6 +109,24 @@ struct World : OnlineGame {
             scriptQuietDay(fake);
             game.clock().timerFired();
             return;
+        case Move::RaceWon: {
+            // The race runs to its finish: the prize is paid, its box answered.
+            const qint64 before = game.figures().money;
+            const int mood = game.figures().ok;
+            std::deque<double> later;
+            later.swap(fake.pendingDraws);
+            fake.answers.push_front(mb::AnswerOk);
+            core::Race &r = game.race();
+            for (int i = 0; i < 1000 && !r.field().tmrGameOver; ++i) {
+                if (fake.pendingDraws.empty())
+                    fake.draws({0.05, 0.1});   // obstacles in the far left lane
+                r.goTick();
+            }
+            fake.pendingDraws = later;
+            cashMoved = game.figures().money - before;
+            moodMoved = game.figures().ok - mood;
+            return;
+        }
         }
     }
 };
@@ -101,7 +142,8 @@ struct Case {
     QStringList yesTyped, noTyped;
     bool noActs = false;   // the No answer acts too (a reply sent either way)
     std::function<bool(World &)> acted;
-    QList<Move> moves;
+    QList<Move> moves;    // the timers' moves that void the answer
+    QList<Move> stands = {};   // the moves under which the answer still acts
 };
 
 bool actionStarted(World &w) { return w.view().chatTimer; }
@@ -175,6 +217,7 @@ QList<Case> cases()
          },
          [](World &w) { core::Site(w.game).deleteSite(); }, {mb::AnswerYes}, {mb::AnswerNo}, {}, {}, false,
          [](World &w) { return w.online().siteVisitors == 0; }, {Move::LineDrops, Move::PageEnds}},
+        // The number is issued before the e-mail box: a drop under it leaves the registration whole.
         {"messenger: the e-mail at registration",
          [](World &w) {
              w.offLine();
@@ -182,8 +225,14 @@ QList<Case> cases()
              w.game.messenger().connect();
          },
          [](World &w) { w.game.messenger().registerUin(); }, {mb::AnswerOk}, {mb::AnswerOk},
-         {Mail::address(Own)}, {Cancel}, false, [](World &w) { return !w.online().mailLetter.isEmpty(); },
-         {Move::LineDrops}},
+         {Mail::address(Own)}, {Cancel}, false,
+         [](World &w) {
+             const ShownBox &last = w.fake.boxes.last();
+             return !w.online().mailLetter.isEmpty() && w.online().icqEmail == Mail::address(Own)
+                 && last.title == QStringLiteral("Удачно!") && last.text.contains(names::playerPassword());
+         },
+         {}, {Move::LineDrops}},
+        // The reminder needs no line.
         {"messenger: the password reminder",
          [](World &w) {
              w.offLine();
@@ -191,7 +240,13 @@ QList<Case> cases()
              w.game.messenger().connect();
          },
          [](World &w) { w.game.messenger().remind(); }, {mb::AnswerOk}, {}, {names::sixDigitUin(), Mail::address(Victim)},
-         {Cancel}, false, [](World &w) { return !w.online().victimLetter.isEmpty(); }, {Move::LineDrops}},
+         {Cancel}, false,
+         [](World &w) {
+             return w.online().victimLetter.startsWith(QStringLiteral("Ваш уин - ") + names::sixDigitUin())
+                 && w.fake.boxes.last().title == QStringLiteral("Удачно!")
+                 && w.fake.boxes.last().text == QStringLiteral("Регистрационные данные высланы!");
+         },
+         {}, {Move::LineDrops}},
         {"garage: race with the car unprepared",
          [](World &w) {
              w.offLine();
@@ -210,6 +265,77 @@ QList<Case> cases()
          },
          [](World &w) { w.game.menu().open(5); }, {mb::AnswerYes}, {mb::AnswerNo}, {}, {}, false,
          [](World &w) { return w.game.figures().money < 1000; }, {Move::GameLost}},
+        // Questions inside a tick of the game clock: the race window keeps running under them.
+        {"event: the door's inheritance",
+         [](World &w) {
+             w.racing();
+             w.game.shell().eventCooldown = 1;
+         },
+         [](World &w) {
+             scriptQuietHour(w.fake);
+             w.fake.draws({0.025});
+             w.game.clock().tick();
+         },
+         {mb::AnswerYes, mb::AnswerOk}, {mb::AnswerNo}, {}, {}, false, [](World &w) { return w.paid(2000); },
+         {}, {Move::RaceWon}},
+        {"event: the lottery's news",
+         [](World &w) {
+             w.racing();
+             w.game.shell().eventCooldown = 1;
+             w.fake.blocked = true;
+         },
+         [](World &w) {
+             scriptQuietHour(w.fake);
+             w.fake.draws({0.005});
+             w.game.clock().tick();
+         },
+         {mb::AnswerOk}, {mb::AnswerOk}, {}, {}, true, [](World &w) { return w.paid(1000); }, {}, {Move::RaceWon}},
+        {"hour: the danger pay's news",
+         [](World &w) {
+             w.racing();
+             w.game.shell().settings.career = 4;
+             w.game.shell().eventCooldown = 100;
+             w.fake.blocked = true;
+         },
+         [](World &w) {
+             scriptQuietHour(w.fake, 0.001);
+             w.game.clock().tick();
+         },
+         {mb::AnswerOk}, {mb::AnswerOk}, {}, {}, true, [](World &w) { return w.paid(700); }, {}, {Move::RaceWon}},
+        {"hour: the delivery's news",
+         [](World &w) {
+             w.racing();
+             w.game.shell().orderItem = QStringLiteral("Носки (5 пар)");
+             w.game.shell().orderNextDay = false;
+             w.game.figures().ok = 40;
+             w.game.shell().eventCooldown = 100;
+             w.fake.blocked = true;
+         },
+         [](World &w) {
+             w.fake.draws({0.5});   // the mood rises by 50
+             scriptQuietHour(w.fake);
+             w.game.clock().tick();
+         },
+         {mb::AnswerOk}, {mb::AnswerOk}, {}, {}, true, [](World &w) { return w.cheered(50); }, {}, {Move::RaceWon}},
+        {"day: the piracy's fine before the sales are paid",
+         [](World &w) {
+             w.racing();
+             core::Figures &f = w.game.figures();
+             f.jobRung = core::PirateRung;
+             f.eat = f.ok = f.sex = 100;
+             w.game.state().city.job.recordedDiscs = 100;
+             w.game.shell().clock.hour = 24;
+             w.game.shell().clock.day = 5;
+             w.game.shell().eventCooldown = 100;
+             w.fake.blocked = true;
+         },
+         [](World &w) {
+             // The site's income, 25 discs sold and fined, no hosting fine.
+             w.fake.draws({0.9, 0.9, 0.5, 0.05, 0.9, 0.9});
+             w.game.clock().tick();
+         },
+         {mb::AnswerOk}, {mb::AnswerOk}, {}, {}, true, [](World &w) { return w.paid(25 * 80); }, {},
+         {Move::RaceWon}},
     };
 }
 
@@ -224,10 +350,12 @@ private slots:
         QTest::addColumn<int>("move");
         QTest::addColumn<bool>("yes");
         const QList<Case> all = cases();
-        static const char *const moveNames[] = {"still", "line drops", "page request ends", "game lost"};
+        static const char *const moveNames[] = {"still", "line drops", "page request ends", "game lost",
+                                                "race won"};
         for (int i = 0; i < all.size(); ++i) {
             QList<Move> moves{Move::None};
             moves += all[i].moves;
+            moves += all[i].stands;
             for (Move m : moves) {
                 for (bool yes : {true, false})
                     QTest::addRow("%s, %s, %s", all[i].name, moveNames[int(m)], yes ? "yes" : "no")
@@ -256,8 +384,12 @@ private slots:
             w.move(Move(move));
             w.shownBeforeAnswer = w.shown.size();
         };
+        w.cashBefore = w.game.figures().money;
+        w.moodBefore = w.game.figures().ok;
         c.ask(w);
-        if (Move(move) == Move::None) {
+        if (Move(move) == Move::RaceWon)
+            QCOMPARE(w.cashMoved, qint64(400));   // the first win with an Audi
+        if (Move(move) == Move::None || c.stands.contains(Move(move))) {
             QVERIFY(w.fake.boxes.size() + w.fake.inputs.size() > 0);
             QCOMPARE(c.acted(w), yes || c.noActs);
         } else {

@@ -4,7 +4,8 @@
 // clock ticks, a delivery comes. So a question takes a picture of its subject (the box on
 // screen, the line, the page, the pick...) before its box opens and looks again after each
 // box closes; when the picture changed, or the program is ending, the answer stands for
-// nothing and the caller does nothing.
+// nothing and the caller does nothing. What the step did before its box is finished by the
+// answer; the picture holds only what the answer would act on.
 #include "game.h"
 
 #include <functional>
@@ -14,6 +15,9 @@ namespace core {
 
 class Question {
 public:
+    // A question about nothing the timers move (the messenger's account needs no line):
+    // only the program ending voids its answer.
+    explicit Question(Game &game) : m_game(game), m_same([] { return true; }) {}
     // `subject` gives a picture that compares with ==; a std::tuple of what matters does.
     template <class Subject>
     Question(Game &game, Subject subject)

@@ -100,7 +100,8 @@ void Messenger::registerUin()
     o.icqPassword = names::playerPassword();
     view().uin = o.icqUin;
     g.notifyChanged();
-    Question q(g, [this] { return onLine(); });
+    // The number is issued: the answer completes the registration, with the line or without.
+    Question q(g);
     const std::optional<QString> typed = q.typed(
         QStringLiteral("Введите primary e-mail, на который будет высылаться пароль, если вы его забудете:"),
         ReminderTitle, QString());
@@ -156,8 +157,8 @@ void Messenger::remind()
     Game &g = m_game;
     Online &o = g.state().online;
     Platform &p = g.platform();
-    // Nothing is sent once the line has dropped under either box.
-    Question q(g, [this] { return onLine(); });
+    // The reminder needs no line: a drop under its boxes changes nothing it acts on.
+    Question q(g);
     const std::optional<QString> uin = q.typed(QStringLiteral("Введите уин, пароль на который вы хотите получить:"),
                                                ReminderTitle, names::sixDigitUin());
     if (!uin)
@@ -183,13 +184,6 @@ void Messenger::remind()
     }
     g.notifyChanged();
     p.messageBox(QStringLiteral("Регистрационные данные высланы!"), mb::Information, QStringLiteral("Удачно!"));
-}
-
-std::tuple<bool, bool, bool> Messenger::onLine()
-{
-    const IcqView &v = view();
-    // Its clock says the line is gone once the hours are spent.
-    return {v.open, v.clockTimer, m_game.figures().oclock > 0};
 }
 
 void Messenger::close()
@@ -219,15 +213,15 @@ void Messenger::clockTick()
 {
     Game &g = m_game;
     Shell &sh = g.shell();
-    const qint64 h = sh.figures.oclock;
-    if (!g.isVisible(WindowId::Install) && h <= 1) {
+    if (!g.isVisible(WindowId::Install) && sh.figures.oclock <= 1) {
         // Every tick while the hours are spent, until the window is closed. The box comes
         // over the frame the player was in; the log-out follows it.
         g.platform().messageBox(QStringLiteral("Связь внезапно оборвалась"), mb::Critical,
                                 QStringLiteral("Нет связи"));
         view().loggedIn = false;
     }
-    sh.figures.oclock = h > 0 ? h - 1 : 0;
+    // The hours as they are after the box.
+    moveWithin(sh.figures.oclock, -1, ranges::Stock);
     sh.clock.hour += 1;
     g.notifyChanged();
     if (sh.clock.hour >= 24)

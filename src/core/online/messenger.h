@@ -4,7 +4,6 @@
 #include "state.h"
 
 #include <QString>
-#include <tuple>
 
 namespace core {
 
@@ -38,8 +37,6 @@ public:
 
 private:
     IcqView &view();
-    // The messenger on screen and on line: what its questions ask about.
-    std::tuple<bool, bool, bool> onLine();
     void mailboxFull();
 
     Game &m_game;

@@ -102,13 +102,14 @@ void Site::registerSite()
         m_game.noMoneyMsg();
         return;
     }
+    // Paid with the check: the online clock may take the card's money under the box.
+    f.webMoney = satSub(f.webMoney, 1000);
     m_game.platform().messageBox(QStringLiteral("Ваш сайт успешно зарегистрирован!\r\nАдрес сайта выбран ")
                                      + names::ownSite(),
                                  mb::Information, QStringLiteral("Удачно"));
     o.siteRegEnabled[0] = false;
     o.siteRegEnabled[1] = true;
     o.addAddress(names::ownSiteAdmin());
-    f.webMoney = satSub(f.webMoney, 1000);
     o.bannerBuyEnabled = {true, true, true};
     m_game.notifyChanged();
 }

@@ -72,11 +72,10 @@ void GameClock::dangerPay()
     const Settings &st = m_game.shell().settings;
     if (r <= 0.005f && st.career == 4) {
         const qint64 pay = st.difficulty == 1 ? 1200 : 700;
-        Figures &f = m_game.figures();
-        const qint64 cash = f.money;
         m_game.writeNews(QStringLiteral("Вам выплатили %1 рублей за опасную работу").arg(pay), 50,
                          mb::Information);
-        f.money = satAdd(cash, pay);
+        Figures &f = m_game.figures();
+        f.money = satAdd(f.money, pay);
         m_game.notifyChanged();
     }
 }

@@ -42,7 +42,6 @@ bool Days::dayChange()
     Figures &f = sh.figures;
     Online &online = m_game.state().online;
 
-    const qint64 cash = f.money;
     const qint64 card = f.webMoney;
 
     const qint64 site = siteIncome();
@@ -52,7 +51,8 @@ bool Days::dayChange()
     const bool pirate = f.jobRung == PirateRung;
     if (pirate)
         pirateSales();
-    f.money = satAdd(cash, sh.jobSalary);
+    // The sales' news may be a box, and a race may pay under it: the cash is read after it.
+    f.money = satAdd(f.money, sh.jobSalary);
     if (pirate)
         sh.jobSalary = 0;
 

@@ -475,7 +475,6 @@ void Desktop::burner()
     b.icon = QStringLiteral("VCoff");
     g.notifyChanged();
 
-    const qint64 stock = m_game.state().city.job.recordedDiscs;
     const qint64 blanks = f.blanks;
     if (f.other < 5000) {
         quietSound(Sound::Bim);
@@ -490,7 +489,9 @@ void Desktop::burner()
         sh.clock.hour = int(std::clamp<qint64>(sh.clock.hour + hours, sh.clock.hour, 1000000));
         if (sh.clock.hour >= 24)
             g.clock().tick();
-        m_game.state().city.job.recordedDiscs = ranges::Stock.clamp(satAdd(stock, blanks));
+        // The stock is read after the day change, which sells from it and may show boxes.
+        qint64 &stock = m_game.state().city.job.recordedDiscs;
+        stock = ranges::Stock.clamp(satAdd(stock, blanks));
         f.blanks = 0;
         g.notifyChanged();
         g.writeNews(QStringLiteral("Вы записали все диски за ") + QString::number(hours)

@@ -48,13 +48,11 @@ void Events::step()
 
 void Events::draw()
 {
-    const qint64 cash = m_game.figures().money;
-    const qint64 debt = m_game.state().city.bank.debt;
     const double v = m_game.platform().random();
     const Band *band = bandOf(v);
     if (!band)
         return;   // nothing this tick; the next one draws again
-    if (band->flag >= 0 && !strike(band->flag, cash, debt))
+    if (band->flag >= 0 && !strike(band->flag))
         return;   // voided
     m_game.shell().eventCooldown = Cooldown;
     m_game.days().calcDebtGrowth();
@@ -85,7 +83,7 @@ void Events::politicianJoke()
                                  names::politicianSurname());
 }
 
-bool Events::strike(int flag, qint64 cash, qint64 debt)
+bool Events::strike(int flag)
 {
     Shell &sh = m_game.shell();
     Figures &f = m_game.figures();
@@ -98,14 +96,14 @@ bool Events::strike(int flag, qint64 cash, qint64 debt)
     switch (flag) {
     case 0:
         m_game.writeNews(QStringLiteral("Вы выиграли в лотерее 1000 рублей!"), 25, mb::Information);
-        f.money = satAdd(cash, 1000);
+        f.money = satAdd(f.money, 1000);
         break;
     case 1:
         m_game.writeNews(QStringLiteral("Подходя к дому вы споткнулись и получили открытый перелом "
                                         "ноги (т.е кровь и мясо наружу). За лечение в клинике "
                                         "заплатите 500 рублев в банк, пока не набежали проценты"),
                          100, mb::Critical);
-        bankDebt = satAdd(debt, 500);
+        bankDebt = satAdd(bankDebt, 500);
         break;
     case 2: {
         const bool opened = doorOpened();
@@ -114,7 +112,7 @@ bool Events::strike(int flag, qint64 cash, qint64 debt)
                 QStringLiteral("К вам пришёл знакомый, чтобы передать наследство от "
                                "пятиюродного прадеда\n\nЭто 2000 рублей!"),
                 mb::Information, QStringLiteral("Наследство!"));
-            f.money = satAdd(cash, 2000);
+            f.money = satAdd(f.money, 2000);
         }
         sh.eventDone[2] = true;
         return opened;
@@ -130,7 +128,7 @@ bool Events::strike(int flag, qint64 cash, qint64 debt)
                 QStringLiteral("Это были мужики из управления К\n\nОни нашли у вас пиратский софт и "
                                "заставили выплатить им через банк 1500 рублей!"),
                 mb::Critical, QStringLiteral("Милиция"));
-            bankDebt = satAdd(debt, 1500);
+            bankDebt = satAdd(bankDebt, 1500);
         } else if (opened) {
             pranksters();
         }
@@ -146,7 +144,7 @@ bool Events::strike(int flag, qint64 cash, qint64 debt)
         m_game.writeNews(QStringLiteral("Когда вы прогуливались по рынку, погханые хачи стырили у "
                                         "вас из кармана 300 русских рублев!"),
                          50, mb::Critical);
-        f.money = cash >= 300 ? cash - 300 : 0;
+        f.money = f.money >= 300 ? f.money - 300 : 0;
         break;
     case 7:
         m_game.writeNews(QStringLiteral("Ваша тёща сгорела заживо в своём доме! Ваше настроение "
@@ -162,7 +160,7 @@ bool Events::strike(int flag, qint64 cash, qint64 debt)
                                         "удалось загнать ещё за 200 рублей... Так что вы "
                                         "заработали сегодня 1700 рублей!"),
                          75, mb::Information);
-        f.money = satAdd(cash, 1700);
+        f.money = satAdd(f.money, 1700);
         break;
     case 10:
         m_game.platform().messageBox(
@@ -177,7 +175,7 @@ bool Events::strike(int flag, qint64 cash, qint64 debt)
         m_game.writeNews(QStringLiteral("Вы пропили 500 рублей, от этого ваше настроение поднялось "
                                         "до 100%"),
                          50, mb::Information);
-        f.money = cash > 500 ? cash - 500 : 0;
+        f.money = f.money > 500 ? f.money - 500 : 0;
         f.ok = 100;
         break;
     case 12:

@@ -20,8 +20,9 @@ public:
 
 private:
     void draw();
-    // Runs the event of a flag; false when it voids the draw.
-    bool strike(int flag, qint64 cash, qint64 debt);
+    // Runs the event of a flag; false when it voids the draw. Cash and debt are read when
+    // they are written, after the event's box: timers (a race) may pay under it.
+    bool strike(int flag);
     bool doorOpened();
     void pranksters();
     void politicianJoke();

@@ -95,16 +95,16 @@ void Offers::dostavka()
                        mb::YesNo | mb::Question, QStringLiteral("Подарить?"))
             == mb::AnswerYes;
     }
-    const int m = f.ok;
-    const qint64 w = wholeVal(f.wife);
     const int kind = deliveryKind(sh.orderItem);
     sh.orderItem.clear();
     const int x = std::max(int(m_game.platform().random() * 100), 30);
     const QString xs = num(x) + QStringLiteral("%");
+    // Mood and relationship are read when written, after the news: a race may end under its box.
     auto setRelationship = [&](qint64 value) {
         if (married)
             f.wife = num(value);
     };
+    auto relationship = [&f] { return wholeVal(f.wife); };
 
     switch (kind) {
     case 0:
@@ -115,7 +115,7 @@ void Offers::dostavka()
         } else {
             m_game.writeNews(QStringLiteral("Да, классная вещь! Ваше настроение поднялось на ") + xs,
                              50, mb::Critical);
-            f.ok = int(raised(m, x));
+            f.ok = int(raised(f.ok, x));
         }
         break;
     case 1:
@@ -124,7 +124,7 @@ void Offers::dostavka()
                                             "подняты на ")
                                  + xs,
                              50, mb::Information);
-            setRelationship(raised(w, x));
+            setRelationship(raised(relationship(), x));
         } else {
             m_game.writeNews(QStringLiteral("Нафиг мне это нужно? Нужно было жене дарить..."), 50,
                              mb::Critical);
@@ -141,11 +141,11 @@ void Offers::dostavka()
             m_game.writeNews(QStringLiteral("Жене не понравился ваш подарок. Ваши отношения упали на ")
                                  + xs,
                              50, mb::Critical);
-            setRelationship(w > x ? w - x : 0);
+            setRelationship(relationship() > x ? relationship() - x : 0);
         } else {
             m_game.writeNews(QStringLiteral("У вас упало настроение от такого говна на ") + xs, 25,
                              mb::Critical);
-            f.ok = m - x > 10 ? m - x : 10;
+            f.ok = f.ok - x > 10 ? f.ok - x : 10;
         }
         break;
     case 4:
@@ -153,8 +153,8 @@ void Offers::dostavka()
                                         "с женой повысилось на ")
                              + xs,
                          50, mb::Information);
-        setRelationship(raised(w, x));
-        f.ok = int(raised(m, x));
+        setRelationship(raised(relationship(), x));
+        f.ok = int(raised(f.ok, x));
         break;
     default:
         break;
