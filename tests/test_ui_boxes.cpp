@@ -13,6 +13,7 @@
 #include "ui/art.h"
 #include "ui/gamebox.h"
 #include "ui/qtplatform.h"
+#include "ui/widgets.h"
 #include "uitest.h"
 
 #include <QDialog>
@@ -456,6 +457,127 @@ private slots:
         for (const QString &f : faults)
             qWarning("%s", qPrintable(f));
         QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 boxes cut").arg(faults.size())));
+    }
+
+    // Each box icon is the game's own picture, drawn from its vector source at the
+    // screen's pixel ratio (twice its size at scale 2); the input box has no icon, and no
+    // button of any box carries one.
+    void iconsAreTheGamesOwn_data()
+    {
+        QTest::addColumn<int>("style");
+        QTest::addColumn<QString>("picture");
+        QTest::newRow("information") << int(mb::Information) << QStringLiteral("BoxInformation");
+        QTest::newRow("question") << int(mb::Question | mb::YesNo) << QStringLiteral("BoxQuestion");
+        QTest::newRow("exclamation") << int(mb::Exclamation | mb::OkCancel) << QStringLiteral("BoxExclamation");
+        QTest::newRow("critical") << int(mb::Critical) << QStringLiteral("BoxCritical");
+        QTest::newRow("none") << int(mb::Ok) << QString();
+        QTest::newRow("input box") << -1 << QString();
+    }
+    void iconsAreTheGamesOwn()
+    {
+        QFETCH(int, style);
+        QFETCH(QString, picture);
+        ui::QtPlatform platform;
+        platform.setMainWindow(windows->frmGame);
+        then([&] {
+            auto *box = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            QList<QLabel *> icons;
+            for (QLabel *l : box->findChildren<QLabel *>())
+                if (!l->pixmap().isNull())
+                    icons << l;
+            for (QPushButton *b : box->findChildren<QPushButton *>())
+                QVERIFY2(b->icon().isNull(), qPrintable(b->text()));
+            const QString shot = QStringLiteral("box-%1-x%2.png").arg(style).arg(box->devicePixelRatioF());
+            saveShot(box, shot);
+            box->hide();
+            if (picture.isEmpty()) {
+                QVERIFY(icons.isEmpty());
+                return;
+            }
+            QCOMPARE(icons.size(), 1);
+            QLabel *icon = icons.first();
+            QCOMPARE(icon->property("picture").toString(), picture);
+            QVERIFY(ui::Art::path(ui::ArtKind::Icon, picture).endsWith(QLatin1String(".svg")));
+            const qreal ratio = box->devicePixelRatioF();
+            const QPixmap shown = icon->pixmap();
+            QCOMPARE(shown.devicePixelRatio(), ratio);
+            QCOMPARE(shown.size(), QSize(32, 32) * ratio);
+            QCOMPARE(shown.toImage(), ui::Art::pixmap(ui::ArtKind::Icon, picture, QSize(32, 32), ratio).toImage());
+        });
+        if (style < 0)
+            platform.inputBox(QStringLiteral("Какой у вас будет логин?"), QStringLiteral("Выбор логина"), QStringLiteral("vasya"));
+        else
+            platform.messageBox(QStringLiteral("У вас нет таких денег!"), style, QStringLiteral("Не хватает денег!"));
+    }
+
+    // What Enter and Esc answer in each kind of box, and the buttons it shows.
+    void keysAnswerAsTheStyleSays_data()
+    {
+        QTest::addColumn<int>("style");
+        QTest::addColumn<QStringList>("buttons");
+        QTest::addColumn<int>("enter");
+        QTest::addColumn<int>("escape");
+        QTest::newRow("OK") << int(mb::Ok | mb::Information) << QStringList{QStringLiteral("ОК")} << int(mb::AnswerOk)
+                            << int(mb::AnswerOk);
+        QTest::newRow("OK/Cancel") << int(mb::OkCancel | mb::Question) << QStringList{QStringLiteral("ОК"), QStringLiteral("Отмена")}
+                                   << int(mb::AnswerOk) << int(mb::AnswerCancel);
+        QTest::newRow("Yes/No") << int(mb::YesNo | mb::Question) << QStringList{QStringLiteral("Да"), QStringLiteral("Нет")}
+                                << int(mb::AnswerYes) << int(mb::AnswerNo);
+        QTest::newRow("Yes/No, No default") << int(mb::YesNo | mb::DefaultNo | mb::Question)
+                                            << QStringList{QStringLiteral("Да"), QStringLiteral("Нет")} << int(mb::AnswerNo)
+                                            << int(mb::AnswerNo);
+    }
+    void keysAnswerAsTheStyleSays()
+    {
+        QFETCH(int, style);
+        QFETCH(QStringList, buttons);
+        QFETCH(int, enter);
+        QFETCH(int, escape);
+        ui::QtPlatform platform;
+        platform.setMainWindow(windows->frmGame);
+        for (const auto &[key, expected] : {std::pair{Qt::Key_Return, enter}, std::pair{Qt::Key_Escape, escape}}) {
+            QStringList captions;
+            then([&, key = key] {
+                QWidget *box = QApplication::activeModalWidget();
+                QVERIFY(box);
+                for (QPushButton *b : box->findChildren<QPushButton *>())
+                    captions << b->text();
+                QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, key);
+            });
+            QCOMPARE(platform.messageBox(QStringLiteral("В дверь позвонили\rОткрыть дверь?"), style, QStringLiteral("Нежданно")),
+                     expected);
+            QCOMPARE(captions, buttons);
+        }
+        // Enter in an input box's field takes the text, Esc cancels.
+        then([] { QTest::keyClick(QApplication::activeModalWidget()->findChild<QLineEdit *>(), Qt::Key_Return); });
+        QCOMPARE(platform.inputBox(QStringLiteral("Какой у вас будет логин?"), QString(), QStringLiteral("vasya")),
+                 std::optional<QString>(QStringLiteral("vasya")));
+        then([] { QTest::keyClick(QApplication::activeModalWidget()->findChild<QLineEdit *>(), Qt::Key_Escape); });
+        QCOMPARE(platform.inputBox(QStringLiteral("Какой у вас будет логин?"), QString(), QStringLiteral("vasya")),
+                 std::nullopt);
+    }
+
+    // A line longer than the room breaks between words, a word longer than the room inside
+    // itself; nothing is lost but the blanks at a break.
+    void linesWrapInsideTheRoom_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("letters");   // the room, in widths of "0"
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("fits") << QStringLiteral("12 45") << 5 << QStringLiteral("12 45");
+        QTest::newRow("between words") << QStringLiteral("12 45 78") << 5 << QStringLiteral("12 45\n78");
+        QTest::newRow("inside a word") << QStringLiteral("1234567890") << 4 << QStringLiteral("1234\n5678\n90");
+        QTest::newRow("leading blanks kept") << QStringLiteral("  12 45") << 5 << QStringLiteral("  12\n45");
+        QTest::newRow("empty lines kept") << QStringLiteral("12\n\n45 78") << 5 << QStringLiteral("12\n\n45 78");
+    }
+    void linesWrapInsideTheRoom()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, letters);
+        QFETCH(QString, shown);
+        const QFontMetrics fm(ui::gameFont(12));
+        QCOMPARE(ui::GameBox::wrapped(text, fm, letters * fm.horizontalAdvance(QLatin1Char('0'))), shown);
     }
 };
 
