@@ -32,7 +32,7 @@
 #include <QTabBar>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
+#include "ui/gamebox.h"
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -631,7 +631,7 @@ private slots:
                 if (!box)
                     return;
                 note(box, QStringLiteral("about box, level %1").arg(level));
-                auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+                auto *label = box->findChild<QLabel *>(QStringLiteral("boxText"));
                 for (const QString &line : label->text().split(QLatin1Char('\n'))) {
                     const int need = label->fontMetrics().horizontalAdvance(line);
                     if (need <= screenRoom && need > label->contentsRect().width())
@@ -782,14 +782,13 @@ private slots:
         ui::Windows windows(game);
         QStringList faults;
         for (QWidget *top : QApplication::topLevelWidgets()) {
-            if (top->objectName().isEmpty() || qobject_cast<QMessageBox *>(top))
+            if (top->objectName().isEmpty() || qobject_cast<ui::GameBox *>(top))
                 continue;
-            QMessageBox box(top);
-            box.setText(QStringLiteral("Файл не найден!"));
-            QPushButton *ok = box.addButton(QStringLiteral("ОК"), QMessageBox::AcceptRole);
+            ui::GameBox box(top, QStringLiteral("Ошибка"), QStringLiteral("Файл не найден!"), core::mb::Critical);
+            QPushButton *ok = box.addButton(QStringLiteral("ОК"), core::mb::AnswerOk);
             box.ensurePolished();
             ok->ensurePolished();
-            QLabel *text = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+            QLabel *text = box.findChild<QLabel *>(QStringLiteral("boxText"));
             QVERIFY(text);
             text->ensurePolished();
             for (QWidget *w : {static_cast<QWidget *>(text), static_cast<QWidget *>(ok)})

@@ -14,10 +14,9 @@
 #include "ui/windows.h"
 
 #include <QComboBox>
-#include <QInputDialog>
+#include "ui/gamebox.h"
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -237,7 +236,7 @@ private slots:
     {
         ui::QtPlatform platform;
         then([] {
-            auto *dlg = qobject_cast<QInputDialog *>(QApplication::activeModalWidget());
+            auto *dlg = qobject_cast<ui::GameBox *>(QApplication::activeModalWidget());
             QVERIFY(dlg);
             auto *box = dlg->findChild<QLineEdit *>();
             box->clear();
@@ -259,14 +258,14 @@ private slots:
         QRect box, avail;
         QList<QRect> buttons;
         then([&] {
-            auto *dlg = qobject_cast<QInputDialog *>(QApplication::activeModalWidget());
+            auto *dlg = qobject_cast<ui::GameBox *>(QApplication::activeModalWidget());
             QVERIFY(dlg);
             box = dlg->frameGeometry();
             avail = dlg->screen()->availableGeometry();
             for (QPushButton *b : dlg->findChildren<QPushButton *>())
                 buttons << QRect(b->mapToGlobal(QPoint(0, 0)), b->size());
             saveShot(dlg, QStringLiteral("job-address-box.png"));
-            dlg->reject();
+            dlg->close();
         });
         platform.inputBox(core::JobBoard::addressPrompt(), QStringLiteral("Почти работаете"), QString());
         QVERIFY2(avail.contains(box), qPrintable(QStringLiteral("%1x%2 at %3,%4")
@@ -291,7 +290,7 @@ private slots:
         gone.hide();
         QWidget *owner = nullptr;
         then([&owner] {
-            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            auto *box = qobject_cast<ui::GameBox *>(QApplication::activeModalWidget());
             QVERIFY(box);
             owner = box->parentWidget();
             box->accept();

@@ -15,7 +15,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QInputDialog>
+#include "ui/gamebox.h"
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
@@ -177,7 +177,7 @@ private slots:
         ui::QtPlatform platform;
         platform.setMainWindow(windows->frmGame);
         then([&] {
-            auto *dialog = qobject_cast<QInputDialog *>(QApplication::activeModalWidget());
+            auto *dialog = qobject_cast<ui::GameBox *>(QApplication::activeModalWidget());
             QVERIFY(dialog);
             QLineEdit *line = dialog->findChild<QLineEdit *>();
             QVERIFY(line);

@@ -13,7 +13,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QListWidget>
-#include <QMessageBox>
+#include "ui/gamebox.h"
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -122,8 +122,7 @@ private slots:
     void boxesOverTheWindowKeepTheirLook()
     {
         auto background = [](QWidget *parent) {
-            QMessageBox box(parent);
-            box.setText(QStringLiteral("У вас нет таких денег!"));
+            ui::GameBox box(parent, QString(), QStringLiteral("У вас нет таких денег!"), core::mb::Exclamation);
             box.resize(300, 120);
             const QImage shot = box.grab().toImage();
             return QList<QRgb>{shot.pixel(1, 1), shot.pixel(1, shot.height() - 2)};
@@ -139,9 +138,9 @@ private slots:
             over->activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(over));
             QTimer::singleShot(0, this, [&] {
-                auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+                auto *box = qobject_cast<ui::GameBox *>(QApplication::activeModalWidget());
                 QVERIFY(box);
-                sizes << box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"))->font().pixelSize();
+                sizes << box->findChild<QLabel *>(QStringLiteral("boxText"))->font().pixelSize();
                 box->accept();
             });
             platform.messageBox(QStringLiteral("У вас нет таких денег!"), core::mb::Exclamation, QString());

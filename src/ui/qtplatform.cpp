@@ -1,6 +1,7 @@
 #include "qtplatform.h"
 
 #include "art.h"
+#include "gamebox.h"
 #include "widgets.h"
 #include "core/text.h"
 
@@ -8,13 +9,9 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
-#include <QInputDialog>
-#include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
-#include <QScreen>
 #include <QLibrary>
 #include <QStandardPaths>
 #include <QUrl>
@@ -27,16 +24,6 @@ QString displayText(QString text)
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     return text;
 }
-
-namespace {
-
-// A box takes the style sheet of the window it stands over; its text keeps one font.
-void plainLook(QWidget *box)
-{
-    box->setStyleSheet(QStringLiteral("QWidget { font-family: \"DejaVu Sans\"; font-size: 12px; }"));
-}
-
-} // namespace
 
 QtPlatform::QtPlatform() : m_random(QRandomGenerator::securelySeeded()) {}
 
@@ -52,77 +39,37 @@ QWidget *QtPlatform::owner() const
 
 int QtPlatform::messageBox(const QString &text, int style, const QString &title)
 {
-    QMessageBox box(owner());
-    plainLook(&box);
-    box.setWindowTitle(title);
-    box.setTextFormat(Qt::PlainText);
-    box.setText(displayText(text));
-    switch (style & 0x70) {
-    case core::mb::Critical: box.setIcon(QMessageBox::Critical); break;
-    case core::mb::Question: box.setIcon(QMessageBox::Question); break;
-    case core::mb::Exclamation: box.setIcon(QMessageBox::Warning); break;
-    case core::mb::Information: box.setIcon(QMessageBox::Information); break;
-    default: break;
+    GameBox box(owner(), title, displayText(text), style & 0x70);
+    const bool yesNo = (style & 0x0F) == core::mb::YesNo;
+    if (yesNo || (style & 0x0F) == core::mb::OkCancel) {
+        QPushButton *first = box.addButton(yesNo ? QStringLiteral("Да") : QStringLiteral("ОК"),
+                                           yesNo ? core::mb::AnswerYes : core::mb::AnswerOk);
+        const int second = yesNo ? core::mb::AnswerNo : core::mb::AnswerCancel;
+        QPushButton *other = box.addButton(yesNo ? QStringLiteral("Нет") : QStringLiteral("Отмена"), second);
+        box.setDefaultButton((style & core::mb::DefaultNo) ? other : first);
+        box.setEscapeAnswer(second);
+    } else {
+        box.setDefaultButton(box.addButton(QStringLiteral("ОК"), core::mb::AnswerOk));
+        box.setEscapeAnswer(core::mb::AnswerOk);
     }
-    setGameCursor(&box, QStringLiteral("Pointer"));
-    // A line that fits the screen stays whole: the box grows to its widest line (the about
-    // box's addresses) instead of breaking it at a hyphen; longer lines still wrap.
-    if (auto *label = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label"))) {
-        int widest = 0;
-        for (const QString &line : box.text().split(QLatin1Char('\n')))
-            widest = std::max(widest, label->fontMetrics().horizontalAdvance(line) + 2);
-        const QScreen *screen = box.screen();
-        const int room = screen ? screen->availableGeometry().width() * 3 / 4 : 600;
-        label->setMinimumWidth(std::min(widest, room));
-    }
-    if ((style & 0x0F) == core::mb::YesNo) {
-        QPushButton *yes = box.addButton(QStringLiteral("Да"), QMessageBox::YesRole);
-        QPushButton *no = box.addButton(QStringLiteral("Нет"), QMessageBox::NoRole);
-        box.setDefaultButton((style & core::mb::DefaultNo) ? no : yes);
-        box.setEscapeButton(no);
-        box.exec();
-        return box.clickedButton() == yes ? core::mb::AnswerYes : core::mb::AnswerNo;
-    }
-    if ((style & 0x0F) == core::mb::OkCancel) {
-        QPushButton *ok = box.addButton(QStringLiteral("ОК"), QMessageBox::AcceptRole);
-        QPushButton *cancel = box.addButton(QStringLiteral("Отмена"), QMessageBox::RejectRole);
-        box.setDefaultButton((style & core::mb::DefaultNo) ? cancel : ok);
-        box.setEscapeButton(cancel);
-        box.exec();
-        return box.clickedButton() == ok ? core::mb::AnswerOk : core::mb::AnswerCancel;
-    }
-    QPushButton *ok = box.addButton(QStringLiteral("ОК"), QMessageBox::AcceptRole);
-    box.setDefaultButton(ok);
-    box.setEscapeButton(ok);
     box.exec();
-    return core::mb::AnswerOk;
+    return box.answer();
 }
 
 std::optional<QString> QtPlatform::inputBox(const QString &prompt, const QString &title,
                                             const QString &initial)
 {
-    QInputDialog dlg(owner());
-    plainLook(&dlg);
-    dlg.setWindowTitle(title);
-    dlg.setLabelText(displayText(prompt));
-    dlg.setTextValue(initial);
-    // A long prompt wraps, so the box and its buttons stay on the screen.
-    if (auto *label = dlg.findChild<QLabel *>()) {
-        label->setWordWrap(true);
-        const QScreen *screen = dlg.screen();
-        if (screen)
-            label->setMaximumWidth(screen->availableGeometry().width() * 3 / 4);
-    }
+    GameBox box(owner(), title, displayText(prompt), 0);
     // What is typed here may go into a saved game (the mail login, the messenger's e-mail).
-    if (auto *box = dlg.findChild<QLineEdit *>()) {
-        box->setMaxLength(core::TypedLength);
-        refuseUnsavable(box);
-    }
-    dlg.setOkButtonText(QStringLiteral("ОК"));
-    dlg.setCancelButtonText(QStringLiteral("Отмена"));
-    if (dlg.exec() != QDialog::Accepted)
+    QLineEdit *field = box.addField(initial);
+    field->setMaxLength(core::TypedLength);
+    refuseUnsavable(field);
+    box.setDefaultButton(box.addButton(QStringLiteral("ОК"), core::mb::AnswerOk));
+    box.addButton(QStringLiteral("Отмена"), core::mb::AnswerCancel);
+    box.setEscapeAnswer(core::mb::AnswerCancel);
+    if (box.exec() != QDialog::Accepted)
         return std::nullopt;
-    return dlg.textValue();
+    return field->text();
 }
 
 void QtPlatform::playSound(core::Sound s)

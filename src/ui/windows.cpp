@@ -38,9 +38,6 @@ namespace ui {
 
 Windows::Windows(core::Game &game, Making making, QObject *parent) : QObject(parent), m_game(game)
 {
-    // A box takes the font of its window's style sheet; over the start window, which has
-    // none, it takes this one.
-    QApplication::setFont(gameFont(12), "QMessageBox");
     frmStart = new FrmStart(game, making == Making::StartFirst);
     reportVisibility(frmStart, game, core::WindowId::Start);
     connect(&game, &core::Game::windowRequested, this, [this](core::WindowId id, bool *handled) {

@@ -64,7 +64,7 @@ void Mail::create()
                      QStringLiteral("Ящик не создан!"));
         return;
     }
-    if (login.size() > 9) {
+    if (login.size() > LoginLength) {
         p.messageBox(QStringLiteral("Длина логина не должна превышать 9 символов"), mb::Critical,
                      QStringLiteral("Ящик не создан!"));
         return;

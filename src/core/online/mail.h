@@ -15,6 +15,9 @@ class Mail {
 public:
     explicit Mail(Game &game) : m_game(game) {}
 
+    // The longest login the free-mail site gives out.
+    static constexpr int LoginLength = 9;
+
     // The own box's password, the same in every game.
     static QString ownPassword() { return names::playerPassword(); }
     // A mailbox address: the login, the at sign and the free-mail domain.

@@ -234,25 +234,25 @@ void FrmInternet::buildPages()
     title(p, QStringLiteral("lblLetter"), freeMailSite() + QStringLiteral(" - лучший почтовый домен! Безопасность гарантирована! "),
           {20, 112, W, 24});
     auto *fme = make<QFrame>(p, QStringLiteral("FmeSite"));
-    fme->setGeometry(20, 144, 330, 120);
+    fme->setGeometry(20, 144, 356, 120);
     fme->setFrameShape(QFrame::Box);
     text(fme, QStringLiteral("FmeSiteCaption"), QStringLiteral("Ваш e-mail:"), {8, 4, 200, 18});
-    text(fme, QStringLiteral("lblMail"), QStringLiteral("Ваш почтовый ящик:"), {4, 28, 136, 20}, false);
-    make<QLineEdit>(fme, QStringLiteral("txtLetter"))->setGeometry(140, 26, 90, 22);
-    text(fme, QStringLiteral("txtDomen"), QLatin1Char('@') + mailDomain(), {234, 28, 92, 18}, false);
+    text(fme, QStringLiteral("lblMail"), QStringLiteral("Ваш почтовый ящик:"), {4, 28, 134, 20}, false);
+    make<QLineEdit>(fme, QStringLiteral("txtLetter"))->setGeometry(138, 26, 126, 22);
+    text(fme, QStringLiteral("txtDomen"), QLatin1Char('@') + mailDomain(), {266, 28, 88, 18}, false);
     text(fme, QStringLiteral("lblPass"), QStringLiteral("Ваш пароль:"), {4, 58, 136, 20}, false);
     auto *pass = make<QLineEdit>(fme, QStringLiteral("txtPass"));
     pass->setEchoMode(QLineEdit::Password);
     pass->setGeometry(140, 56, 90, 22);
     button(fme, QStringLiteral("cmdEnter"), QStringLiteral("Войти"), {140, 86, 90, 26});
     button(fme, QStringLiteral("cmdNew"), QStringLiteral("Новый"), {236, 86, 86, 26});
-    text(p, QStringLiteral("lblPochta"), QStringLiteral("Почтовое сообщение:"), {370, 144, 300, 18})->hide();
+    text(p, QStringLiteral("lblPochta"), QStringLiteral("Почтовое сообщение:"), {380, 144, 300, 18})->hide();
     auto *letter = make<QPlainTextEdit>(p, QStringLiteral("txtPochta"));
     letter->setReadOnly(true);
-    letter->setGeometry(370, 166, 370, 180);
+    letter->setGeometry(380, 166, 360, 180);
     letter->hide();
-    button(p, QStringLiteral("CmdClear"), QStringLiteral("УДАЛИТЬ письмо"), {370, 356, 150, 26})->setEnabled(false);
-    button(p, QStringLiteral("cmdClip"), QStringLiteral("ОТВЕТИТЬ"), {530, 356, 120, 26})->setEnabled(false);
+    button(p, QStringLiteral("CmdClear"), QStringLiteral("УДАЛИТЬ письмо"), {380, 356, 150, 26})->setEnabled(false);
+    button(p, QStringLiteral("cmdClip"), QStringLiteral("ОТВЕТИТЬ"), {540, 356, 120, 26})->setEnabled(false);
 
     // Hardware and modem firmware.
     p = page(Page::Hardware);

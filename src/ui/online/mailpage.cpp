@@ -22,6 +22,7 @@ MailPage::MailPage(core::Game &game, QWidget *page) : QObject(page), m_game(game
     txtEmail->setStyleSheet(QStringLiteral("color: #000080; font-weight: bold;"));
     txtLetter = page->findChild<QLineEdit *>(QStringLiteral("txtLetter"));
     txtPass = page->findChild<QLineEdit *>(QStringLiteral("txtPass"));
+    txtLetter->setMaxLength(core::Mail::LoginLength);
     refuseUnsavable(txtLetter);
     cmdEnter = page->findChild<QPushButton *>(QStringLiteral("cmdEnter"));
     CmdClear = page->findChild<QPushButton *>(QStringLiteral("CmdClear"));

@@ -1,0 +1,585 @@
+// Every message and input box the game opens, at its longest, on every screen size the
+// game is played on: each line shows whole inside the box, the box on the screen, and the
+// icons are the game's own pictures, drawn at the screen's pixel ratio.
+#include "core/city/interior.h"
+#include "core/game.h"
+#include "core/names.h"
+#include "core/online/jobboard.h"
+#include "core/online/trial.h"
+#include "core/platform.h"
+#include "core/shell/startmenu.h"
+#include "core/text.h"
+#include "fakeplatform.h"
+#include "ui/art.h"
+#include "ui/gamebox.h"
+#include "ui/qtplatform.h"
+#include "ui/widgets.h"
+#include "uitest.h"
+
+#include <QDialog>
+#include <QRegularExpression>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyleOptionButton>
+#include <QStyleOptionFrame>
+
+#include <limits>
+
+using namespace core;
+
+namespace {
+
+const QString Crlf = QStringLiteral("\r\n");
+QString s(const char *text) { return QString::fromUtf8(text); }
+const QString ReminderTitle = QStringLiteral("Напоминание пароля");
+const QString Thoughts = QStringLiteral("Мысли");
+
+struct BoxRow {
+    BoxRow(const char *at, const QString &t, int st, const QString &ti) : where(at), text(t), style(st), title(ti) {}
+    BoxRow(const char *at, const QString &t, int st, const QString &ti, bool in, const QString &init, const QString &ty)
+        : where(at), text(t), style(st), title(ti), input(in), initial(init), typed(ty)
+    {
+    }
+    const char *where;
+    QString text;
+    int style = 0;
+    QString title;
+    bool input = false;
+    QString initial;
+    QString typed;   // the longest text the game takes in an input box
+};
+
+const QString Nick = QString(NameLength, QChar(0x0416));        // 16 of the widest letter
+const QString Login = QString(9, QChar(0x0416));                // the longest mail login
+const QString Most = QString::number(std::numeric_limits<qint64>::max());
+const QString Least = QString::number(std::numeric_limits<qint64>::min());
+const QString IntMost = QString::number(std::numeric_limits<int>::max());
+const QString Ip = QStringLiteral("255.255.255.255");
+
+// Boxes whose texts are made from figures, names and tables, at their longest.
+QList<BoxRow> composedBoxes()
+{
+    QList<BoxRow> rows;
+    for (int level = 0; level < 4; ++level) {
+        rows.append({"game.cpp intro", Game::introText(level), mb::Information, QStringLiteral("Начало игры")});
+        rows.append({"startmenu.cpp about", StartMenu::aboutText(level), mb::Information, QStringLiteral("Шпындрик 2005")});
+    }
+    rows.append({"menu.cpp job window",
+                 QStringLiteral("Вас автоматически повысят по работе, когда вы будете удовлетворять требованиям и у вас будет хорошее настроение (не менее 60%), сытость (не менее 60%) и секс (не менее 30%). Пиратская деятельность будет доступна вам после свадьбы (т.е на лёгком уровне сложности не доступна), когда вы скачаете из инета программу Super CD Writer. За неё с вас могут взять штраф (если вы не мент), но зато в ваш ежемесячный налог не будет входить налог на зарплату, т.к вы не будете иметь официальной работы. Т.е налоги будете платить только за количество комнат в доме."),
+                 mb::Information, QStringLiteral("Заработать денег")});
+    rows.append({"menu.cpp computer window",
+                 QStringLiteral("Спокойно выбирайте и собирайте себе компьютер: время в этом окне не идёт"),
+                 mb::Information, QStringLiteral("Время не идёт")});
+    for (const char *order : {"0", "1", "2", "3"}) {
+        rows.append({"trial.cpp won",
+                     QStringLiteral("Хороший следователь, отсутствие улик, заранее скоплённая большая сумма "
+                                    "помогли вам отмазаться. Вы победили!\r\n")
+                         + Trial::news(QString::fromLatin1(order), true),
+                     mb::Information, QStringLiteral("Финал. ") + Nick + QStringLiteral(", вы победили!")});
+        rows.append({"trial.cpp lost",
+                     QStringLiteral("У вас было мало шансов, вам не удалось отмазаться и, несмотря на отсутствие улик, вас посадили "
+                                    "на 347 лет и 7,5 месяцев...\r\n")
+                         + Trial::news(QString::fromLatin1(order), false),
+                     mb::Information, QStringLiteral("Финал и поражение!")});
+    }
+    const QString wife = QStringLiteral(", а также у вас должна быть жена, которая помогла бы вас отмазать, если что. "
+                                        "Проверьте, чтобы все эти условия выполнялись.");
+    const QString start = QStringLiteral("Прежде, чем ломать Пентагон, у вас не должно быть долга в банке, должна быть "
+                                         "сумма в %1 рублей, чтобы была возможность дать взятку");
+    rows.append({"orders.cpp refusal 1", start.arg(QStringLiteral("1 000 000")) + QStringLiteral(". Проверьте, чтобы эти условия выполнялись."),
+                 mb::Critical, QStringLiteral("Надо, ") + Nick + QStringLiteral(" надо!")});
+    rows.append({"orders.cpp refusal 3", start.arg(QStringLiteral("3 000 000")) + wife, mb::Critical,
+                 QStringLiteral("Надо, ") + Nick + QStringLiteral(" надо!")});
+    for (const char *at : {"orders.cpp", "console.cpp", "browser.cpp"})
+        rows.append({at, QStringLiteral("Ваш файрвол засёк несанкционированное подключение к вашему компьютеру с адреса ") + Ip
+                             + QStringLiteral("\r\n\r\nБлокировать соединение?"),
+                     mb::YesNo | mb::Question, QStringLiteral("Отчёт InternetSecurity")});
+    rows.append({"console.cpp knowledge", QStringLiteral("Для пользования этой программой вы должны иметь, как минимум %1% опыта").arg(100),
+                 mb::Exclamation, QStringLiteral("Не умею!")});
+    rows.append({"console.cpp fine",
+                 QStringLiteral("Взлом не удался, но вам повезло - вы договорились, что они не заведут уголовное "
+                                "дело, если вы выплатите им через банк %1 рублей! \rОплатите его банку").arg(Most),
+                 mb::Exclamation, QStringLiteral("Вас засекли!")});
+    rows.append({"mail.cpp login", QStringLiteral("Ваш логин: ") + Login + QStringLiteral("\rВаш пароль: ") + names::playerPassword()
+                                       + QStringLiteral(", ЗАПОМНИТЕ!"),
+                 mb::Information, QStringLiteral("Поздравляем!")});
+    rows.append({"site.cpp banner",
+                 QStringLiteral("Благодаря тому, что крупный сервер показал вашу бесячую рекламу 10000 раз:\r\n\r\n"
+                                "Посещаемость повысилась на ")
+                     + Most + QStringLiteral(" человек в день\r\nСоответсвенно и риск повысился на ") + Most,
+                 mb::Information, QStringLiteral("Реклама")});
+    rows.append({"study.cpp book", QStringLiteral("Нахрена мне эта книга? Всё равно ничего там не пойму!") + Crlf + Crlf
+                                       + QStringLiteral("Вам нужно как минимум ") + QStringLiteral("100")
+                                       + QStringLiteral("% знания ПК для освоения этой книги!"),
+                 mb::Exclamation, QStringLiteral("Слишком сложно")});
+    rows.append({"overclock.cpp no boot", s("Комп не грузится...\r\n\r\nПришлось вернуть всё, как было"), mb::Critical, s("Неудача")});
+    rows.append({"desktop.cpp missing picture",
+                 QStringLiteral("Внимание! Картинка из папки Styles переименована или удалена\n\n"
+                                "Переустановите игру, если это сделали не вы :)"),
+                 mb::Critical, QStringLiteral("ОШИБКА!")});
+    rows.append({"news clock.cpp", QStringLiteral("Вам выплатили %1 рублей за опасную работу").arg(Most), mb::Information,
+                 QStringLiteral("Сообщение")});
+    rows.append({"news days.cpp bill", QStringLiteral("Вы не смогли оплатить счёт за месяц в размере ") + Least
+                                           + QStringLiteral(" рублей. Погасите задолженность в банке"),
+                 mb::Critical, QStringLiteral("Сообщение")});
+    rows.append({"news days.cpp fine", QStringLiteral("Менты заставили вас выплатить им ") + Most
+                                           + QStringLiteral(" рублей через банк за торговлю пиратскими дисками!"),
+                 mb::Critical, QStringLiteral("Сообщение")});
+    rows.append({"news offers.cpp", QStringLiteral("Вам обоим понравилась эта вещь! Ваше настроение и отношение "
+                                                   "с женой повысилось на ") + IntMost,
+                 mb::Information, QStringLiteral("Сообщение")});
+    rows.append({"news offers.cpp mail", QStringLiteral("Вы вдруг почему-то подумали, что неплохо бы было почту проверить!"),
+                 mb::Information, QStringLiteral("Сообщение")});
+    rows.append({"saves.cpp empty slot", QStringLiteral("В этом слоту у вас нет сохранения!"), mb::Critical, QStringLiteral("Пусто")});
+    // The input boxes, each filled with the longest text the game takes there.
+    rows.append({"mail.cpp login box", QStringLiteral("Какой у вас будет логин?"), 0, QStringLiteral("Выбор логина"), true, Nick, Nick});
+    rows.append({"jobboard.cpp address box", JobBoard::addressPrompt(), 0, QStringLiteral("Почти работаете"), true, QString(),
+                 Login + QLatin1Char('@') + names::mailDomain()});
+    QString longestMail;
+    for (const names::PrimaryMail &m : names::foreignPrimaryMails)
+        if (QString::fromUtf8(m.mail).size() > longestMail.size())
+            longestMail = QString::fromUtf8(m.mail);
+    for (const char *prompt : {"Введите primary e-mail, на который будет высылаться пароль, если вы его забудете:",
+                               "Введите primary e-mail, на который будет выслан пароль:"})
+        rows.append({"messenger.cpp mail box", QString::fromUtf8(prompt), 0, ReminderTitle, true, QString(), longestMail});
+    rows.append({"messenger.cpp number box", QStringLiteral("Введите уин, пароль на который вы хотите получить:"), 0, ReminderTitle,
+                 true, names::sixDigitUin(), QString::fromUtf8(names::foreignPrimaryMails[0].uin)});
+    return rows;
+}
+
+// Boxes whose texts are written out where the rules show them.
+QList<BoxRow> writtenBoxes()
+{
+    return {
+        {"city/hobby.cpp:85", QStringLiteral("Для начала гонки вам нужен автомобиль не хуже Audi"), mb::Exclamation, QStringLiteral("Машина не годится")},
+        {"city/hobby.cpp:95", QStringLiteral("Состояние вашего автомобиля менее 50%. Рекомендуется подготовить автомобиль " "к гонке (заправить бензин и починить)\r\n\r\nВсё равно начать гонку?"), mb::YesNo | mb::Question | mb::DefaultNo, QStringLiteral("Машина не подготовлена")},
+        {"city/house.cpp:190", QStringLiteral("Вам некуда пристроить ещё одну комнату\r\n\r\nКупите новый дом"), mb::Exclamation, QStringLiteral("Некуда пристроить")},
+        {"city/shops.cpp:244", QStringLiteral("У вас и так уже куча болванок, вам просто некуда их больше девать!"), mb::Exclamation, QStringLiteral("Некуда!")},
+        {"city/shops.cpp:267", QStringLiteral("Вы не можете купить больше 99 часов доступа в интернет!"), mb::Exclamation, QStringLiteral("Много")},
+        {"city/shops.cpp:312", QStringLiteral("У вас не установлены игры на компе, либо они вам уже надоели!"), mb::Exclamation, QStringLiteral("Надоели")},
+        {"city/shops.cpp:374", QStringLiteral("У вас жены-то нет"), mb::Exclamation, QStringLiteral("Хе")},
+        {"city/shops.cpp:387", QStringLiteral("У вас итак уже плохие отношения с женой!"), mb::Exclamation, QStringLiteral("Ну нафиг")},
+        {"city/study.cpp:129", QStringLiteral("Вы ещё старую книгу не дочитали, а уже хотите новую."), mb::Exclamation, QStringLiteral("Да ну")},
+        {"city/work.cpp:221", QStringLiteral("Вы продаёте диски по 80 рублей за штуку. В день у вас покупают от 5 до " "50 дисков.") + Crlf + Crlf + QStringLiteral("Не забывайте пополнять запас записанных дисков! Не забывайте, что " "вам, возможно, придётся платить взятки ментам (при условии, что вы " "сами не работаете в милиции!)"), mb::Information, QStringLiteral("Насчёт заработка")},
+        {"computer/computers.cpp:129", s("Вам отказали в ещё одном кредите, поскольку вы не рассчитались с первым"), mb::Exclamation, s("Проблемы с оформлением кредита!")},
+        {"computer/computers.cpp:143", s("Вы купили комплектующую (монитор/ноутбук/корпус) в кредит: теперь с вашей кредитной карты " "будет сниматься ежедневно определённая сумма денег в течение пяти дней.\r\n\r\n" "Если через 6 дней вы не оплатите кредит (то есть на вашей кредитной карте останется " "минус), то вся минусовая сумма с кредитки будет переведена на долг в банке!"), mb::Information, s("Покупка в кредит")},
+        {"computer/computers.cpp:343", s("Эта деталька сюда не подходит!"), mb::Critical, s("Не запихать!")},
+        {"computer/computers.cpp:346", s("Некуда сувать!\rСначала поставьте материнскую плату!"), mb::Exclamation, s("Некуда сувать!")},
+        {"computer/computers.cpp:350", s("Данный корпус не подходит для этой материнской платы или у вас вообще нет корпуса"), mb::Critical, s("Нельзя!")},
+        {"computer/computers.cpp:401", s("Эта комплектующая несовместима с вашей материнской платой!"), mb::Exclamation, s("Несовместимость!")},
+        {"computer/computers.cpp:432", s("Ваша материнская плата не поддерживает такой тип памяти!"), mb::Exclamation, s("Несовместимость!")},
+        {"computer/computers.cpp:444", s("Данный процессор несовместим с вашей материнской платой!"), mb::Critical, s("Несовместимость!")},
+        {"computer/computers.cpp:457", s("Вам некуда присоединить монитор!\n\nСначала поставьте видяху!"), mb::Critical, s("Некуда сувать!")},
+        {"computer/computers.cpp:522", s("Вы не сможете больше купить AT'шный корпус, если продадите этот!\r\n\r\nВсё равно продать?"), mb::OkCancel | mb::Question, s("Вы уверены?")},
+        {"computer/documents.cpp:110", QStringLiteral("После чтения анекдотов ваше настроение поднялось до 100%!"), mb::Information, QStringLiteral("Настроение")},
+        {"computer/firmware.cpp:36", QStringLiteral("Модем перепрошит, проверьте качество связи"), mb::Information, QStringLiteral("Модем успешно перепрошит")},
+        {"computer/overclock.cpp:128", s("Крайне не рекомендуется разгонять ноутубки!"), mb::Exclamation, s("Внимание!")},
+        {"computer/overclock.cpp:173", s("Чтобы увеличить производительность, тайминги нужно понижать"), mb::Information, s("Тайминги")},
+        {"computer/overclock.cpp:256", s("Ваш процессор сгорел..."), mb::Critical, s("Проц сгорел :(")},
+        {"computer/overclock.cpp:271", s("Вроде пока что всё работает..."), mb::Information, s("Удачно!")},
+        {"computer/programs.cpp:209", QStringLiteral("Ошибка установки\rВы можете установить эту OC только поверх более старой OC!"), mb::Exclamation, QStringLiteral("Ошибка")},
+        {"computer/programs.cpp:219", QStringLiteral("У вас маловато знаний ПК для работы в этой OC"), mb::Exclamation, QStringLiteral("Не доросли ещё!")},
+        {"computer/programs.cpp:226", QStringLiteral("У вас слишком старое железо, неподходящая операционная\r" "система или не хватает места на жёстком диске!"), mb::Exclamation, QStringLiteral("Конфигурация не подходит!")},
+        {"computer/programs.cpp:260", QStringLiteral("У вас уже есть на винте этот файл!"), mb::Exclamation, QStringLiteral("Уже есть!")},
+        {"computer/programs.cpp:374", QStringLiteral("Диск оказался повреждённым!\r\n\r\nПридётся новый купить..."), mb::Exclamation, QStringLiteral("Диск повреждён")},
+        {"computer/programs.cpp:393", QStringLiteral("На данный момент у вас нет в наличии компакт-дисков\r" "Приобретите их на рынке, в пиратском ларьке"), mb::Exclamation, QStringLiteral("Нет дисков!")},
+        {"computer/programs.cpp:430", QStringLiteral("При установке графических программ, языков программирования и операционных систем, " "бывшие до них программы удаляются.\r\n\r\n" "Остальное (игры, программы для интернета, порнуху) ставьте подряд."), mb::Information, QStringLiteral("Установка программ")},
+        {"game.cpp:300", QStringLiteral("Введите свой ник!"), mb::Exclamation, QStringLiteral("Введите ник")},
+        {"game.cpp:562", QStringLiteral("У вас нeт таких денег!"), mb::Exclamation, QStringLiteral("Не хватает денег!")},
+        {"game.cpp:568", QStringLiteral("Вы не можете это купить!\rУ вас не хватает денег!"), mb::Exclamation, QStringLiteral("Недостаточно денег!")},
+        {"game.cpp:574", QStringLiteral("Удалённое соединение внезапно прервалось"), mb::Critical, QStringLiteral("Связь оборвалась")},
+        {"game.cpp:580", QStringLiteral("Вы не можете купить кухню/ванную/мебель! В вашем доме не хватает\rсвободного места! Купите новый дом или пристройте к нему комнату!"), mb::Exclamation, QStringLiteral("Нет свободного пространства!")},
+        {"online/browser.cpp:84", QStringLiteral("Связи нет нихрена\r\n\r\nПроверьте настройки вашего модема. Если ничего не " "получится, значит ваш модем - говно"), mb::Exclamation, QStringLiteral("Сообщение Opera")},
+        {"online/browser.cpp:161", QStringLiteral("Не удалось создать удалённое соединение с интернетом. \rПроверьте " "правильность пароля и повторите попытку"), mb::Critical, QStringLiteral("Подключение прервано")},
+        {"online/browser.cpp:406", QStringLiteral("Файл Admin.html не найден!\r\n\r\nСайт на стадии разработки!"), mb::Critical, QStringLiteral("Ошибка 404")},
+        {"online/browser.cpp:600", QStringLiteral("Вас похакали!\r\n\r\nУ вас стырили все деньги с кредитки и обломали на весь " "честно купленный интернет. Ваше настроение упало до 20%"), mb::Exclamation, QStringLiteral("Взлом!")},
+        {"online/chat.cpp:294", QStringLiteral("Чтобы зайти в наш чат вы должны ввести свой ник или имя!"), mb::Information, QStringLiteral("Введите свой ник")},
+        {"online/console.cpp:190", QStringLiteral("Чтобы покинуть окно хакинга, вы должны отключиться от интернета!\r" "Прервать соединение?"), mb::OkCancel | mb::Question, QStringLiteral("Вы ещё в интернете!")},
+        {"online/console.cpp:247", QStringLiteral("Вы не сможете запускать программы, пока не выйдете в интернет"), mb::Critical, QStringLiteral("Сеть недоступна")},
+        {"online/console.cpp:252", QStringLiteral("Эта программа работает только из под OpenBSD!"), mb::Exclamation, QStringLiteral("Программа не запускается")},
+        {"online/console.cpp:588", QStringLiteral("Связь внезапно оборвалась"), mb::Critical, QStringLiteral("Нет связи")},
+        {"online/console.cpp:622", QStringLiteral("Вы нашли уязвимость на одном из хостов Пентагона! Теперь для неё нужно найти " "эксплоит\r\n\r\nПопробуйте поговорить с членами вашей хак-группы, может у них есть " "эксплоит для удалённого выполнения команд в Windows Help?! ;)"), mb::Information, QStringLiteral("Поздравляем!")},
+        {"online/downloads.cpp:138", QStringLiteral("Вы не можете это скачать, т.к у вас нет места на винчестере!"), mb::Exclamation, QStringLiteral("Места нет")},
+        {"online/downloads.cpp:213", QStringLiteral("Прошивки написаны авторами сайта, они стоят денег, которых у вас не хватает на " "кредитке.\r\n\r\nlucent_st-0.9.2.exe стоит 1000 рублей\r\nstandart-2-1-2.exe стоит " "2000 рублей\r\nomni56K.exe стоит 3000 рублей"), mb::Exclamation, QStringLiteral("Нет денег!")},
+        {"online/jobboard.cpp:192", QStringLiteral("Письмо с вопросом выслано!"), mb::Information, QStringLiteral("Письмо выслано!")},
+        {"online/mail.cpp:50", QStringLiteral("Вы не можете создать почтовый ящик, потому что у вас уже один есть!"), mb::Exclamation, QStringLiteral("В не жирно?!")},
+        {"online/mail.cpp:63", QStringLiteral("Ваш почтовый ящик не был создан"), mb::Information, QStringLiteral("Ящик не создан!")},
+        {"online/mail.cpp:68", QStringLiteral("Длина логина не должна превышать 9 символов"), mb::Critical, QStringLiteral("Ящик не создан!")},
+        {"online/mail.cpp:74", QStringLiteral("Вы не можете выбрать себе этот логин!\rТакой уже существует!"), mb::Critical, QStringLiteral("Ошибка в регистрации")},
+        {"online/mail.cpp:134", QStringLiteral("Неверное написание логина или пароля\rПожалуйста, повторите попытку!"), mb::Exclamation, QStringLiteral("Ящик не открыт")},
+        {"online/mail.cpp:153", QStringLiteral("Нет места на диске"), mb::Exclamation, QStringLiteral("Нет места")},
+        {"online/mail.cpp:186", QStringLiteral("Вы точно хотите удалить это письмо?"), mb::OkCancel | mb::Question, QStringLiteral("Удалить?")},
+        {"online/mail.cpp:233", QStringLiteral("Если вы согласитесь, ваша посещаемость упадёт => упадёт и прибыль с сайта. Но с " "другой стороны, вы получите деньги за рекламу. То есть вы сможете как потерять, " "так и заработать деньги (зависит от вашей посещаемости)\r\n\r\nИтак, написать, " "что вы согласны?"), mb::YesNo | mb::Question, QStringLiteral("Ответ")},
+        {"online/mail.cpp:257", QStringLiteral("Письмо отправлено удачно!"), mb::Information, QStringLiteral("Отправлено")},
+        {"online/mail.cpp:264", QStringLiteral("Вас не приняли на работу, потому что вы неверно ответили на элементарные вопросы!"), mb::Exclamation, QStringLiteral("Нет")},
+        {"online/messenger.cpp:70", QStringLiteral("Добро пожаловать в программу ICQ. Нажмите кнопку ''Зарегистрировать'', чтобы получить " "новый номер. Если у вас уже есть свой номер (уин), введите данные к нему и нажмите кнопку " "''Войти''\r\nЕсли вы забыли пароль, нажмите кнопку ''Напомнить пароль'', введите уин и " "e-mail, заданный вами при регистрировании этого уина. На него будет выслан пароль."), mb::Information, QStringLiteral("ICQ 2005")},
+        {"online/messenger.cpp:84", QStringLiteral("Ваш e-mail переполнен, письмо с регистрационными данными не выслано!"), mb::Critical, QStringLiteral("Ошибка")},
+        {"online/messenger.cpp:95", QStringLiteral("У вас уже есть зарегистрированный уин"), mb::Information, QStringLiteral("Жирно")},
+        {"online/messenger.cpp:117", QStringLiteral("Ваш уин - ") + names::ownUin() + QStringLiteral("\r\n\r\nВаш пароль - ") + names::playerPassword() + QStringLiteral("\r\nЗАПОМНИТЕ !!!"), mb::Information, QStringLiteral("Удачно!")},
+        {"online/messenger.cpp:135", QStringLiteral("Пароль неверен!"), mb::Critical, QStringLiteral("Ошибка")},
+        {"online/messenger.cpp:143", QStringLiteral("Теперь введите уин пользователя, с которым вы собираетесь общаться"), mb::Information, QStringLiteral("Итак")},
+        {"online/messenger.cpp:185", QStringLiteral("Регистрационные данные высланы!"), mb::Information, QStringLiteral("Удачно!")},
+        {"online/messenger.cpp:226", QStringLiteral("Связь внезапно оборвалась"), mb::Critical, QStringLiteral("Нет связи")},
+        {"online/netshop.cpp:87", QStringLiteral("К сожалению, в данный момент вы не можете это купить!\r\n" "Повторите попытку, когда получите уже заказанный товар"), mb::Critical, QStringLiteral("Покупка невозможна!")},
+        {"online/site.cpp:105", QStringLiteral("Ваш сайт успешно зарегистрирован!\r\nАдрес сайта выбран ") + names::ownSite(), mb::Information, QStringLiteral("Удачно")},
+        {"online/site.cpp:120", QStringLiteral("Прежде, чем закачать сайт, вы должны его создать!"), mb::Critical, QStringLiteral("Нечего закачивать!")},
+        {"online/site.cpp:134", QStringLiteral("Вы должны выбрать ровно три элемента из списка!"), mb::Exclamation, QStringLiteral("Нет")},
+        {"online/site.cpp:151", QStringLiteral("Файлы залиты, сайт обновлён"), mb::Information, QStringLiteral("Файлы залиты")},
+        {"online/site.cpp:218", QStringLiteral("Вы всерьёз хотите забить на сайт?"), mb::YesNo | mb::Question, QStringLiteral("Правда?")},
+        {"online/story.cpp:104", QStringLiteral("Нет, надо с ней говорить обязательно с шестизнака!"), mb::Exclamation, Thoughts},
+        {"online/story.cpp:110", QStringLiteral("Уин не найден"), mb::Critical, QStringLiteral("Не найден")},
+        {"online/story.cpp:127", QStringLiteral("Потом вы значит встретились и полюбили друг друга с первого взгляда... но я вам не " "какой-нибудь там херописатель-сентименталист, чтобы всё это красиво описывать, а автор " "игры. Так что с этого момента радости в вашей жизни будет намного меньше.\r\n\r\nВ общем, " "прошло два месяца, вы сначала поженились, а потом только рассказали ей про свой дерзкий " "план и, если что, то пусть вас оправдывает. Ну она конечно охренела, но согласилась... " "Короче теперь у вас есть жена, она не будет приносить доход, на неё надо будет постоянно " "тратить деньги, также ей придётся дарить подарки из онлайн-магазина (попробуйте найти " "такой из запроса на ") + names::searchAddress() + QStringLiteral("), либо давать ей ДОПОЛНИТЕЛЬНЫЕ деньги, поддерживая отношения. При плохих " "отношениях у вас будет ежедневно падать настроение. ПОИЩИТЕ ТАКЖЕ ДРУГИЕ сайты " "через поисковик. Проверьте, не обновились ли сайты-файловые архивы?!"), mb::Information, QStringLiteral("Далее")},
+        {"online/story.cpp:174", QStringLiteral("Статус - не беспокоить"), mb::Critical, QStringLiteral("Не беспокоить")},
+        {"online/story.cpp:192", QStringLiteral("Значит мне нужно угнать уин 10000. Пароли от пятизнаков на e-mail не " "высылаются, поэтому старый способ не прокатит, нужно взламывать перебором " "паролей.\r\n\r\nНадо зайти на ") + names::hackToolsAddress() + QStringLiteral(", может там для этого появились проги какие-нибудь?!"), mb::Information, Thoughts},
+        {"online/story.cpp:249", QStringLiteral("Вам бы сначала места на винте лишних пару гигабайтов, а потом эксплоит просить!"), mb::Exclamation, QStringLiteral("Нет места")},
+        {"online/story.cpp:282", QStringLiteral("К сожалению, когда вы пытались перевести деньги с полученной " "кредитки на свою, ту кредитку заблокировали..."), mb::Exclamation, QStringLiteral("Неудача")},
+        {"online/story.cpp:287", QStringLiteral("Вам удалось перевести 3000 рублей на свой счёт."), mb::Information, QStringLiteral("Удача")},
+        {"online/story.cpp:297", QStringLiteral("Недоступен"), mb::Critical, QStringLiteral("Недоступен")},
+        {"online/story.cpp:299", QStringLiteral("Статус - не беспокоить"), mb::Critical, QStringLiteral("Не беспокоить")},
+        {"online/story.cpp:301", QStringLiteral("Уин не найден"), mb::Critical, QStringLiteral("Не найден")},
+        {"savegames/saves.cpp:72", QStringLiteral("Возникла ошибка! Обратитесь к автору игры"), mb::Critical, QStringLiteral("Ошибка")},
+        {"savegames/saves.cpp:185", QStringLiteral("Пятый и шестой слоты нужны для автосохранения!"), mb::Critical, QStringLiteral("Извините")},
+        {"savegames/saves.cpp:205", QStringLiteral("Такое название уже существует, либо оно - 'Пусто', 'Автосохр. 1' или 'Автосохр. 2'"), mb::Critical, QStringLiteral("Переназовите")},
+        {"savegames/saves.cpp:211", QStringLiteral("Такое название не подходит для файла сохранения. В нём не должно быть знаков " "\\ / : * ? \" < > | ^, служебных символов и букв, которых нет в русской " "кодировке Windows, и оно не может быть \".\" или \"..\"."), mb::Critical, QStringLiteral("Переназовите")},
+        {"savegames/saves.cpp:380", QStringLiteral("Файл не найден!"), mb::Critical, QStringLiteral("Ошибка")},
+        {"shell/cheats.cpp:140", QStringLiteral("Настоятельно рекомендуется пройти игру на третьем уровне сложности"), mb::Information, QStringLiteral("Игра")},
+        {"shell/days.cpp:222", QStringLiteral("Вы не смогли оплатить обучение, \rпоэтому должны отдать эти деньги банку!"), mb::Exclamation, QStringLiteral("Неуплата за обучение")},
+        {"shell/days.cpp:315", QStringLiteral("Вы умерли с голоду! Бе-бе-бе"), mb::Exclamation, QStringLiteral("Вы померли!")},
+        {"shell/days.cpp:318", QStringLiteral("Вы совершили самоубийсво из-за бесцветности жизни"), mb::Exclamation, QStringLiteral("Вы убились! Хе-хе")},
+        {"shell/days.cpp:320", QStringLiteral("Вы хотите сыграть заново?"), mb::YesNo | mb::Question, QStringLiteral("Новая игра?")},
+        {"shell/days.cpp:337", QStringLiteral("Ваш друг подсказал вам icq уин одного чела из крутой хакерской группы: 13040. Попробуйте с ним поговорить."), mb::Information, QStringLiteral("Стучитесь к 13040")},
+        {"shell/desktop.cpp:574", QStringLiteral("Не удалось запустить игру заново. Игра продолжается."), mb::Critical, QStringLiteral("ОШИБКА!")},
+        {"shell/desktop.cpp:582", QStringLiteral("Не удалось запустить игру заново."), mb::Critical, QStringLiteral("ОШИБКА!")},
+        {"shell/events.cpp:67", QStringLiteral("В дверь позвонили\rОткрыть дверь?"), mb::YesNo | mb::DefaultNo | mb::Question, QStringLiteral("Нежданно")},
+        {"shell/events.cpp:75", QStringLiteral("Это были шутники"), mb::Critical, QStringLiteral("О-о-от гхады!")},
+        {"shell/events.cpp:84", names::politicianJoke(), mb::Information, names::politicianSurname()},
+        {"shell/events.cpp:113", QStringLiteral("К вам пришёл знакомый, чтобы передать наследство от " "пятиюродного прадеда\n\nЭто 2000 рублей!"), mb::Information, QStringLiteral("Наследство!")},
+        {"shell/events.cpp:129", QStringLiteral("Это были мужики из управления К\n\nОни нашли у вас пиратский софт и " "заставили выплатить им через банк 1500 рублей!"), mb::Critical, QStringLiteral("Милиция")},
+        {"shell/events.cpp:168", QStringLiteral("Вам предложили 70000 рублей нахаляву. Не будем брать, да?"), mb::Question, QStringLiteral("Предложение")},
+        {"shell/events.cpp:171", QStringLiteral("А вы, уважаемый игрок, однако, совсем зажрались!\r\n" "70000 рублей нахаляву не берёте..."), mb::Exclamation, QStringLiteral("Жаль")},
+        {"shell/menu.cpp:118", QStringLiteral("Чтобы доехать до банка, вам необходимо средство передвижения.\n\nСтоимость такси - 800 рублей. Вы хотите взять такси?"), mb::YesNo | mb::Question, QStringLiteral("Взять такси?")},
+        {"shell/menu.cpp:135", QStringLiteral("У вас пока мало опыта! Вы должны иметь хотя бы 30% опыта!"), mb::Exclamation, QStringLiteral("Не хватает опыта!")},
+        {"shell/menu.cpp:160", QStringLiteral("Модем в системе не обнаружен"), mb::Exclamation, QStringLiteral("Нет модема")},
+        {"shell/startmenu.cpp:68", QStringLiteral("В тренировочном уровне эта опция не доступна!"), mb::Exclamation, QStringLiteral("Не трогать")},
+        {"shell/startmenu.cpp:81", QStringLiteral("Сохранение и загрузка игр пока недоступны."), mb::Exclamation, QStringLiteral("Шпындрик 2005")},
+        {"news shell/careers_rules.cpp:69", QStringLiteral("Вас подняли по званию! Поздравляем!"), mb::Information, QStringLiteral("Сообщение")},
+        {"news shell/careers_rules.cpp:80", QStringLiteral("Вас понизили по званию :("), mb::Critical, QStringLiteral("Сообщение")},
+        {"news shell/careers_rules.cpp:86", QStringLiteral("Ваше настроение и сытость меньше 30%! Если это продолжится до завтра, вас понизят по званию!"), mb::Critical, QStringLiteral("Сообщение")},
+        {"news shell/clock.cpp:115", QStringLiteral("Автосохранение прошло успешно"), mb::Information, QStringLiteral("Сообщение")},
+        {"news shell/days.cpp:79", QStringLiteral("Вы закончили делать макет своего сайта!"), mb::Information, QStringLiteral("Сообщение")},
+        {"news shell/days.cpp:351", QStringLiteral("Вам необходимо немедленно сходить в столовую и вдоволь наесться! Если состояние сытости дойдёт до 0%, то вас ждёт лютая смерть!"), mb::Critical, QStringLiteral("Сообщение")},
+        {"news shell/days.cpp:354", QStringLiteral("Вам необходимо немедленно развлечь себя каким-нибудь образом! Если индикатор настроения дойдёт до 0%, то вы повеситесь!"), mb::Critical, QStringLiteral("Сообщение")},
+        {"news shell/days.cpp:420", QStringLiteral("Ваш сайт чем-то не понравился хостингу, вас оштрафовали на 3000 рублей, погрозя пальчиком"), mb::Critical, QStringLiteral("Сообщение")},
+        {"news shell/days.cpp:424", QStringLiteral("Ваш сайт, по мнению захостившего вас сервера, содержит запрещённую информацию. С вас взяли штраф - 6000 рублей"), mb::Critical, QStringLiteral("Сообщение")},
+        {"news shell/days.cpp:428", QStringLiteral("Ха! Ваш сайт закрыли! И ещё штраф за запрещённые файлы - 10000 рублей! А ибо нефиг!"), mb::Critical, QStringLiteral("Сообщение")},
+        {"news shell/desktop.cpp:420", QStringLiteral("Модем в системе не обнаружен"), mb::Exclamation, QStringLiteral("Сообщение")},
+        {"news shell/desktop.cpp:482", QStringLiteral("На винте у вас должно быть как минимум 5гб разных файлов (меню 'Компьютер' -> 'Другое (в мб)'). Их можно скачать из инета, можно купить некоторые диски (например, с играми или порнухой)"), mb::Exclamation, QStringLiteral("Сообщение")},
+        {"news shell/desktop.cpp:486", QStringLiteral("У вас должен быть CD-RW или DVD-RW привод!"), mb::Exclamation, QStringLiteral("Сообщение")},
+        {"news shell/desktop.cpp:511", QStringLiteral("Вы либо уже сделали сайт, либо ещё делаете!"), mb::Exclamation, QStringLiteral("Сообщение")},
+        {"news shell/desktop.cpp:514", QStringLiteral("Вы начали работать над своим сайтом! Вы планируете закончить его через четыре дня!"), mb::Information, QStringLiteral("Сообщение")},
+        {"news shell/desktop.cpp:519", QStringLiteral("Вам сейчас вломак этим заниматься, потому что нет настроения"), mb::Critical, QStringLiteral("Сообщение")},
+        {"news shell/events.cpp:100", QStringLiteral("Вы выиграли в лотерее 1000 рублей!"), mb::Information, QStringLiteral("Сообщение")},
+        {"news shell/events.cpp:104", QStringLiteral("Подходя к дому вы споткнулись и получили открытый перелом " "ноги (т.е кровь и мясо наружу). За лечение в клинике " "заплатите 500 рублев в банк, пока не набежали проценты"), mb::Critical, QStringLiteral("Сообщение")},
+        {"news shell/events.cpp:140", QStringLiteral("К вам пришёл старый знакомый, с которым вы душевно " "поболтали! Ваше настроение поднялось на 30%"), mb::Information, QStringLiteral("Сообщение")},
+        {"news shell/events.cpp:146", QStringLiteral("Когда вы прогуливались по рынку, погханые хачи стырили у " "вас из кармана 300 русских рублев!"), mb::Critical, QStringLiteral("Сообщение")},
+        {"news shell/events.cpp:152", QStringLiteral("Ваша тёща сгорела заживо в своём доме! Ваше настроение " "поднялось до 100%"), mb::Information, QStringLiteral("Сообщение")},
+        {"news shell/events.cpp:158", QStringLiteral("Ваш друг помер, подовившись свёклой!"), mb::Information, QStringLiteral("Сообщение")},
+        {"news shell/events.cpp:161", QStringLiteral("Вы нашли на улице кошелёк с 1500 рублей! Кошелёк вам " "удалось загнать ещё за 200 рублей... Так что вы " "заработали сегодня 1700 рублей!"), mb::Information, QStringLiteral("Сообщение")},
+        {"news shell/events.cpp:177", QStringLiteral("Вы пропили 500 рублей, от этого ваше настроение поднялось " "до 100%"), mb::Information, QStringLiteral("Сообщение")},
+        {"news shell/events.cpp:188", QStringLiteral("На вас напали гопники и украли все наличные деньги..."), mb::Critical, QStringLiteral("Сообщение")},
+        {"news shell/events.cpp:197", QStringLiteral("Вам сказали, что вы дурак. Ваше настроение понизилось до " "30%"), mb::Critical, QStringLiteral("Сообщение")},
+        {"news shell/offers.cpp:59", QStringLiteral("Ваше настроение повысилось до 100% от такой хорошей покупки " "в интернет-магазине"), mb::Information, QStringLiteral("Сообщение")},
+        {"news shell/offers.cpp:64", QStringLiteral("Ваше настроение резко упало от такой некачественной покупки " "в интернет-магазине"), mb::Information, QStringLiteral("Сообщение")},
+        {"news shell/offers.cpp:112", QStringLiteral("Жена не оценила ваш подарок. Она сказала, что это больше " "подойдёт вам."), mb::Critical, QStringLiteral("Сообщение")},
+        {"news shell/offers.cpp:129", QStringLiteral("Нафиг мне это нужно? Нужно было жене дарить..."), mb::Critical, QStringLiteral("Сообщение")},
+        {"news shell/offers.cpp:135", QStringLiteral("Жена не оценила ваш подарок"), mb::Critical, QStringLiteral("Сообщение")},
+        {"news shell/offers.cpp:137", QStringLiteral("Вы не оценили собственный подарок =)"), mb::Critical, QStringLiteral("Сообщение")},
+        {"news shell/offers.cpp:226", QStringLiteral("Вы нашли халтуру!"), mb::Information, QStringLiteral("Сообщение")},
+        {"news shell/offers.cpp:229", QStringLiteral("Вы не нашли халтуры, ищите лучше"), mb::Critical, QStringLiteral("Сообщение")},
+        {"news shell/offers.cpp:255", QStringLiteral("Ваш рекламодатель прервал с вами договор о баннере на вашем " "сайте"), mb::Critical, QStringLiteral("Сообщение")},
+    };
+}
+
+QList<BoxRow> everyBox()
+{
+    QList<BoxRow> rows = writtenBoxes();
+    // The job board's refusals, each job's requirements at the hardest level.
+    FakePlatform fake;
+    Game game(fake);
+    game.state().shell.settings.difficulty = 3;
+    for (int job = 0; job < 10; ++job) {
+        const QString needs = JobBoard(game).requirements(job);
+        if (!needs.isEmpty())
+            rows.append({"jobboard.cpp refusal",
+                         QStringLiteral("Вы не можете здесь работать, потому что не удовлетворяете условиям. Для "
+                                        "этого у вас должно быть, как минимум:\r\n\r\n") + needs,
+                         mb::Exclamation, QStringLiteral("Требования")});
+    }
+    rows.append(composedBoxes());
+    return rows;
+}
+
+// Where a label's text lies inside it, for plain text aligned as the label says.
+QStringList labelFaults(const QLabel *l)
+{
+    QStringList faults;
+    const QRect room = l->contentsRect();
+    const QFontMetrics fm = l->fontMetrics();
+    int wide = 0;
+    int high = 0;
+    if (l->wordWrap()) {
+        for (const QString &word : l->text().split(QRegularExpression(QStringLiteral("\\s+"))))
+            if (fm.horizontalAdvance(word) > room.width())
+                faults << QStringLiteral("word \"%1\" needs %2, has %3").arg(word).arg(fm.horizontalAdvance(word)).arg(room.width());
+        wide = std::min(room.width(), fm.boundingRect(room, Qt::TextWordWrap, l->text()).width());
+        high = l->heightForWidth(room.width());
+    } else {
+        const QStringList lines = l->text().split(QLatin1Char('\n'));
+        for (const QString &line : lines) {
+            wide = std::max(wide, fm.horizontalAdvance(line));
+            if (fm.horizontalAdvance(line) > room.width())
+                faults << QStringLiteral("line \"%1\" needs %2, has %3").arg(line).arg(fm.horizontalAdvance(line)).arg(room.width());
+        }
+        high = int(lines.size()) * fm.lineSpacing();
+    }
+    if (high > room.height())
+        faults << QStringLiteral("text needs %1 px of height, has %2").arg(high).arg(room.height());
+    QRect text(room.topLeft(), QSize(wide, std::min(high, room.height())));
+    if (l->alignment() & Qt::AlignHCenter)
+        text.moveLeft(room.left() + (room.width() - wide) / 2);
+    else if (l->alignment() & Qt::AlignRight)
+        text.moveRight(room.right());
+    // The place of the text, inside every parent, the window and the screen.
+    for (const QWidget *up = l->parentWidget(); up; up = up->isWindow() ? nullptr : up->parentWidget()) {
+        const QRect there(up->mapToGlobal(QPoint(0, 0)), up->size());
+        if (!there.contains(QRect(l->mapToGlobal(text.topLeft()), text.size())))
+            faults << QStringLiteral("text at %1,%2 %3x%4 outside %5 %6,%7 %8x%9")
+                          .arg(l->mapToGlobal(text.topLeft()).x()).arg(l->mapToGlobal(text.topLeft()).y())
+                          .arg(text.width()).arg(text.height())
+                          .arg(QString::fromLatin1(up->metaObject()->className()))
+                          .arg(there.x()).arg(there.y()).arg(there.width()).arg(there.height());
+    }
+    return faults;
+}
+
+// What a box shows cut: its texts, its field, its buttons and the box on the screen.
+QStringList boxFaults(QDialog *box)
+{
+    QStringList faults;
+    const QRect screen = box->screen()->availableGeometry();
+    if (!screen.contains(box->frameGeometry()))
+        faults << QStringLiteral("box %1,%2 %3x%4 off the screen %5x%6")
+                      .arg(box->frameGeometry().x()).arg(box->frameGeometry().y())
+                      .arg(box->frameGeometry().width()).arg(box->frameGeometry().height())
+                      .arg(screen.width()).arg(screen.height());
+    auto inside = [&](QWidget *w, const QString &what) {
+        const QRect r(w->mapToGlobal(QPoint(0, 0)), w->size());
+        if (!QRect(box->mapToGlobal(QPoint(0, 0)), box->size()).contains(r) || !screen.contains(r))
+            faults << what + QStringLiteral(" outside the box or the screen");
+    };
+    for (QLabel *l : box->findChildren<QLabel *>()) {
+        if (!l->isVisible())
+            continue;
+        if (!l->pixmap().isNull()) {
+            inside(l, QStringLiteral("icon"));
+            continue;
+        }
+        faults << labelFaults(l);
+        inside(l, QStringLiteral("text"));
+    }
+    for (QLineEdit *e : box->findChildren<QLineEdit *>()) {
+        QStyleOptionFrame opt;
+        opt.initFrom(e);
+        opt.rect = e->contentsRect();
+        opt.lineWidth = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, e) : 0;
+        opt.state |= QStyle::State_Sunken;
+        const QRect room = e->style()->subElementRect(QStyle::SE_LineEditContents, &opt, e)
+                               .marginsRemoved(e->textMargins())
+                               .adjusted(2, 1, -2, -1);
+        const int need = e->fontMetrics().horizontalAdvance(e->displayText());
+        if (need > room.width())
+            faults << QStringLiteral("field \"%1\" needs %2, has %3").arg(e->displayText()).arg(need).arg(room.width());
+        inside(e, QStringLiteral("field"));
+    }
+    for (QPushButton *b : box->findChildren<QPushButton *>()) {
+        QStyleOptionButton opt;
+        opt.initFrom(b);
+        opt.text = b->text();
+        QRect room = b->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, b);
+        if (!b->icon().isNull())
+            room.setLeft(room.left() + b->iconSize().width() + 4);
+        if (b->fontMetrics().horizontalAdvance(b->text()) > room.width())
+            faults << QStringLiteral("button \"%1\" cut").arg(b->text());
+        inside(b, QStringLiteral("button ") + b->text());
+    }
+    return faults;
+}
+
+} // namespace
+
+class TestBoxes : public WindowTest {
+    Q_OBJECT
+private slots:
+    void init() { setUp(); }
+    void cleanup() { tearDown(); }
+
+    // Every box the game opens, at its longest, shows each of its lines whole inside it,
+    // its field shows the longest answer whole, and the box lies on the screen.
+    void everyBoxShowsWhole()
+    {
+        const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        qInfo("screen %dx%d at ratio %g", screen.width(), screen.height(), QGuiApplication::primaryScreen()->devicePixelRatio());
+        ui::QtPlatform platform;
+        platform.setMainWindow(windows->frmGame);
+        windows->frmGame->show();
+        QStringList faults;
+        int shown = 0;
+        for (const BoxRow &row : everyBox()) {
+            then([&] {
+                auto *box = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+                QVERIFY(box);
+                ++shown;
+                if (row.input)
+                    if (auto *e = box->findChild<QLineEdit *>())
+                        e->setText(row.typed);
+                for (const QString &f : boxFaults(box))
+                    faults << QStringLiteral("%1 \"%2\": %3").arg(QString::fromLatin1(row.where), row.title, f);
+                box->hide();
+            });
+            if (row.input)
+                platform.inputBox(row.text, row.title, row.initial);
+            else
+                platform.messageBox(row.text, row.style, row.title);
+        }
+        QVERIFY(shown > 180);
+        for (const QString &f : faults)
+            qWarning("%s", qPrintable(f));
+        QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 boxes cut").arg(faults.size())));
+    }
+
+    // Each box icon is the game's own picture, drawn from its vector source at the
+    // screen's pixel ratio (twice its size at scale 2); the input box has no icon, and no
+    // button of any box carries one.
+    void iconsAreTheGamesOwn_data()
+    {
+        QTest::addColumn<int>("style");
+        QTest::addColumn<QString>("picture");
+        QTest::newRow("information") << int(mb::Information) << QStringLiteral("BoxInformation");
+        QTest::newRow("question") << int(mb::Question | mb::YesNo) << QStringLiteral("BoxQuestion");
+        QTest::newRow("exclamation") << int(mb::Exclamation | mb::OkCancel) << QStringLiteral("BoxExclamation");
+        QTest::newRow("critical") << int(mb::Critical) << QStringLiteral("BoxCritical");
+        QTest::newRow("none") << int(mb::Ok) << QString();
+        QTest::newRow("input box") << -1 << QString();
+    }
+    void iconsAreTheGamesOwn()
+    {
+        QFETCH(int, style);
+        QFETCH(QString, picture);
+        ui::QtPlatform platform;
+        platform.setMainWindow(windows->frmGame);
+        then([&] {
+            auto *box = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            QList<QLabel *> icons;
+            for (QLabel *l : box->findChildren<QLabel *>())
+                if (!l->pixmap().isNull())
+                    icons << l;
+            for (QPushButton *b : box->findChildren<QPushButton *>())
+                QVERIFY2(b->icon().isNull(), qPrintable(b->text()));
+            const QString shot = QStringLiteral("box-%1-x%2.png").arg(style).arg(box->devicePixelRatioF());
+            saveShot(box, shot);
+            box->hide();
+            if (picture.isEmpty()) {
+                QVERIFY(icons.isEmpty());
+                return;
+            }
+            QCOMPARE(icons.size(), 1);
+            QLabel *icon = icons.first();
+            QCOMPARE(icon->property("picture").toString(), picture);
+            QVERIFY(ui::Art::path(ui::ArtKind::Icon, picture).endsWith(QLatin1String(".svg")));
+            const qreal ratio = box->devicePixelRatioF();
+            const QPixmap shown = icon->pixmap();
+            QCOMPARE(shown.devicePixelRatio(), ratio);
+            QCOMPARE(shown.size(), QSize(32, 32) * ratio);
+            QCOMPARE(shown.toImage(), ui::Art::pixmap(ui::ArtKind::Icon, picture, QSize(32, 32), ratio).toImage());
+        });
+        if (style < 0)
+            platform.inputBox(QStringLiteral("Какой у вас будет логин?"), QStringLiteral("Выбор логина"), QStringLiteral("vasya"));
+        else
+            platform.messageBox(QStringLiteral("У вас нет таких денег!"), style, QStringLiteral("Не хватает денег!"));
+    }
+
+    // What Enter and Esc answer in each kind of box, and the buttons it shows.
+    void keysAnswerAsTheStyleSays_data()
+    {
+        QTest::addColumn<int>("style");
+        QTest::addColumn<QStringList>("buttons");
+        QTest::addColumn<int>("enter");
+        QTest::addColumn<int>("escape");
+        QTest::newRow("OK") << int(mb::Ok | mb::Information) << QStringList{QStringLiteral("ОК")} << int(mb::AnswerOk)
+                            << int(mb::AnswerOk);
+        QTest::newRow("OK/Cancel") << int(mb::OkCancel | mb::Question) << QStringList{QStringLiteral("ОК"), QStringLiteral("Отмена")}
+                                   << int(mb::AnswerOk) << int(mb::AnswerCancel);
+        QTest::newRow("Yes/No") << int(mb::YesNo | mb::Question) << QStringList{QStringLiteral("Да"), QStringLiteral("Нет")}
+                                << int(mb::AnswerYes) << int(mb::AnswerNo);
+        QTest::newRow("Yes/No, No default") << int(mb::YesNo | mb::DefaultNo | mb::Question)
+                                            << QStringList{QStringLiteral("Да"), QStringLiteral("Нет")} << int(mb::AnswerNo)
+                                            << int(mb::AnswerNo);
+    }
+    void keysAnswerAsTheStyleSays()
+    {
+        QFETCH(int, style);
+        QFETCH(QStringList, buttons);
+        QFETCH(int, enter);
+        QFETCH(int, escape);
+        ui::QtPlatform platform;
+        platform.setMainWindow(windows->frmGame);
+        for (const auto &[key, expected] : {std::pair{Qt::Key_Return, enter}, std::pair{Qt::Key_Escape, escape}}) {
+            QStringList captions;
+            then([&, key = key] {
+                QWidget *box = QApplication::activeModalWidget();
+                QVERIFY(box);
+                for (QPushButton *b : box->findChildren<QPushButton *>())
+                    captions << b->text();
+                QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, key);
+            });
+            QCOMPARE(platform.messageBox(QStringLiteral("В дверь позвонили\rОткрыть дверь?"), style, QStringLiteral("Нежданно")),
+                     expected);
+            QCOMPARE(captions, buttons);
+        }
+        // Enter in an input box's field takes the text, Esc cancels.
+        then([] { QTest::keyClick(QApplication::activeModalWidget()->findChild<QLineEdit *>(), Qt::Key_Return); });
+        QCOMPARE(platform.inputBox(QStringLiteral("Какой у вас будет логин?"), QString(), QStringLiteral("vasya")),
+                 std::optional<QString>(QStringLiteral("vasya")));
+        then([] { QTest::keyClick(QApplication::activeModalWidget()->findChild<QLineEdit *>(), Qt::Key_Escape); });
+        QCOMPARE(platform.inputBox(QStringLiteral("Какой у вас будет логин?"), QString(), QStringLiteral("vasya")),
+                 std::nullopt);
+    }
+
+    // A line longer than the room breaks between words, a word longer than the room inside
+    // itself; nothing is lost but the blanks at a break.
+    void linesWrapInsideTheRoom_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("letters");   // the room, in widths of "0"
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("fits") << QStringLiteral("12 45") << 5 << QStringLiteral("12 45");
+        QTest::newRow("between words") << QStringLiteral("12 45 78") << 5 << QStringLiteral("12 45\n78");
+        QTest::newRow("inside a word") << QStringLiteral("1234567890") << 4 << QStringLiteral("1234\n5678\n90");
+        QTest::newRow("leading blanks kept") << QStringLiteral("  12 45") << 5 << QStringLiteral("  12\n45");
+        QTest::newRow("empty lines kept") << QStringLiteral("12\n\n45 78") << 5 << QStringLiteral("12\n\n45 78");
+    }
+    void linesWrapInsideTheRoom()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, letters);
+        QFETCH(QString, shown);
+        const QFontMetrics fm(ui::gameFont(12));
+        QCOMPARE(ui::GameBox::wrapped(text, fm, letters * fm.horizontalAdvance(QLatin1Char('0'))), shown);
+    }
+};
+
+QTEST_MAIN(TestBoxes)
+#include "test_ui_boxes.moc"
