@@ -381,6 +381,7 @@ const std::vector<Field> &fixedFields()
         // The discs on sale and owned: the shops' titles only.
         reversedList(r, 28, [](auto &s) -> auto & { return s.city.discsOnSale; }, isDisc);
         reversedList(r, 37, [](auto &s) -> auto & { return s.computer.ownedDiscs; }, isDisc);
+        // Booleans and first-visit marks hold no number: any word the game writes reads.
         for (int i = 0; i < 9; ++i)
             r.push_back(flag(46 + i, [i](auto &s) -> auto & { return s.computer.discTested[size_t(i)]; }));
         r.push_back(flag(55, [](auto &s) -> auto & { return s.shell.soundOff; }));
@@ -514,6 +515,7 @@ const std::vector<Field> &fixedFields()
         for (int i = 0; i < 5; ++i)
             r.push_back(flag(154 + i, [i](auto &s) -> auto & { return s.shell.sideJobFlags[size_t(i)]; }));
         r.push_back(visitMark(159, [](auto &s) -> auto & { return s.city.job.piracyNoteShown; }));
+        // The side job's button caption and offer, kept as text.
         r.push_back(text(160, [](auto &s) -> auto & { return s.city.job.halturaCaption; }));
         r.push_back(flag(161, [](auto &s) -> auto & { return s.city.job.halturaEnabled; }));
         r.push_back(text(162, [](auto &s) -> auto & { return s.city.job.hal; }));
@@ -537,10 +539,12 @@ const std::vector<Field> &fixedFields()
         r.push_back(number(175, [](auto &s) -> auto & { return s.online.intrusionCount; }, Intrusions));
         r.push_back(number(176, [](auto &s) -> auto & { return s.online.bannersBought; }, BannerPackages));
         r.push_back(number(177, [](auto &s) -> auto & { return s.online.siteVisitors; }, SiteVisitors));
+        // The online shop's pending order, a good's name kept as text.
         r.push_back(text(178, [](auto &s) -> auto & { return s.shell.orderItem; }));
         r.push_back(flag(179, [](auto &s) -> auto & { return s.shell.orderNextDay; }));
         r.push_back(number(180, [](auto &s) -> auto & { return s.online.siteProgress; }, SiteLayouts));
         r.push_back(number(181, [](auto &s) -> auto & { return s.shell.cardOverdrawn; }, OverdrawnCount));
+        // The console's story mark and programs, the proxies the player typed into it.
         r.push_back(text(182, [](auto &s) -> auto & { return s.online.consoleFlag; }));
         r.push_back(visitMark(183, [](auto &s) -> auto & { return s.online.consoleProgram[20]; }));
         r.push_back(visitMark(184, [](auto &s) -> auto & { return s.online.consoleProgram[25]; }));
@@ -557,6 +561,7 @@ const std::vector<Field> &fixedFields()
         r.push_back(text(205, [](auto &s) -> auto & { return s.online.bannerTag; }));
         for (int i = 0; i < 3; ++i)
             r.push_back(visitMark(206 + i, [i](auto &s) -> auto & { return s.online.firmwareBought[size_t(i)]; }));
+        // The own site's sections as its admin page names them.
         for (int i = 0; i < 3; ++i)
             r.push_back(text(209 + i, [i](auto &s) -> auto & { return s.online.siteSection[size_t(i)]; }));
         // Each section's profit, visitors and risk, made from the site's visitors.
@@ -566,6 +571,7 @@ const std::vector<Field> &fixedFields()
         for (int i = 0; i < 9; ++i)
             r.push_back(figure(212 + i, [i](auto &s) -> auto & { return s.online.siteFigures[size_t(i / 3)][size_t(i % 3)]; },
                                sectionFigures[i % 3].second, sectionFigures[i % 3].first));
+        // The job letter's three statements, as the player picked them.
         for (int i = 0; i < 3; ++i)
             r.push_back(text(221 + i, [i](auto &s) -> auto & { return s.online.jobQuiz[size_t(i)]; }));
         // The job board's job.
