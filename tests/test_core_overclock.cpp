@@ -196,6 +196,7 @@ private slots:
         b.press(&core::Computers::voltageDown, 50);
         QCOMPARE(b.pcs().voltageText(), QStringLiteral("1,33 V"));
         QCOMPARE(b.apply(), Works);
+        b.game.shell().settings.playerName = QStringLiteral("Вася");   // as a started game's
         core::GameState read = core::saves::freshState(b.game.state());
         QVERIFY(core::saves::readRecord(core::saves::recordFields(b.game), read));
         QCOMPARE(read.computer.cpuVoltage, 1.33);

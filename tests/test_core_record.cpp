@@ -1,6 +1,7 @@
 #include "core/city/interior.h"
 #include "core/city/shops.h"
 #include "core/computer/catalogue.h"
+#include "core/computer/computers.h"
 #include "core/names.h"
 #include "core/online/state.h"
 #include "core/savegames/record.h"
@@ -33,7 +34,7 @@ void play(core::GameState &st)
     pc.cpuFsbBase = 12;
     pc.cpuClock = 77;
     pc.cpuVoltage = 1.5;
-    pc.ramTiming = {2, 2, 5, 2};
+    pc.ramTiming = {2, 4, 6, 2};
     pc.notebook = core::catalogue()[core::FirstNotebook + 2].name;
     sh.shopCreditInstalment = 150;
     sh.shopCreditDays = 3;
@@ -198,8 +199,12 @@ const EdgeGame EdgeGames[] = {
          st.city.raceScore = 108;
          st.city.clothesLevel = 6;
          st.city.garage.condition = 200;
-         st.computer.pornFilesLeft = st.computer.gamesLeft = 255;
+         st.computer.pornFilesLeft = 4;
+         st.computer.gamesLeft = 13;
          st.computer.modemFirmware = 3;
+         st.computer.cpuFsb = st.computer.cpuFsbBase = 900;
+         st.computer.cpuClock = 3610;
+         st.computer.ramTiming = {4, 4, 10, 4};
          auto &on = st.online;
          on.siteProgress = 4;
          on.bannersBought = 5;
@@ -223,7 +228,11 @@ const EdgeGame EdgeGames[] = {
          f.discHalves = 2 * -Top32 - 2;
          st.shell.settings.autosaveMode = 5;
          st.city.garage.condition = 0;
+         st.city.garage.repairPrice = -2000;
          st.city.studies.bookProgress = 0;
+         st.computer.cpuFsb = st.computer.cpuFsbBase = 10;
+         st.computer.cpuClock = 50;
+         st.computer.ramTiming = {2, 3, 6, 2};
          st.online.siteFigures[1] = {QStringLiteral("Прибыль: -32765 руб/день"),
                                      QStringLiteral("Посещаемость: -6553 чел./день"), QStringLiteral("Риск: -1638%")};
      }},
@@ -275,12 +284,16 @@ const EdgeGame EdgeGames[] = {
     {"stock at the top", 2, 0,
      [](core::GameState &st) {
          auto &f = st.shell.figures;
-         f.blanks = f.other = f.oclock = Top32;
+         f.blanks = 1009;
+         f.other = Top32;
+         f.oclock = 99;
          st.city.job.recordedDiscs = Top32;
          f.discHalves = 2 * Top32;
-         f.intellectHalves = 2 * Top32;
-         f.metr = f.m2 = 32767;
-         st.city.garage.enginePrice = st.city.garage.repairPrice = Top32;
+         f.intellectHalves = 400;
+         f.metr = 300;
+         f.m2 = 184;
+         st.city.garage.enginePrice = 30000;
+         st.city.garage.repairPrice = 4000;
          st.shell.clock.year = 99;
      }},
 };
@@ -392,7 +405,8 @@ private slots:
         QTest::newRow("halves") << 108 << QStringLiteral("11.5") << QStringLiteral("11,5");
         QTest::newRow("voltage") << 19 << QStringLiteral("1.65") << QStringLiteral("1,65");
         QTest::newRow("voltage past hundredths in an int") << 19 << QStringLiteral("1e300") << QString();
-        QTest::newRow("bus at the 16-bit limit") << 16 << QStringLiteral("-32768") << QStringLiteral("-32768");
+        QTest::newRow("bus at the model table's lowest") << 16 << QStringLiteral("10") << QStringLiteral("10");
+        QTest::newRow("a base bus below nothing") << 17 << QStringLiteral("-1") << QString();
         QTest::newRow("bus past 16 bits") << 16 << QStringLiteral("32768") << QString();
         QTest::newRow("clock past 16 bits") << 18 << QStringLiteral("2147483647") << QString();
         QTest::newRow("autosave hours past 16 bits") << 127 << QStringLiteral("2147483647") << QString();
@@ -402,6 +416,25 @@ private slots:
         QTest::newRow("unknown job title") << 94 << QStringLiteral("Космонавт") << QString();
         QTest::newRow("another career's title") << 94 << QStringLiteral("Грузчик товаров") << QString();
         QTest::newRow("pirate") << 94 << QStringLiteral("Пират!!!") << QStringLiteral("Пират!!!");
+        // Texts the game takes from its tables, and the nick as the new-game box takes it.
+        QTest::newRow("nick at its length") << 76 << QStringLiteral("Вася Пупкин 1234") << QStringLiteral("Вася Пупкин 1234");
+        QTest::newRow("nick past its length") << 76 << QStringLiteral("Вася Пупкин 12345") << QString();
+        QTest::newRow("no nick") << 76 << QString() << QString();
+        QTest::newRow("nick with a tab") << 76 << QStringLiteral("Ва\tся") << QString();
+        QTest::newRow("the dormitory") << 83 << QStringLiteral("Общежитие") << QStringLiteral("Общежитие");
+        QTest::newRow("a house of the agent's") << 83 << QStringLiteral("Деревянный") << QStringLiteral("Деревянный");
+        QTest::newRow("no such house") << 83 << QStringLiteral("Дворец") << QString();
+        QTest::newRow("a kitchen of the ladder") << 85 << QStringLiteral("Ламинирован.") << QStringLiteral("Ламинирован.");
+        QTest::newRow("no such kitchen") << 85 << QStringLiteral("Мраморная") << QString();
+        QTest::newRow("a bathroom of the ladder") << 86 << QStringLiteral("Пока нет") << QStringLiteral("Пока нет");
+        QTest::newRow("no such bathroom") << 86 << QStringLiteral("Золотая") << QString();
+        QTest::newRow("no car") << 89 << QStringLiteral("Пока нет") << QStringLiteral("Пока нет");
+        QTest::newRow("a car of the shop's") << 89 << QStringLiteral("Land Cruiser") << QStringLiteral("Land Cruiser");
+        QTest::newRow("no such car") << 89 << QStringLiteral("Ferrari") << QString();
+        QTest::newRow("a disc on sale") << 28 << QStringLiteral("Лучшие порнофильмы") << QStringLiteral("Лучшие порнофильмы");
+        QTest::newRow("no such disc on sale") << 28 << QStringLiteral("Пиратский диск") << QString();
+        QTest::newRow("an owned disc") << 37 << QStringLiteral("OC'и для домашних ПК") << QStringLiteral("OC'и для домашних ПК");
+        QTest::newRow("no such owned disc") << 38 << QStringLiteral("Игры для Windows") << QString();
         QTest::newRow("list count past the end") << 279 << QStringLiteral("300") << QString();
         QTest::newRow("negative list count") << 279 << QStringLiteral("-1") << QString();
         QTest::newRow("entry after the lists") << 300 << QStringLiteral("x") << QString();
@@ -454,6 +487,32 @@ private slots:
         QCOMPARE(saves::recordFields(s.game), played);
     }
 
+    // A loaded bus base that is not the processor's own steps the bus and clock down past
+    // what a saved game holds: that setting does not boot, and the next save loads.
+    void tuningFromAForeignBaseSavesAFileThatLoads()
+    {
+        Saving s;
+        auto &pc = s.game.state().computer;
+        pc.parts[core::slot::Cpu] = QStringLiteral("Pentium III-500");
+        pc.notebook.clear();
+        pc.cpuFsb = 200;
+        pc.cpuFsbBase = 900;
+        pc.cpuClock = 50;
+        QVERIFY(s.saveAs(0, QStringLiteral("Игра")));
+        QVERIFY(s.loadFrom(0));
+        auto &c = s.game.computers();
+        c.selectTunable(int(c.tunableParts().indexOf(QStringLiteral("Pentium III-500"))));
+        c.openPanel();
+        c.busDown();
+        c.busDown();
+        s.fake.expectBoxes(1);
+        c.applyProcessor();
+        core::GameState read = saves::freshState(s.game.state());
+        QVERIFY(saves::readRecord(saves::recordFields(s.game), read));
+        QCOMPARE(s.game.state().computer.cpuClock, 50);
+        VERIFY_NO_SURPRISES(s.fake);
+    }
+
     // Each number a field holds is read at the edges of its range and refused one past them.
     void rangeEdges_data()
     {
@@ -471,8 +530,13 @@ private slots:
             const char *after = "";
         };
         const Row rows[] = {
-            {"bus", 16, -32768, 32767},
-            {"RAM timing", 20, 0, 255},
+            {"bus: the model table's lowest nominal to the highest that boots", 16, 10, 900},
+            {"bus base", 17, 10, 900},
+            {"clock: the 486's to the cheat's stepped up to 900 MHz", 18, 50, 3610},
+            {"CAS timing", 20, 2, 4},
+            {"active delay timing", 21, 3, 4},
+            {"DRAM timing", 22, 6, 10},
+            {"DRAM precharge timing", 23, 2, 4},
             {"credit instalment: a fifth of the dearest part", 26, 0, 10200},
             {"credit days", 27, 0, 5},
             {"difficulty", 71, 0, 3},
@@ -483,21 +547,23 @@ private slots:
             {"speed", 79, 1, 5},
             {"event cooldown", 80, 0, 240},
             {"demotion warning", 81, 0, 1},
-            {"blank discs", 82, 0, Top32},
+            {"blank discs: ten more while fewer than 1000", 82, 0, 1009},
             {"rooms", 84, 1, 10},
             {"rooms with a blank", 84, 1, 10, "", " "},
-            {"free area", 87, 0, 32767},
-            {"furniture area", 88, 0, 32767},
+            {"free area: 30 a room, ten rooms", 87, 0, 300},
+            {"furniture area: every item's", 88, 0, 184},
             {"satiety", 92, -100, 1000},
             {"mood", 93, -100, 1000},
             {"other files", 97, 0, Top32},
-            {"online hours", 102, 0, Top32},
+            {"online hours: the shop's 99", 102, 0, 99},
             {"icon place", 113, 90, 150},
-            {"porn files", 117, 0, 255},
+            {"porn files: four films", 117, 0, 4},
+            {"games: Tuxracer's and FreeCraft's", 122, 0, 13},
             {"clothes", 126, 0, 6},
             {"autosave hours", 127, 0, 1200},
             {"race score", 128, 0, 108},
-            {"engine price", 130, 0, Top32, "", " рублей"},
+            {"engine price: the fourth step's", 130, 0, 30000, "", " рублей"},
+            {"repair price: a lesser car at 200 points to a wreck", 131, -2000, 4000, "", " рублей"},
             {"English course day", 132, 0, 8},
             {"school day", 133, 0, 5},
             {"book's knowledge", 134, 0, 100},
@@ -557,8 +623,8 @@ private slots:
         QTest::newRow("free disk past its bottom") << 96 << QStringLiteral("-2147483648,5") << false;
         QTest::newRow("free disk at its top") << 96 << QStringLiteral("2147483647") << true;
         QTest::newRow("free disk past its top") << 96 << QStringLiteral("2147483647,5") << false;
-        QTest::newRow("authority at its top") << 108 << QStringLiteral("2147483647") << true;
-        QTest::newRow("authority past its top") << 108 << QStringLiteral("2147483647,5") << false;
+        QTest::newRow("authority at its top: the races and every item") << 108 << QStringLiteral("200") << true;
+        QTest::newRow("authority past its top") << 108 << QStringLiteral("200,5") << false;
         QTest::newRow("negative authority") << 108 << QStringLiteral("-0,5") << false;
         QTest::newRow("voltage at its bottom") << 19 << QStringLiteral("1,33") << true;
         QTest::newRow("voltage below") << 19 << QStringLiteral("1,32") << false;
@@ -611,7 +677,10 @@ private slots:
             {84, "99999999999999999999"}, {26, "32768"}, {153, "32768"}, {177, "32768"}, {132, "255"},
             {133, "255"}, {181, "255"}, {212, "Прибыль: 99999999999999999999 руб/день"},
             // A slot's part, which a removal would put into the unused list.
-            {2, "Процессор 9000"}, {15, ""}, {3, "Процессор (нет)"}};
+            {2, "Процессор 9000"}, {15, ""}, {3, "Процессор (нет)"},
+            // Figures and texts the game never writes there.
+            {16, "32767"}, {17, "-1"}, {18, "-5"}, {20, "1"}, {102, "2147483647"}, {82, "1010"},
+            {76, ""}, {83, "Дворец"}, {89, "Ferrari"}, {28, "Пиратский диск"}, {37, "Пиратский диск"}};
         for (const auto &[field, text] : figures)
             QTest::addRow("figure %d %s", field, text) << QString() << field << QString::fromUtf8(text);
     }
@@ -803,7 +872,7 @@ private slots:
         // The computer: the edit set, the rating, the notebook's modem and drive kept.
         QCOMPARE(pc.cpuClockEdit, 77);
         QCOMPARE(pc.cpuVoltageEdit, 1.5);
-        QCOMPARE(pc.ramTimingEdit, (std::array<int, 4>{2, 2, 5, 2}));
+        QCOMPARE(pc.ramTimingEdit, (std::array<int, 4>{2, 4, 6, 2}));
         QVERIFY(pc.power > 0);
         QVERIFY(st.shell.figures.mod != QStringLiteral("Модем (нет)"));
         // The taskbar: a saved icon at 150 gives the last layout.

@@ -146,7 +146,9 @@ private slots:
         st.shell.eventDone[3] = true;
         st.city.bank.debt = 5000;
         st.city.boughtItems[50] = true;
-        st.city.discsOnSale = QStringList{"A", "B", "C"};
+        const QString a = QStringLiteral("Игры для Unix"), b = QStringLiteral("ОС'и для Lan"),
+                      c = QStringLiteral("Лучшие порнофильмы");
+        st.city.discsOnSale = QStringList{a, b, c};
         st.computer.cpuVoltage = 1.5;
         const QStringList addresses{core::names::hostingAddress(), core::names::warezAddress()};
         st.online.addresses = addresses;
@@ -165,7 +167,7 @@ private slots:
         QCOMPARE(fields[19], QStringLiteral("1,5"));
         QCOMPARE(fields[59], QStringLiteral("Истина"));
         QCOMPARE(fields[275], QStringLiteral("True"));
-        QCOMPARE(fields.mid(28, 4), (QStringList{"C", "B", "A", QString()}));
+        QCOMPARE(fields.mid(28, 4), (QStringList{c, b, a, QString()}));
         QCOMPARE(fields.mid(276, 4), (QStringList{"0", "2", "1", "3"}));
         const QStringList entries = QStringList{QStringLiteral("Топор")} + addresses
                                     + QStringList{QStringLiteral("Знакомства"), QStringLiteral("Работа"),
@@ -193,7 +195,7 @@ private slots:
         QCOMPARE(st.shell.figures.jobRung, 3);
         QCOMPARE(st.online.addresses, addresses);
         // The discs come back in their own order.
-        QCOMPARE(st.city.discsOnSale, (QStringList{"A", "B", "C"}));
+        QCOMPARE(st.city.discsOnSale, (QStringList{a, b, c}));
         QVERIFY(!s.game.isVisible(core::WindowId::SaveOpen));
         QCOMPARE(saves::recordFields(s.game), fields);
         VERIFY_NO_SURPRISES(s.fake);

@@ -76,16 +76,40 @@ inline constexpr Range SiteVisitors{0, Integer.hi / 5};
 inline constexpr Range SectionVisitors{-SiteVisitors.hi, SiteVisitors.hi};
 inline constexpr Range SectionProfit{5 * SectionVisitors.lo, 5 * SectionVisitors.hi};
 inline constexpr Range SectionRisk{SectionVisitors.lo / 4, SectionVisitors.hi / 4};
-// Things counted up by purchases and installs: blank and recorded discs, online hours,
-// other files in MB, prices of the garage.
+// Things counted up without a bound, held at Long's top: the discs burnt from any number
+// of blanks, and the other files in MB that every install and download adds to.
 inline constexpr Range Stock{0, Long.hi};
-// Free disk space and authority, in halves.
+// Free disk space in halves. It is no sum of the disks' room: the hardware cheat writes
+// 10 GB whatever lies on them, and installs, downloads and replaced programs move it on
+// from any value; held at Long's ends.
 inline constexpr Range DiscHalves{2 * Long.lo, 2 * Long.hi};
-inline constexpr Range AuthorityHalves{0, 2 * Long.hi};
-// Square metres of the home: free and taken by furniture.
-inline constexpr Range Area{0, Integer.hi};
 // Where a taskbar program icon stands.
 inline constexpr Range IconLeft{90, 150};
+// The processor's bus and clock in MHz. The bus runs from the model table's lowest nominal
+// bus (the 486's 10) to the highest that boots (900); its base, the step's tenfold, is a
+// model's nominal bus, or the applied bus where the table knows no model. The clock runs
+// from the 486's 50 to the hardware cheat's 3560 stepped up to the 900 that boots in the
+// smallest steps a base gives (25: 2 and 5 MHz), 3610. The panel applies nothing outside.
+inline constexpr Range FrontBus{10, 900};
+inline constexpr Range CpuClock{50, 3610};
+// The memory timings the panel applies: each steps down to 1 and up to 4 (the third to 10),
+// and one below 2, 3, 6, 2 does not boot (the hardware cheat's settings).
+inline constexpr Range RamTimings[4] = {{2, 4}, {3, 4}, {6, 10}, {2, 4}};
+// Blank discs: the shop sells ten at a time while there are fewer than 1000.
+inline constexpr Range Blanks{0, 1009};
+// Online hours: the shop sells none that would make 100.
+inline constexpr Range OnlineHours{0, 99};
+// Free square metres: the dormitory's 30 and 30 more with each room built, up to ten rooms.
+inline constexpr Range FreeArea{0, 30 * 10};
+// Files and games left from the disc browser's installs, each installed once: the four
+// films, and Tuxracer's 5 and FreeCraft's 8 games.
+inline constexpr Range PornFiles{0, 4};
+inline constexpr Range GamesLeft{0, 13};
+// The garage's prices: the next engine costs 10000 and 5000 more a step, the fourth step
+// 30000; a repair is 20 a point below the car's full condition (100, the Lamborghini's 200),
+// so a lesser car loaded at the Lamborghini's 200 points gets -2000.
+inline constexpr Range EnginePrices{0, 30000};
+inline constexpr Range RepairPrices{20 * (100 - 200), 20 * 200};
 // The core voltage, in hundredths of a volt: the panel steps by 3 from 1,35 up to 3,00 and
 // down while above 1,35; from the hardware cheat's 2,50 the steps reach 1,33 and 3,01.
 inline constexpr Range Centivolts{133, 302};

@@ -192,7 +192,7 @@ void House::addRoom()
         return;
     }
     f.rooms = num(rooms + 1);
-    moveWithin(f.metr, RoomArea, ranges::Area);
+    moveWithin(f.metr, RoomArea, ranges::FreeArea);
     m_game.sound(Sound::Cash);
     f.money -= RoomPrice;
     m_game.notifyChanged();

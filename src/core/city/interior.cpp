@@ -98,6 +98,17 @@ const QList<CatalogueItem> &Interior::catalogue(InteriorShop shop)
 
 int Interior::count(InteriorShop shop) { return int(catalogue(shop).size()); }
 
+int Interior::totalArea()
+{
+    int area = 0;
+    for (const InteriorShop shop : {InteriorShop::Furniture, InteriorShop::Appliances})
+        for (const CatalogueItem &it : catalogue(shop))
+            area += it.area;
+    return area;
+}
+
+Range Interior::authorityHalves() { return {0, 2 * ranges::RaceScore.hi + totalArea()}; }
+
 const CatalogueItem *Interior::item(InteriorShop shop, int number)
 {
     const QList<CatalogueItem> &c = catalogue(shop);
@@ -318,10 +329,10 @@ void Interior::buy()
         return;
     }
     m_game.state().city.boughtItems[size_t(flagIndex(s, number))] = true;
-    moveWithin(f.m2, it.area, ranges::Area);
+    moveWithin(f.m2, it.area, Range{0, totalArea()});
     f.money -= it.price;
     f.metr -= it.area;
-    moveWithin(f.intellectHalves, it.area, ranges::AuthorityHalves);   // half the area
+    moveWithin(f.intellectHalves, it.area, authorityHalves());   // half the area
     m_game.sound(Sound::Cash);
     if (forwardEnabled())
         forward();

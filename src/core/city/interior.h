@@ -2,6 +2,8 @@
 // The interior shop: the furniture and appliance catalogues, the bought flags, and the
 // shop that pages through what is not yet bought. A purchase takes cash and free area,
 // adds to the used area and raises authority by half the item's area.
+#include "../ranges.h"
+
 #include <QList>
 #include <QString>
 
@@ -35,6 +37,11 @@ public:
     // --- Catalogues ---------------------------------------------------------------------------
     static const QList<CatalogueItem> &catalogue(InteriorShop shop);
     static int count(InteriorShop shop);
+    // The area of every item of both catalogues: the most the furniture ever takes.
+    static int totalArea();
+    // Authority in halves: the races add their score (up to its top), the shop half of each
+    // item's area.
+    static Range authorityHalves();
     // Row of an item, number 1-based; nullptr outside the catalogue.
     static const CatalogueItem *item(InteriorShop shop, int number);
     // Place of an item's flag in the bought table: furniture 1..19 at 0..18, appliances

@@ -1,5 +1,7 @@
 #include "race.h"
 
+#include "interior.h"
+
 #include "../game.h"
 #include "../shell/desktop.h"
 #include "../text.h"
@@ -307,7 +309,7 @@ void Race::win()
         city.raceScore = int(ranges::RaceScore.hi);
     // Everything is paid before the box opens, so what runs under it sees the new figures.
     f.money = satAdd(f.money, p.pay);
-    moveWithin(f.intellectHalves, 2 * qint64(city.raceScore - oldScore), ranges::AuthorityHalves);
+    moveWithin(f.intellectHalves, 2 * qint64(city.raceScore - oldScore), Interior::authorityHalves());
     f.ok = f.ok >= 70 ? 100 : f.ok + 30;
     m_game.notifyChanged();
     m_game.platform().messageBox(p.text, mb::Information, p.title);

@@ -252,7 +252,7 @@ void Shops::buyBlanks()
     }
     f.money -= price;
     m_game.sound(Sound::Cash);
-    moveWithin(f.blanks, 10, ranges::Stock);
+    moveWithin(f.blanks, 10, ranges::Blanks);
     m_game.notifyChanged();
 }
 
@@ -274,7 +274,7 @@ void Shops::buyHours(int i)
     }
     m_game.sound(Sound::Cash);
     f.money -= price;
-    moveWithin(f.oclock, hours, ranges::Stock);
+    moveWithin(f.oclock, hours, ranges::OnlineHours);
     m_game.notifyChanged();
 }
 

@@ -3,6 +3,7 @@
 #include "computers.h"
 
 #include "../game.h"
+#include "../ranges.h"
 #include "../text.h"
 #include "catalogue.h"
 #include "firmware.h"
@@ -245,7 +246,9 @@ void Computers::applyProcessor()
     const int maxFsb = m ? m->maxFsb : 0;
     const int maxCv = m ? m->maxCv : 0;
     m_game.notifyChanged();
-    if (c.cpuFsbEdit > maxFsb) {
+    // Steps from a base that does not belong to the model (a loaded game) may leave the
+    // ranges of a saved game: such a setting does not boot either.
+    if (c.cpuFsbEdit > maxFsb || !ranges::FrontBus.holds(c.cpuFsbEdit) || !ranges::CpuClock.holds(c.cpuClockEdit)) {
         p.messageBox(NoBoot, mb::Critical, s("Неудача"));
         c.cpuFsbEdit = c.cpuFsb;
         c.cpuClockEdit = c.cpuClock;

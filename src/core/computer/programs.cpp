@@ -545,7 +545,7 @@ void Programs::completeJob(int job)
     auto file = [&](qint64 gb) {
         take(gb);
         moveWithin(f.other, gb * 1000, ranges::Stock);
-        moveWithin(pc.pornFilesLeft, 1, ranges::Byte);
+        moveWithin(pc.pornFilesLeft, 1, ranges::PornFiles);
     };
     switch (job) {
     case 1:
@@ -582,7 +582,7 @@ void Programs::completeJob(int job)
         take(20);
         moveWithin(f.other, 20000, ranges::Stock);
         pc.hasTuxracer = true;
-        moveWithin(pc.gamesLeft, 5, ranges::Byte);
+        moveWithin(pc.gamesLeft, 5, ranges::GamesLeft);
         break;
     case 13:
         take(1);
@@ -596,7 +596,7 @@ void Programs::completeJob(int job)
         take(35);
         moveWithin(f.other, 35000, ranges::Stock);
         pc.hasFreeCraft = true;
-        moveWithin(pc.gamesLeft, 8, ranges::Byte);
+        moveWithin(pc.gamesLeft, 8, ranges::GamesLeft);
         break;
     case 16:
         graphics(2, "Corel Draw", 2);

@@ -614,7 +614,7 @@ void Browser::clockTick()
         v.clockTimer = false;
         hidePages();
     }
-    moveWithin(f.oclock, -1, ranges::Stock);
+    moveWithin(f.oclock, -1, ranges::OnlineHours);
     sh.clock.hour += 1;
     g.notifyChanged();
     if (sh.clock.hour >= 24)

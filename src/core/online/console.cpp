@@ -592,7 +592,7 @@ void Console::clockTick()
         if (g.session().ended)
             return;
     }
-    moveWithin(sh.figures.oclock, -1, ranges::Stock);
+    moveWithin(sh.figures.oclock, -1, ranges::OnlineHours);
     sh.clock.hour += 1;
     g.notifyChanged();
     if (sh.clock.hour >= 24)

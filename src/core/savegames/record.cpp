@@ -2,6 +2,8 @@
 
 #include "../game.h"
 #include "../city/house.h"
+#include "../city/interior.h"
+#include "../city/shops.h"
 #include "../computer/catalogue.h"
 #include "../computer/rating.h"
 #include "../online/jobboard.h"
@@ -97,6 +99,17 @@ Field text(int i, Acc acc)
             [acc](GameState &s, const QString &v) {
                 acc(s) = v;
                 return true;
+            }};
+}
+
+// A text that is one the game writes there.
+template <class Acc>
+Field textOf(int i, Acc acc, std::function<bool(const QString &)> accepts)
+{
+    return {i, [acc](const Game &g) { return QString(acc(g.state())); },
+            [acc, accepts](GameState &s, const QString &v) {
+                acc(s) = v;
+                return accepts(v);
             }};
 }
 
@@ -232,7 +245,7 @@ Field twoDigit(int i, Acc acc, int lo, int hi)
 // A list of at most nine entries stored from its last entry backwards; it comes back in
 // its own order, empty fields skipped.
 template <class Acc>
-void reversedList(std::vector<Field> &rows, int first, Acc acc)
+void reversedList(std::vector<Field> &rows, int first, Acc acc, bool (*accepts)(const QString &))
 {
     for (int k = 0; k < 9; ++k)
         rows.push_back({first + k,
@@ -241,12 +254,13 @@ void reversedList(std::vector<Field> &rows, int first, Acc acc)
                             const qsizetype at = l.size() - 1 - k;
                             return at >= 0 ? l[at] : QString();
                         },
-                        [acc, k](GameState &s, const QString &v) {
+                        [acc, k, accepts](GameState &s, const QString &v) {
                             if (k == 0)
                                 acc(s).clear();
-                            if (!v.isEmpty())
-                                acc(s).prepend(v);
-                            return true;
+                            if (v.isEmpty())
+                                return true;
+                            acc(s).prepend(v);
+                            return accepts(v);
                         }});
 }
 
@@ -284,6 +298,33 @@ bool isGood(const QString &name)
     return false;
 }
 
+// A software disc of the shops' catalogue, on sale or owned.
+bool isDisc(const QString &title) { return Shops::disc(title) != nullptr; }
+
+// The nick as the new-game box takes it: not empty, what the box shows whole, and nothing
+// the record cannot hold.
+bool isNick(const QString &nick) { return !nick.isEmpty() && nick.size() <= NameLength && savableText(nick); }
+
+bool isHouse(const QString &name)
+{
+    if (name == Figures().house)
+        return true;
+    for (const HouseType &t : House::types())
+        if (name == t.name)
+            return true;
+    return false;
+}
+
+bool isCar(const QString &name)
+{
+    if (name == Figures().car)
+        return true;
+    for (const CarModel &c : Shops::cars())
+        if (name == c.name)
+            return true;
+    return false;
+}
+
 // The browser lists only the addresses of its pages.
 bool isAddress(const QString &text) { return Browser::pageOf(text) != Page::None; }
 
@@ -298,6 +339,9 @@ const std::vector<Field> &fixedFields()
 {
     static const std::vector<Field> rows = [] {
         std::vector<Field> r;
+        // Every row names the rule that keeps its figure in range. Money is 64-bit and
+        // saturates at the ends (the debt grows 30 % a month without a ceiling), so the
+        // deposit, the debt, the cash and the card take the whole range.
         r.push_back(number(0, [](auto &s) -> auto & { return s.city.bank.deposit; }, Whole));
         r.push_back(number(1, [](auto &s) -> auto & { return s.city.bank.debt; }, Whole));
         // A slot holds its empty caption or a part, which a removal puts into the unused list.
@@ -307,12 +351,15 @@ const std::vector<Field> &fixedFields()
                              s.computer.parts[size_t(i)] = v;
                              return v == emptySlot(i) || isPart(v);
                          }});
-        r.push_back(number(16, [](auto &s) -> auto & { return s.computer.cpuFsb; }, Integer));
-        r.push_back(number(17, [](auto &s) -> auto & { return s.computer.cpuFsbBase; }, Integer));
-        r.push_back(number(18, [](auto &s) -> auto & { return s.computer.cpuClock; }, Integer));
+        // The processor panel and the model table (and the hardware cheat) set bus, base
+        // and clock; the voltage steps by 0,03 V; the memory panel applies the timings.
+        r.push_back(number(16, [](auto &s) -> auto & { return s.computer.cpuFsb; }, FrontBus));
+        r.push_back(number(17, [](auto &s) -> auto & { return s.computer.cpuFsbBase; }, FrontBus));
+        r.push_back(number(18, [](auto &s) -> auto & { return s.computer.cpuClock; }, CpuClock));
         r.push_back(decimal(19, [](auto &s) -> auto & { return s.computer.cpuVoltage; }, Centivolts));
         for (int i = 0; i < 4; ++i)
-            r.push_back(number(20 + i, [i](auto &s) -> auto & { return s.computer.ramTiming[size_t(i)]; }, Byte));
+            r.push_back(number(20 + i, [i](auto &s) -> auto & { return s.computer.ramTiming[size_t(i)]; },
+                               RamTimings[i]));
         // The notebook: its name is read before the flag that says whether it is fitted.
         r.push_back({25, [](const Game &g) { return g.state().computer.notebook; },
                      [](GameState &s, const QString &v) {
@@ -328,37 +375,51 @@ const std::vector<Field> &fixedFields()
                              s.computer.notebook.clear();
                          return !*fitted || !notebookPicture(s.computer.notebook).isEmpty();
                      }});
+        // The credit shop: an instalment is a fifth of a part's price, paid on five days.
         r.push_back(number(26, [](auto &s) -> auto & { return s.shell.shopCreditInstalment; }, Range{0, topPrice() / CreditInstalments}));
         r.push_back(number(27, [](auto &s) -> auto & { return s.shell.shopCreditDays; }, CreditDays));
-        reversedList(r, 28, [](auto &s) -> auto & { return s.city.discsOnSale; });
-        reversedList(r, 37, [](auto &s) -> auto & { return s.computer.ownedDiscs; });
+        // The discs on sale and owned: the shops' titles only.
+        reversedList(r, 28, [](auto &s) -> auto & { return s.city.discsOnSale; }, isDisc);
+        reversedList(r, 37, [](auto &s) -> auto & { return s.computer.ownedDiscs; }, isDisc);
+        // Booleans and first-visit marks hold no number: any word the game writes reads.
         for (int i = 0; i < 9; ++i)
             r.push_back(flag(46 + i, [i](auto &s) -> auto & { return s.computer.discTested[size_t(i)]; }));
         r.push_back(flag(55, [](auto &s) -> auto & { return s.shell.soundOff; }));
         for (int i = 0; i < 15; ++i)
             r.push_back(flag(56 + i, [i](auto &s) -> auto & { return s.shell.eventDone[size_t(i)]; }));
+        // The start window's choices: level, autosave entry of the level's list, slot (the
+        // clock alternates 1 and 2), sex, career, nick.
         r.push_back(number(71, [](auto &s) -> auto & { return s.shell.settings.difficulty; }, Difficulties));
         r.push_back(number(72, [](auto &s) -> auto & { return s.shell.settings.autosaveMode; }, AutosaveModes));
         r.push_back(number(73, [](auto &s) -> auto & { return s.shell.settings.autosaveSlot; }, AutosaveSlots));
         r.push_back(flag(74, [](auto &s) -> auto & { return s.shell.settings.playerSex; }));
         r.push_back(number(75, [](auto &s) -> auto & { return s.shell.settings.career; }, Range{0, CareerCount - 1}));
-        r.push_back(text(76, [](auto &s) -> auto & { return s.shell.settings.playerName; }));
+        r.push_back(textOf(76, [](auto &s) -> auto & { return s.shell.settings.playerName; }, isNick));
+        // The partner's shop and the day change move sex and the spouse's relationship
+        // within 0..100; "-" is no spouse.
         r.push_back(number(77, [](auto &s) -> auto & { return s.shell.figures.sex; }, Percent));
-        // "-" for none, else the relationship.
         r.push_back(figure(78, [](auto &s) -> auto & { return s.shell.figures.wife; }, Percent));
         r.push_back(number(79, [](auto &s) -> auto & { return s.shell.clock.speed; }, Speeds));
+        // An event sets the cooldown to 240 hours, the clock counts it down.
         r.push_back(number(80, [](auto &s) -> auto & { return s.shell.eventCooldown; }, EventHours));
         r.push_back(number(81, [](auto &s) -> auto & { return s.shell.demotionCounter; }, DemotionWarnings));
-        r.push_back(number(82, [](auto &s) -> auto & { return s.shell.figures.blanks; }, Stock));
-        r.push_back(text(83, [](auto &s) -> auto & { return s.shell.figures.house; }));
+        r.push_back(number(82, [](auto &s) -> auto & { return s.shell.figures.blanks; }, Blanks));
+        // The home: the dormitory or a house of the estate agent's, rooms up to ten, the
+        // kitchen's and the bathroom's ladders, the free area the rooms add and the
+        // furniture takes, the area of the furniture and appliances bought once each.
+        r.push_back(textOf(83, [](auto &s) -> auto & { return s.shell.figures.house; }, isHouse));
         r.push_back(figure(84, [](auto &s) -> auto & { return s.shell.figures.rooms; }, Range{1, House::MaxRooms}));
-        r.push_back(text(85, [](auto &s) -> auto & { return s.shell.figures.cooking; }));
-        r.push_back(text(86, [](auto &s) -> auto & { return s.shell.figures.wc; }));
-        r.push_back(number(87, [](auto &s) -> auto & { return s.shell.figures.metr; }, Area));
-        r.push_back(number(88, [](auto &s) -> auto & { return s.shell.figures.m2; }, Area));
-        r.push_back(text(89, [](auto &s) -> auto & { return s.shell.figures.car; }));
+        r.push_back(textOf(85, [](auto &s) -> auto & { return s.shell.figures.cooking; },
+                           [](const QString &v) { return House::kitchenGrades().contains(v); }));
+        r.push_back(textOf(86, [](auto &s) -> auto & { return s.shell.figures.wc; },
+                           [](const QString &v) { return House::bathGrades().contains(v); }));
+        r.push_back(number(87, [](auto &s) -> auto & { return s.shell.figures.metr; }, FreeArea));
+        r.push_back(number(88, [](auto &s) -> auto & { return s.shell.figures.m2; }, Range{0, Interior::totalArea()}));
+        // "Пока нет" or a car of the shop's.
+        r.push_back(textOf(89, [](auto &s) -> auto & { return s.shell.figures.car; }, isCar));
         r.push_back(number(90, [](auto &s) -> auto & { return s.shell.figures.money; }, Whole));
         r.push_back(number(91, [](auto &s) -> auto & { return s.shell.figures.webMoney; }, Whole));
+        // The day change takes from satiety and mood; the deposit buys them past 100.
         r.push_back(number(92, [](auto &s) -> auto & { return s.shell.figures.eat; }, Needs));
         r.push_back(number(93, [](auto &s) -> auto & { return s.shell.figures.ok; }, Needs));
         r.push_back({94, [](const Game &g) { return g.jobTitle(); },
@@ -371,6 +432,8 @@ const std::vector<Field> &fixedFields()
                          s.shell.figures.jobRung = rung;
                          return v.isEmpty() || rung >= 0;
                      }});
+        // The internet job's title; the installed system and programs (a load reads their
+        // codes from these captions and takes any text as none).
         r.push_back(text(95, [](auto &s) -> auto & { return s.shell.figures.job2; }));
         r.push_back(halves(96, [](auto &s) -> auto & { return s.shell.figures.discHalves; }, DiscHalves));
         r.push_back(number(97, [](auto &s) -> auto & { return s.shell.figures.other; }, Stock));
@@ -378,14 +441,17 @@ const std::vector<Field> &fixedFields()
         r.push_back(text(99, [](auto &s) -> auto & { return s.shell.figures.grafica; }));
         r.push_back(text(100, [](auto &s) -> auto & { return s.shell.figures.programs; }));
         r.push_back(text(101, [](auto &s) -> auto & { return s.shell.figures.inet; }));
-        r.push_back(number(102, [](auto &s) -> auto & { return s.shell.figures.oclock; }, Stock));
+        r.push_back(number(102, [](auto &s) -> auto & { return s.shell.figures.oclock; }, OnlineHours));
+        // The clock's captions: hour 1..24, the date's 30-day months, the two-digit year
+        // that the year's end steps on from 99 to 0.
         r.push_back(twoDigit(103, [](auto &s) -> auto & { return s.shell.clock.hour; }, 1, 24));
         r.push_back(twoDigit(104, [](auto &s) -> auto & { return s.shell.clock.minutes; }, 0, 59));
         r.push_back(twoDigit(105, [](auto &s) -> auto & { return s.shell.clock.year; }, int(Years.lo), int(Years.hi)));
         r.push_back(twoDigit(106, [](auto &s) -> auto & { return s.shell.clock.month; }, 1, 12));
         r.push_back(twoDigit(107, [](auto &s) -> auto & { return s.shell.clock.day; }, 1, 30));
-        r.push_back(halves(108, [](auto &s) -> auto & { return s.shell.figures.intellectHalves; }, AuthorityHalves));
-        // The taskbar icons ImgW, ImgRU, ImgVC, imgCM: shown, then where they stand.
+        r.push_back(halves(108, [](auto &s) -> auto & { return s.shell.figures.intellectHalves; }, Interior::authorityHalves()));
+        // The taskbar icons ImgW, ImgRU, ImgVC, imgCM: shown, then where they stand (the
+        // installs put each on one of the places 90..150).
         const int quick[4] = {3, 1, 2, 0};
         for (int i = 0; i < 4; ++i) {
             const size_t q = size_t(quick[i]);
@@ -399,13 +465,16 @@ const std::vector<Field> &fixedFields()
                              return true;
                          }});
         }
-        r.push_back(number(117, [](auto &s) -> auto & { return s.computer.pornFilesLeft; }, Byte));
+        // Films and games the installs leave, used up by the shops' fun and the partner.
+        r.push_back(number(117, [](auto &s) -> auto & { return s.computer.pornFilesLeft; }, PornFiles));
         for (int i = 0; i < 4; ++i)
             r.push_back(flag(118 + i, [i](auto &s) -> auto & { return s.computer.hasPornFile[size_t(i)]; }));
-        r.push_back(number(122, [](auto &s) -> auto & { return s.computer.gamesLeft; }, Byte));
+        r.push_back(number(122, [](auto &s) -> auto & { return s.computer.gamesLeft; }, GamesLeft));
         r.push_back(flag(123, [](auto &s) -> auto & { return s.computer.hasTuxracer; }));
         r.push_back(flag(124, [](auto &s) -> auto & { return s.computer.hasFreeCraft; }));
         r.push_back(flag(125, [](auto &s) -> auto & { return s.computer.hasRetinaLog; }));
+        // The clothes shop's six rungs; the autosave count up to the longest period; the
+        // race's score that stops at 108; the garage's engine ladder and prices.
         r.push_back(number(126, [](auto &s) -> auto & { return s.city.clothesLevel; }, ClothesRungs));
         r.push_back(number(127, [](auto &s) -> auto & { return s.shell.autosaveTicks; }, AutosaveHours));
         r.push_back(number(128, [](auto &s) -> auto & { return s.city.raceScore; }, RaceScore));
@@ -414,16 +483,20 @@ const std::vector<Field> &fixedFields()
                                       QStringLiteral("Спортивный"), QStringLiteral("Турбо"),
                                       QStringLiteral("Проф."), QStringLiteral("Круче нет")},
                           Garage::NoEngine));
-        r.push_back(roubles(130, [](auto &s) -> auto & { return s.city.garage.enginePrice; }, Stock));
-        r.push_back(roubles(131, [](auto &s) -> auto & { return s.city.garage.repairPrice; }, Stock));
+        r.push_back(roubles(130, [](auto &s) -> auto & { return s.city.garage.enginePrice; }, EnginePrices));
+        r.push_back(roubles(131, [](auto &s) -> auto & { return s.city.garage.repairPrice; }, RepairPrices));
+        // The courses' day counts, the book's target and progress, PC knowledge (the
+        // education cheat sets 100), the hacker group's hint.
         r.push_back(number(132, [](auto &s) -> auto & { return s.shell.attendEnglish; }, EnglishDays));
         r.push_back(number(133, [](auto &s) -> auto & { return s.shell.attendSchool; }, SchoolDays));
         r.push_back(number(134, [](auto &s) -> auto & { return s.shell.bookKnowledgeTarget; }, Percent));
         r.push_back(number(135, [](auto &s) -> auto & { return s.shell.figures.status; }, Percent));
+        // Education and English: the school's, the course's and the cheat's captions.
         r.push_back(text(136, [](auto &s) -> auto & { return s.shell.figures.teech; }));
         r.push_back(text(137, [](auto &s) -> auto & { return s.shell.figures.english; }));
         r.push_back(number(138, [](auto &s) -> auto & { return s.city.studies.bookProgress; }, Percent));
         r.push_back(number(139, [](auto &s) -> auto & { return s.shell.hackerHintState; }, HintStates));
+        // The messenger's and the story's texts: typed by the player or marks of the story.
         r.push_back(text(140, [](auto &s) -> auto & { return s.online.icqUin; }));
         r.push_back(text(141, [](auto &s) -> auto & { return s.online.icqEmail; }));
         r.push_back(text(142, [](auto &s) -> auto & { return s.online.stolenUin; }));
@@ -436,18 +509,22 @@ const std::vector<Field> &fixedFields()
         r.push_back(text(149, [](auto &s) -> auto & { return s.online.icqTag; }));
         r.push_back(text(150, [](auto &s) -> auto & { return s.online.icqFind; }));
         r.push_back(visitMark(151, [](auto &s) -> auto & { return s.city.visitedComputers; }));
+        // The salaries: a rung of the career ladders, a job of the job board.
         r.push_back(number(152, [](auto &s) -> auto & { return s.shell.jobSalary; }, Range{0, topRungSalary()}));
         r.push_back(number(153, [](auto &s) -> auto & { return s.online.netJobSalary; }, Range{0, JobBoard::topSalary()}));
         for (int i = 0; i < 5; ++i)
             r.push_back(flag(154 + i, [i](auto &s) -> auto & { return s.shell.sideJobFlags[size_t(i)]; }));
         r.push_back(visitMark(159, [](auto &s) -> auto & { return s.city.job.piracyNoteShown; }));
+        // The side job's button caption and offer, kept as text.
         r.push_back(text(160, [](auto &s) -> auto & { return s.city.job.halturaCaption; }));
         r.push_back(flag(161, [](auto &s) -> auto & { return s.city.job.halturaEnabled; }));
         r.push_back(text(162, [](auto &s) -> auto & { return s.city.job.hal; }));
+        // The discs burnt from the blanks, any number of times.
         r.push_back(number(163, [](auto &s) -> auto & { return s.city.job.recordedDiscs; }, Stock));
         r.push_back(oneOf(164, [](auto &s) -> auto & { return s.city.job.piracy; },
                           QStringList{QStringLiteral("Впаривать!!!"), QStringLiteral("Закончить")}));
         r.push_back(visitMark(165, [](auto &s) -> auto & { return s.city.visitedJob; }));
+        // Addresses, logins, passwords and letters: typed by the player or made by the story.
         for (int i = 0; i < 3; ++i)
             r.push_back(text(166 + i, [i](auto &s) -> auto & { return s.online.proxyAddress[size_t(i)]; }));
         r.push_back(text(169, [](auto &s) -> auto & { return s.online.victimLogin; }));
@@ -455,14 +532,19 @@ const std::vector<Field> &fixedFields()
         r.push_back(text(171, [](auto &s) -> auto & { return s.online.mailLogin; }));
         r.push_back(text(172, [](auto &s) -> auto & { return s.online.mailLetter; }));
         r.push_back(text(173, [](auto &s) -> auto & { return s.online.victimLetter; }));
+        // The modem's three firmware files, the three intrusions that end the hacking, the
+        // banner shop's five packages, the site's visitors (five times as much is its
+        // Integer profit), its layouts, the card's days overdrawn before it turns to debt.
         r.push_back(number(174, [](auto &s) -> auto & { return s.computer.modemFirmware; }, FirmwareVersions));
         r.push_back(number(175, [](auto &s) -> auto & { return s.online.intrusionCount; }, Intrusions));
         r.push_back(number(176, [](auto &s) -> auto & { return s.online.bannersBought; }, BannerPackages));
         r.push_back(number(177, [](auto &s) -> auto & { return s.online.siteVisitors; }, SiteVisitors));
+        // The online shop's pending order, a good's name kept as text.
         r.push_back(text(178, [](auto &s) -> auto & { return s.shell.orderItem; }));
         r.push_back(flag(179, [](auto &s) -> auto & { return s.shell.orderNextDay; }));
         r.push_back(number(180, [](auto &s) -> auto & { return s.online.siteProgress; }, SiteLayouts));
         r.push_back(number(181, [](auto &s) -> auto & { return s.shell.cardOverdrawn; }, OverdrawnCount));
+        // The console's story mark and programs, the proxies the player typed into it.
         r.push_back(text(182, [](auto &s) -> auto & { return s.online.consoleFlag; }));
         r.push_back(visitMark(183, [](auto &s) -> auto & { return s.online.consoleProgram[20]; }));
         r.push_back(visitMark(184, [](auto &s) -> auto & { return s.online.consoleProgram[25]; }));
@@ -479,17 +561,20 @@ const std::vector<Field> &fixedFields()
         r.push_back(text(205, [](auto &s) -> auto & { return s.online.bannerTag; }));
         for (int i = 0; i < 3; ++i)
             r.push_back(visitMark(206 + i, [i](auto &s) -> auto & { return s.online.firmwareBought[size_t(i)]; }));
+        // The own site's sections as its admin page names them.
         for (int i = 0; i < 3; ++i)
             r.push_back(text(209 + i, [i](auto &s) -> auto & { return s.online.siteSection[size_t(i)]; }));
-        // Each section's profit, visitors and risk.
+        // Each section's profit, visitors and risk, made from the site's visitors.
         const std::pair<QString, Range> sectionFigures[3] = {{QStringLiteral("Прибыль: "), SectionProfit},
                                                              {QStringLiteral("Посещаемость: "), SectionVisitors},
                                                              {QStringLiteral("Риск: "), SectionRisk}};
         for (int i = 0; i < 9; ++i)
             r.push_back(figure(212 + i, [i](auto &s) -> auto & { return s.online.siteFigures[size_t(i / 3)][size_t(i % 3)]; },
                                sectionFigures[i % 3].second, sectionFigures[i % 3].first));
+        // The job letter's three statements, as the player picked them.
         for (int i = 0; i < 3; ++i)
             r.push_back(text(221 + i, [i](auto &s) -> auto & { return s.online.jobQuiz[size_t(i)]; }));
+        // The job board's job.
         r.push_back(figure(224, [](auto &s) -> auto & { return s.online.jobsTag; }, Range{0, JobBoard::JobCount}));
         for (int i = 0; i < 51; ++i)
             r.push_back({225 + i,
@@ -505,6 +590,7 @@ const std::vector<Field> &fixedFields()
                          }});
         r.push_back(visitMark(280, [](auto &s) -> auto & { return s.city.visitedThings; }));
         r.push_back(visitMark(281, [](auto &s) -> auto & { return s.computer.programsTag; }));
+        // The English course's eight stages; the car's condition up to the Lamborghini's 200.
         r.push_back(number(282, [](auto &s) -> auto & { return s.shell.figures.eng; }, EnglishCourse));
         for (int i = 0; i < 2; ++i)
             r.push_back(flag(283 + i, [i](auto &s) -> auto & { return s.online.shopRestock[size_t(i)]; }));
