@@ -2,6 +2,17 @@
 // game is played on: each line shows whole inside the box, the box on the screen, and the
 // icons are the game's own pictures, drawn at the screen's pixel ratio.
 #include "core/city/interior.h"
+#include "core/city/race.h"
+#include "core/city/work.h"
+#include "core/computer/programs.h"
+#include "core/gamestate.h"
+#include "core/online/netshop.h"
+#include "core/online/site.h"
+#include "core/online/story.h"
+#include "core/ranges.h"
+#include "core/session.h"
+#include "core/shell/days.h"
+#include "core/shell/tutorial.h"
 #include "core/game.h"
 #include "core/names.h"
 #include "core/online/jobboard.h"
@@ -17,6 +28,10 @@
 #include "uitest.h"
 
 #include <QDialog>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QSet>
 #include <QRegularExpression>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -25,6 +40,8 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionFrame>
 
+#include <algorithm>
+#include <functional>
 #include <limits>
 
 using namespace core;
@@ -34,7 +51,7 @@ namespace {
 const QString Crlf = QStringLiteral("\r\n");
 QString s(const char *text) { return QString::fromUtf8(text); }
 const QString ReminderTitle = QStringLiteral("Напоминание пароля");
-const QString Thoughts = QStringLiteral("Мысли");
+const QString Thoughts = QStringLiteral("Размышления");
 
 struct BoxRow {
     BoxRow(const char *at, const QString &t, int st, const QString &ti) : where(at), text(t), style(st), title(ti) {}
@@ -58,27 +75,42 @@ const QString Least = QString::number(std::numeric_limits<qint64>::min());
 const QString IntMost = QString::number(std::numeric_limits<int>::max());
 const QString Ip = QStringLiteral("255.255.255.255");
 
-// Boxes whose texts are made from figures, names and tables, at their longest.
+// The longest of some texts.
+QString longest(const QStringList &texts)
+{
+    QString most;
+    for (const QString &t : texts)
+        if (t.size() > most.size())
+            most = t;
+    return most;
+}
+
+// Boxes whose texts are made from figures, names and tables, at their longest. Where the
+// rules keep a text in a table, the rows are made from that table.
 QList<BoxRow> composedBoxes()
 {
     QList<BoxRow> rows;
     for (int level = 0; level < 4; ++level) {
-        rows.append({"game.cpp intro", Game::introText(level), mb::Information, QStringLiteral("Начало игры")});
-        rows.append({"startmenu.cpp about", StartMenu::aboutText(level), mb::Information, QStringLiteral("Шпындрик 2005")});
+        rows.append({"game.cpp Game::newGame intro", Game::introText(level), mb::Information, QStringLiteral("Начало игры")});
+        rows.append({"shell/startmenu.cpp StartMenu::choose about", StartMenu::aboutText(level), mb::Information, QStringLiteral("Шпындрик 2005")});
     }
-    rows.append({"menu.cpp job window",
+    rows.append({"game.cpp Game::newGame hint", Game::trainingHint(), mb::Critical, QStringLiteral("Сообщение")});
+    rows.append({"shell/menu.cpp MainMenu::open job window",
                  QStringLiteral("Вас автоматически повысят по работе, когда вы будете удовлетворять требованиям и у вас будет хорошее настроение (не менее 60%), сытость (не менее 60%) и секс (не менее 30%). Пиратская деятельность будет доступна вам после свадьбы (т.е на лёгком уровне сложности не доступна), когда вы скачаете из инета программу Super CD Writer. За неё с вас могут взять штраф (если вы не мент), но зато в ваш ежемесячный налог не будет входить налог на зарплату, т.к вы не будете иметь официальной работы. Т.е налоги будете платить только за количество комнат в доме."),
                  mb::Information, QStringLiteral("Заработать денег")});
-    rows.append({"menu.cpp computer window",
+    rows.append({"shell/menu.cpp MainMenu::open computer window",
                  QStringLiteral("Спокойно выбирайте и собирайте себе компьютер: время в этом окне не идёт"),
                  mb::Information, QStringLiteral("Время не идёт")});
+    rows.append({"shell/menu.cpp MainMenu::open interior window",
+                 QStringLiteral("В этом окне вы можете покупать мебель и бытовую технику для дома.\r\n\r\nКрутизна, заставленность вашей хаты влияет на ваш авторитет (помимо побед в уличных гонках), который необходим для повышения по работе. Если места под новую мебель и бытовую технику не хватает, придётся расширять дом, пристраивая к нему новые комнаты, либо вообще сменить жилище. Это делается в окне недвижимости."),
+                 mb::Information, QStringLiteral("Информация")});
     for (const char *order : {"0", "1", "2", "3"}) {
-        rows.append({"trial.cpp won",
+        rows.append({"online/trial.cpp Trial::won",
                      QStringLiteral("Хороший следователь, отсутствие улик, заранее скоплённая большая сумма "
                                     "помогли вам отмазаться. Вы победили!\r\n")
                          + Trial::news(QString::fromLatin1(order), true),
                      mb::Information, QStringLiteral("Финал. ") + Nick + QStringLiteral(", вы победили!")});
-        rows.append({"trial.cpp lost",
+        rows.append({"online/trial.cpp Trial::lost",
                      QStringLiteral("У вас было мало шансов, вам не удалось отмазаться и, несмотря на отсутствие улик, вас посадили "
                                     "на 347 лет и 7,5 месяцев...\r\n")
                          + Trial::news(QString::fromLatin1(order), false),
@@ -88,64 +120,298 @@ QList<BoxRow> composedBoxes()
                                         "Проверьте, чтобы все эти условия выполнялись.");
     const QString start = QStringLiteral("Прежде, чем ломать Пентагон, у вас не должно быть долга в банке, должна быть "
                                          "сумма в %1 рублей, чтобы была возможность дать взятку");
-    rows.append({"orders.cpp refusal 1", start.arg(QStringLiteral("1 000 000")) + QStringLiteral(". Проверьте, чтобы эти условия выполнялись."),
-                 mb::Critical, QStringLiteral("Надо, ") + Nick + QStringLiteral(" надо!")});
-    rows.append({"orders.cpp refusal 3", start.arg(QStringLiteral("3 000 000")) + wife, mb::Critical,
-                 QStringLiteral("Надо, ") + Nick + QStringLiteral(" надо!")});
-    for (const char *at : {"orders.cpp", "console.cpp", "browser.cpp"})
-        rows.append({at, QStringLiteral("Ваш файрвол засёк несанкционированное подключение к вашему компьютеру с адреса ") + Ip
-                             + QStringLiteral("\r\n\r\nБлокировать соединение?"),
+    const QString needed = QStringLiteral("Надо, ") + Nick + QStringLiteral(" надо!");
+    rows.append({"online/orders.cpp Console::ordersStage refusal 1",
+                 start.arg(QStringLiteral("1 000 000")) + QStringLiteral(". Проверьте, чтобы эти условия выполнялись."),
+                 mb::Critical, needed});
+    for (const char *sum : {"2 000 000", "3 000 000"})
+        rows.append({"online/orders.cpp Console::ordersStage refusal", start.arg(QString::fromLatin1(sum)) + wife, mb::Critical, needed});
+    // The firewall's questions: a break-in on the line, and the console turned on the own machine.
+    rows.append({"online/browser.cpp Browser::clockTick firewall",
+                 QStringLiteral("Ваш файрвол засёк несанкционированное подключение к вашему компьютеру с адреса ") + Ip
+                     + QStringLiteral("\r\n\r\nБлокировать соединение?"),
+                 mb::YesNo | mb::Question, QStringLiteral("Отчёт InternetSecurity")});
+    for (const char *at : {"online/orders.cpp Console::ordersStage firewall", "online/console.cpp Console::stageTick firewall"})
+        rows.append({at, QStringLiteral("Ваш файрвол засёк подключение к вашему компьютеру с адреса ") + Ip
+                             + QStringLiteral(".\n\nБлокировать соединение?"),
                      mb::YesNo | mb::Question, QStringLiteral("Отчёт InternetSecurity")});
-    rows.append({"console.cpp knowledge", QStringLiteral("Для пользования этой программой вы должны иметь, как минимум %1% опыта").arg(100),
+    rows.append({"online/console.cpp Console::startProgram knowledge",
+                 QStringLiteral("Для пользования этой программой вы должны иметь, как минимум %1% опыта").arg(100),
                  mb::Exclamation, QStringLiteral("Не умею!")});
-    rows.append({"console.cpp fine",
+    rows.append({"online/console.cpp Console::detected fine",
                  QStringLiteral("Взлом не удался, но вам повезло - вы договорились, что они не заведут уголовное "
                                 "дело, если вы выплатите им через банк %1 рублей! \rОплатите его банку").arg(Most),
                  mb::Exclamation, QStringLiteral("Вас засекли!")});
-    rows.append({"mail.cpp login", QStringLiteral("Ваш логин: ") + Login + QStringLiteral("\rВаш пароль: ") + names::playerPassword()
+    rows.append({"online/mail.cpp Mail::create login", QStringLiteral("Ваш логин: ") + Login + QStringLiteral("\rВаш пароль: ") + names::playerPassword()
                                        + QStringLiteral(", ЗАПОМНИТЕ!"),
                  mb::Information, QStringLiteral("Поздравляем!")});
-    rows.append({"site.cpp banner",
+    const qint64 gain = Site::bannerGain(0.99);
+    rows.append({"online/site.cpp Site::buyBanner",
                  QStringLiteral("Благодаря тому, что крупный сервер показал вашу бесячую рекламу 10000 раз:\r\n\r\n"
                                 "Посещаемость повысилась на ")
-                     + Most + QStringLiteral(" человек в день\r\nСоответсвенно и риск повысился на ") + Most,
-                 mb::Information, QStringLiteral("Реклама")});
-    rows.append({"study.cpp book", QStringLiteral("Нахрена мне эта книга? Всё равно ничего там не пойму!") + Crlf + Crlf
+                     + QString::number(gain) + QStringLiteral(" человек в день\r\nСоответсвенно и риск повысился на ")
+                     + QString::number(gain / 4) + QStringLiteral("%\r\nА прибыль возросла на ") + QString::number(5 * gain)
+                     + QStringLiteral(" рублей в день"),
+                 mb::Information, QStringLiteral("Эффективность баннера")});
+    rows.append({"city/study.cpp Study::buyBook", QStringLiteral("Нахрена мне эта книга? Всё равно ничего там не пойму!") + Crlf + Crlf
                                        + QStringLiteral("Вам нужно как минимум ") + QStringLiteral("100")
                                        + QStringLiteral("% знания ПК для освоения этой книги!"),
-                 mb::Exclamation, QStringLiteral("Слишком сложно")});
-    rows.append({"overclock.cpp no boot", s("Комп не грузится...\r\n\r\nПришлось вернуть всё, как было"), mb::Critical, s("Неудача")});
-    rows.append({"desktop.cpp missing picture",
-                 QStringLiteral("Внимание! Картинка из папки Styles переименована или удалена\n\n"
-                                "Переустановите игру, если это сделали не вы :)"),
-                 mb::Critical, QStringLiteral("ОШИБКА!")});
-    rows.append({"news clock.cpp", QStringLiteral("Вам выплатили %1 рублей за опасную работу").arg(Most), mb::Information,
+                 mb::Exclamation, QStringLiteral("А нахрена?")});
+    const QString noBoot = s("Комп не грузится...\r\n\r\nПришлось вернуть всё, как было");
+    rows.append({"computer/overclock.cpp Computers::applyProcessor no boot", noBoot, mb::Critical, s("Неудача")});
+    rows.append({"computer/overclock.cpp Computers::applyMemory no boot", noBoot, mb::Critical, s("Не пашет")});
+    for (const char *tail : {"", " :)"})
+        rows.append({"shell/desktop.cpp Desktop::styleFileChecked missing picture",
+                     QStringLiteral("Внимание! Картинка из папки Styles переименована или удалена\n\n"
+                                    "Переустановите игру, если это сделали не вы") + s(tail),
+                     mb::Critical, QStringLiteral("ОШИБКА!")});
+    rows.append({"savegames/saves.cpp SaveGames::action empty slot", QStringLiteral("В этом слоту у вас нет сохранения!"), mb::Critical, QStringLiteral("Пусто")});
+
+    // The bank's refusals.
+    rows.append({"city/bank.cpp Banking::deposit", QStringLiteral("Вы можете вкладывать деньги только до 10 числа любого месяца!"),
+                 mb::Critical, QStringLiteral("Вклад отменён")});
+    rows.append({"city/bank.cpp Banking::deposit", QStringLiteral("Вклад денег отменён, потому что у вас на счету максимум денег!"),
+                 mb::Exclamation, QStringLiteral("Операция отменена")});
+    rows.append({"city/bank.cpp Banking::borrow",
+                 QStringLiteral("Операция отменена, потому что стоимость вашего автомобиля и компьютера меньше суммы, которую вы хотите взять!"),
+                 mb::Exclamation, QStringLiteral("Операция отменена")});
+    rows.append({"city/bank.cpp Banking::ok", QStringLiteral("В долгу у вас меньше денег, чем вы отдаёте!"), mb::Exclamation,
+                 QStringLiteral("Нам чужих денег не надо!")});
+    // The interior shop's refusal of every item that needs a better kitchen or bathroom.
+    for (InteriorShop shop : {InteriorShop::Furniture, InteriorShop::Appliances})
+        for (const CatalogueItem &it : Interior::catalogue(shop))
+            if (it.need != CatalogueItem::None)
+                rows.append({"city/interior.cpp Interior::buy", it.refusal + QLatin1Char('\r') + Interior::advice(it.need, it.grade),
+                             mb::Exclamation, QStringLiteral("Не подходит!")});
+    // Every prize of a race won, with the largest bonus a car brings.
+    int bonus = 0;
+    for (int car = 0; car <= 10; ++car)
+        bonus = std::max(bonus, Race::bonus(car));
+    QStringList prizes;
+    for (int score = int(ranges::RaceScore.lo); score <= int(ranges::RaceScore.hi) + bonus; ++score) {
+        const Race::Prize p = Race::prize(score, bonus);
+        if (!prizes.contains(p.title + p.text)) {
+            prizes << p.title + p.text;
+            rows.append({"city/race.cpp Race::win", p.text, mb::Information, p.title});
+        }
+    }
+    for (const char *refusal : {"Сначала нужно слить с диска порнуху!", "У вас нет жены", "У вас нет мужа"})
+        rows.append({"city/shops.cpp Shops::sexNeed", s(refusal), mb::Exclamation, QStringLiteral("Никак")});
+    // Every side job, done and failed.
+    for (int i = 0; i < Work::SideJobCount; ++i) {
+        const SideJob &j = Work::sideJob(i);
+        rows.append({"city/work.cpp Work::settle", j.successText, mb::Information, j.successTitle});
+        rows.append({"city/work.cpp Work::settle", j.failureText, mb::Critical, j.failureTitle});
+    }
+    rows.append({"computer/computers.cpp Computers::chooseShop",
+                 s("Чтобы доехать до магазина Кампутерный Мир, вам нужна хорошая машина (как минимум ВАЗ 2111)!"),
+                 mb::Exclamation, s("Не доехать")});
+    rows.append({"computer/computers.cpp Computers::chooseShop",
+                 s("Чтобы доехать до магазина КампутерЦентрКуй, вам нужна машина (как минимум Запорожец)!"), mb::Exclamation,
+                 s("Не доехать")});
+    const QString creditWarning = s("В_Н_И_М_А_Н_И_Е! Если через 6 дней вы не оплатите кредит (то есть на вашей кредитной карте "
+                                    "останется минус), то вся минусовая сумма с кредитки будет переведена на долг в банке!");
+    rows.append({"computer/computers.cpp Computers::leave parts missing",
+                 s("  Вы не сможете продолжить, пока у вас не будут установлены: мать, проц, ОЗУ, видяха, "
+                   "монитор и винт!\n\n  Если вы уже продали одну из этих комплектующих, а денег на новые нет, "
+                   "вы можете перевести деньги с вашей кредитной карты в наличные, не выходя из этого окна.\r\n  ")
+                     + creditWarning + s("\r\n  Взять 2000 рублей в кредит?"),
+                 mb::OkCancel | mb::Question, s("Нельзя продолжить")});
+    rows.append({"computer/computers.cpp Computers::leave disk too small",
+                 s("Все программы не помещаются на новый винчестер! Вы не сможете продолжить, пока не поставите "
+                   "винчестер большего размера (или не купите новый ноутбук с большим объёмом винчестера)!\r\n\r\n"
+                   "Перевести деньги с кредитной карты в наличные на сумму в 1000 рублей для покупки "
+                   "винчестера?\r\n\r\n")
+                     + creditWarning,
+                 mb::OkCancel | mb::DefaultNo | mb::Critical, s("Все программы не помещаются!")});
+    rows.append({"computer/programs.cpp Programs::showConfigError",
+                 QStringLiteral("У вас слишком старое железо, неподходящая операционная\rсистема или не хватает места на жёстком диске!"),
+                 mb::Exclamation, QStringLiteral("Конфигурация не подходит!")});
+    // The drive's refusal of every disc, with no drive at all.
+    QStringList driveRefusals;
+    for (int disc = 0; disc < Programs::discs().size(); ++disc) {
+        const QString refusal = Programs::driveRefusal(disc, QStringLiteral("Привод (нет)"));
+        if (!refusal.isEmpty() && !driveRefusals.contains(refusal)) {
+            driveRefusals << refusal;
+            rows.append({"computer/programs.cpp Programs::insertDisc drive", refusal, mb::Critical, QStringLiteral("Не куда пихать!")});
+        }
+    }
+    for (const bool male : {true, false})
+        rows.append({"online/browser.cpp Browser::hidePages",
+                     (male ? QStringLiteral("Кажется одна тут мне подходит...") : QStringLiteral("Кажется один тут мне подходит..."))
+                         + QStringLiteral("\r\n\r\nНадо бы icq скачать с ") + names::warezAddress()
+                         + (male ? QStringLiteral(" и пообщаться с ней") : QStringLiteral(" и пообщаться с ним")),
+                     mb::Information, QStringLiteral("Кажется")});
+    // The job board: hired at once, hired by the quiz (two jobs restock the shop), the quiz's
+    // questions, and a mailbox too full for the letter.
+    for (int job = 1; job <= JobBoard::JobCount; ++job) {
+        const QString hired = JobBoard::hiredText(JobBoard::salary(job));
+        if (!JobBoard::hasQuiz(job)) {
+            rows.append({"online/jobboard.cpp JobBoard::apply hired", hired, mb::Information, QStringLiteral("Вас приняли!")});
+            continue;
+        }
+        rows.append({"online/jobboard.cpp JobBoard::hire", hired, mb::Information, QStringLiteral("Вас приняли!")});
+        if (job == 3 || job == 5)
+            rows.append({"online/jobboard.cpp JobBoard::hire restock",
+                         hired + QStringLiteral("\r\nВНИМАНИЕ! В ОНЛАЙН-МАГАЗИНЕ ") + names::shopAddress().toUpper()
+                             + QStringLiteral(" ПОПОЛНЕНИЕ ТОВАРОВ"),
+                         mb::Information, QStringLiteral("Вас приняли!")});
+        const char *headings[] = {"Первое утверждение:", "Второе утверждение:", "Третье утверждение:"};
+        for (int i = 0; i < 3; ++i)
+            rows.append({"online/mail.cpp Mail::reply quiz",
+                         s(headings[i]) + QStringLiteral("\r\n") + JobBoard::statement(job, i) + QStringLiteral("\r\n\r\nВы согласны?"),
+                         mb::YesNo | mb::Question, QStringLiteral("Составление ответа")});
+    }
+    rows.append({"online/jobboard.cpp JobBoard::apply mailbox full",
+                 QStringLiteral("Ваш e-mail переполнен, вы должны удалить имеющиеся в нём письма, а "
+                                "затем повторить последнюю операцию!"),
+                 mb::Exclamation, QStringLiteral("Duzi!")});
+    // A delivery of the goods with the longest name, and what the spouse and the player think of it.
+    QStringList goods;
+    for (int row = 0; row < NetShop::GoodsCount; ++row)
+        goods << NetShop::goodsName(row);
+    rows.append({"shell/offers.cpp Offers::dostavka gift",
+                 QStringLiteral("Вам доставили ваш заказ из онлайн-магазина - ") + longest(goods)
+                     + QStringLiteral("\r\n\r\nВы можете оставить это себе. Или всё-таки хотите подарить жене?"),
+                 mb::YesNo | mb::Question, QStringLiteral("Подарить?")});
+    const QString most = QStringLiteral("99%");   // a draw below 1 gives at most 99
+    for (const QString &news : {QStringLiteral("Да, классная вещь! Ваше настроение поднялось на ") + most,
+                                QStringLiteral("Жене очень понравился ваш подарок. Ваши отношения подняты на ") + most,
+                                QStringLiteral("Жене не понравился ваш подарок. Ваши отношения упали на ") + most,
+                                QStringLiteral("У вас упало настроение от такого говна на ") + most,
+                                QStringLiteral("Вам обоим понравилась эта вещь! Ваше настроение и отношение с женой повысилось на ") + most})
+        rows.append({"shell/offers.cpp Offers::dostavka news", news, mb::Information, QStringLiteral("Сообщение")});
+    // The news made from figures, at their range ends.
+    rows.append({"shell/clock.cpp GameClock::dangerPay", QStringLiteral("Вам выплатили %1 рублей за опасную работу").arg(1200), mb::Information,
                  QStringLiteral("Сообщение")});
-    rows.append({"news days.cpp bill", QStringLiteral("Вы не смогли оплатить счёт за месяц в размере ") + Least
-                                           + QStringLiteral(" рублей. Погасите задолженность в банке"),
+    rows.append({"shell/days.cpp Days::monthEnd unpaid",
+                 QStringLiteral("Вы не смогли оплатить счёт за месяц в размере ") + Least
+                     + QStringLiteral(" рублей. Погасите задолженность в банке"),
                  mb::Critical, QStringLiteral("Сообщение")});
-    rows.append({"news days.cpp fine", QStringLiteral("Менты заставили вас выплатить им ") + Most
+    rows.append({"shell/days.cpp Days::monthEnd paid",
+                 QStringLiteral("Вы оплатили счёт за месяц в размере ") + Least + QStringLiteral(" рублей"), mb::Information,
+                 QStringLiteral("Сообщение")});
+    rows.append({"shell/days.cpp Days::pirateSales", QStringLiteral("Менты заставили вас выплатить им ") + Most
                                            + QStringLiteral(" рублей через банк за торговлю пиратскими дисками!"),
                  mb::Critical, QStringLiteral("Сообщение")});
-    rows.append({"news offers.cpp", QStringLiteral("Вам обоим понравилась эта вещь! Ваше настроение и отношение "
-                                                   "с женой повысилось на ") + IntMost,
+    rows.append({"shell/days.cpp Days::school", QStringLiteral("Ваше образование теперь ") + longest(Days::educationLadder()),
                  mb::Information, QStringLiteral("Сообщение")});
-    rows.append({"news offers.cpp mail", QStringLiteral("Вы вдруг почему-то подумали, что неплохо бы было почту проверить!"),
+    rows.append({"shell/days.cpp Days::english", QStringLiteral("Вы перешли на %1 курс").arg(ranges::EnglishCourses),
                  mb::Information, QStringLiteral("Сообщение")});
-    rows.append({"saves.cpp empty slot", QStringLiteral("В этом слоту у вас нет сохранения!"), mb::Critical, QStringLiteral("Пусто")});
+    rows.append({"shell/desktop.cpp Desktop::burner done",
+                 QStringLiteral("Вы записали все диски за ") + QString::number(ranges::Stock.hi / 10) + QStringLiteral(" часов"),
+                 mb::Information, QStringLiteral("Сообщение")});
+    rows.append({"shell/offers.cpp Offers::bookReading",
+                 QStringLiteral("Вы дочитали книгу, ваш опыт теперь - ") + QString::number(ranges::Percent.hi), mb::Information,
+                 QStringLiteral("Сообщение")});
+    const QString checkMail = QStringLiteral("Вы вдруг почему-то подумали, что неплохо бы было почту проверить!");
+    for (const char *at : {"shell/offers.cpp Offers::anonymousLetter", "shell/offers.cpp Offers::bannerContract"})
+        rows.append({at, checkMail, mb::Information, QStringLiteral("Сообщение")});
     // The input boxes, each filled with the longest text the game takes there.
-    rows.append({"mail.cpp login box", QStringLiteral("Какой у вас будет логин?"), 0, QStringLiteral("Выбор логина"), true, Nick, Nick});
-    rows.append({"jobboard.cpp address box", JobBoard::addressPrompt(), 0, QStringLiteral("Почти работаете"), true, QString(),
+    rows.append({"online/mail.cpp Mail::create login box", QStringLiteral("Какой у вас будет логин?"), 0, QStringLiteral("Выбор логина"), true, Nick, Nick});
+    rows.append({"online/jobboard.cpp JobBoard::apply address box", JobBoard::addressPrompt(), 0, QStringLiteral("Почти работаете"), true, QString(),
                  Login + QLatin1Char('@') + names::mailDomain()});
     QString longestMail;
     for (const names::PrimaryMail &m : names::foreignPrimaryMails)
         if (QString::fromUtf8(m.mail).size() > longestMail.size())
             longestMail = QString::fromUtf8(m.mail);
-    for (const char *prompt : {"Введите primary e-mail, на который будет высылаться пароль, если вы его забудете:",
-                               "Введите primary e-mail, на который будет выслан пароль:"})
-        rows.append({"messenger.cpp mail box", QString::fromUtf8(prompt), 0, ReminderTitle, true, QString(), longestMail});
-    rows.append({"messenger.cpp number box", QStringLiteral("Введите уин, пароль на который вы хотите получить:"), 0, ReminderTitle,
+    rows.append({"online/messenger.cpp Messenger::registerUin mail box",
+                 s("Введите primary e-mail, на который будет высылаться пароль, если вы его забудете:"), 0, ReminderTitle, true,
+                 QString(), longestMail});
+    rows.append({"online/messenger.cpp Messenger::remind mail box", s("Введите primary e-mail, на который будет выслан пароль:"), 0,
+                 ReminderTitle, true, QString(), longestMail});
+    rows.append({"online/messenger.cpp Messenger::remind number box", QStringLiteral("Введите уин, пароль на который вы хотите получить:"), 0, ReminderTitle,
                  true, names::sixDigitUin(), QString::fromUtf8(names::foreignPrimaryMails[0].uin)});
+    return rows;
+}
+
+// Boxes the rules show from texts too long to copy, recorded as the rules themselves show
+// them: a new game is set as `prepare` says, `run` plays the step, and each box it opens is
+// a row tagged `where`.
+QList<BoxRow> recorded(const char *where, const std::function<void(Game &)> &prepare, const std::function<void(Game &)> &run)
+{
+    FakePlatform fake;
+    fake.blocked = true;   // the news goes to a box
+    Game game(fake);
+    game.state().shell.settings.playerName = Nick;
+    game.state().online.mailLogin = Login;
+    prepare(game);
+    run(game);
+    QList<BoxRow> rows;
+    for (const ShownBox &b : fake.boxes)
+        rows.append({where, b.text, b.style, b.title});
+    return rows;
+}
+
+QList<BoxRow> recordedBoxes()
+{
+    QList<BoxRow> rows;
+    auto story = [](Game &g) { Story(g).search(); };
+    rows << recorded("online/story.cpp Story::dating chat", [](Game &g) { g.state().online.icqFind = names::datingUin(); }, story);
+    rows << recorded("online/story.cpp Story::marriage chat",
+                     [](Game &g) {
+                         g.state().online.icqFind = names::datingUin();
+                         g.state().online.datingTag = QStringLiteral("1");
+                         g.session().icq.uin = names::sixDigitUin();
+                     },
+                     story);
+    auto group = [](Game &g) {
+        g.state().online.icqFind = names::groupUin();
+        g.state().shell.settings.difficulty = 3;
+        g.figures().wife = QStringLiteral("100");
+    };
+    rows << recorded("online/story.cpp Story::group first chat", group, story);
+    rows << recorded("online/story.cpp Story::group not yet",
+                     [&](Game &g) {
+                         group(g);
+                         g.state().online.groupTag = QStringLiteral("1");
+                     },
+                     story);
+    for (const bool fromIt : {false, true})
+        rows << recorded("online/story.cpp Story::group taken in",
+                         [&](Game &g) {
+                             group(g);
+                             g.state().online.groupTag = QStringLiteral("1");
+                             g.state().online.stolenUin = names::fiveDigitUin();
+                             if (fromIt)
+                                 g.session().icq.uin = names::fiveDigitUin();
+                         },
+                         story);
+    auto member = [&](Game &g) {
+        group(g);
+        Online &o = g.state().online;
+        o.groupTag = o.memberTag = QStringLiteral("1");
+        o.stolenUin = names::fiveDigitUin();
+        g.session().icq.uin = names::fiveDigitUin();
+    };
+    rows << recorded("online/story.cpp Story::exploit chat",
+                     [&](Game &g) {
+                         member(g);
+                         g.state().online.consoleFlag = QStringLiteral("0");
+                         g.figures().discHalves = 100;
+                     },
+                     story);
+    for (const bool newMonth : {false, true})
+        rows << recorded("online/story.cpp Story::card chat",
+                         [&](Game &g) {
+                             member(g);
+                             g.state().online.consoleFlag = QStringLiteral("3");
+                             g.shell().newMonth = newMonth;
+                         },
+                         story);
+    // Every lesson of the training level. The training level writes its news into the strip;
+    // recorded off it, the lessons come as boxes, kept whole should one ever come in a box.
+    for (const char *step : {"1", "3", "5", "7", "8"})
+        rows << recorded("shell/tutorial.cpp Tutorial::step",
+                         [step](Game &g) {
+                             Shell &sh = g.shell();
+                             sh.settings.difficulty = 1;
+                             sh.tutorialTag = QString::fromLatin1(step);
+                             sh.figures.intellectHalves = 10;
+                             sh.figures.lookLike = QStringLiteral("Костюм");
+                             sh.figures.teech = QStringLiteral("Школа");
+                         },
+                         [](Game &g) { g.tutorial().step(); });
     return rows;
 }
 
@@ -153,152 +419,152 @@ QList<BoxRow> composedBoxes()
 QList<BoxRow> writtenBoxes()
 {
     return {
-        {"city/hobby.cpp:85", QStringLiteral("Для начала гонки вам нужен автомобиль не хуже Audi"), mb::Exclamation, QStringLiteral("Машина не годится")},
-        {"city/hobby.cpp:95", QStringLiteral("Состояние вашего автомобиля менее 50%. Рекомендуется подготовить автомобиль " "к гонке (заправить бензин и починить)\r\n\r\nВсё равно начать гонку?"), mb::YesNo | mb::Question | mb::DefaultNo, QStringLiteral("Машина не подготовлена")},
-        {"city/house.cpp:190", QStringLiteral("Вам некуда пристроить ещё одну комнату\r\n\r\nКупите новый дом"), mb::Exclamation, QStringLiteral("Некуда пристроить")},
-        {"city/shops.cpp:244", QStringLiteral("У вас и так уже куча болванок, вам просто некуда их больше девать!"), mb::Exclamation, QStringLiteral("Некуда!")},
-        {"city/shops.cpp:267", QStringLiteral("Вы не можете купить больше 99 часов доступа в интернет!"), mb::Exclamation, QStringLiteral("Много")},
-        {"city/shops.cpp:312", QStringLiteral("У вас не установлены игры на компе, либо они вам уже надоели!"), mb::Exclamation, QStringLiteral("Надоели")},
-        {"city/shops.cpp:374", QStringLiteral("У вас жены-то нет"), mb::Exclamation, QStringLiteral("Хе")},
-        {"city/shops.cpp:387", QStringLiteral("У вас итак уже плохие отношения с женой!"), mb::Exclamation, QStringLiteral("Ну нафиг")},
-        {"city/study.cpp:129", QStringLiteral("Вы ещё старую книгу не дочитали, а уже хотите новую."), mb::Exclamation, QStringLiteral("Да ну")},
-        {"city/work.cpp:221", QStringLiteral("Вы продаёте диски по 80 рублей за штуку. В день у вас покупают от 5 до " "50 дисков.") + Crlf + Crlf + QStringLiteral("Не забывайте пополнять запас записанных дисков! Не забывайте, что " "вам, возможно, придётся платить взятки ментам (при условии, что вы " "сами не работаете в милиции!)"), mb::Information, QStringLiteral("Насчёт заработка")},
-        {"computer/computers.cpp:129", s("Вам отказали в ещё одном кредите, поскольку вы не рассчитались с первым"), mb::Exclamation, s("Проблемы с оформлением кредита!")},
-        {"computer/computers.cpp:143", s("Вы купили комплектующую (монитор/ноутбук/корпус) в кредит: теперь с вашей кредитной карты " "будет сниматься ежедневно определённая сумма денег в течение пяти дней.\r\n\r\n" "Если через 6 дней вы не оплатите кредит (то есть на вашей кредитной карте останется " "минус), то вся минусовая сумма с кредитки будет переведена на долг в банке!"), mb::Information, s("Покупка в кредит")},
-        {"computer/computers.cpp:343", s("Эта деталька сюда не подходит!"), mb::Critical, s("Не запихать!")},
-        {"computer/computers.cpp:346", s("Некуда сувать!\rСначала поставьте материнскую плату!"), mb::Exclamation, s("Некуда сувать!")},
-        {"computer/computers.cpp:350", s("Данный корпус не подходит для этой материнской платы или у вас вообще нет корпуса"), mb::Critical, s("Нельзя!")},
-        {"computer/computers.cpp:401", s("Эта комплектующая несовместима с вашей материнской платой!"), mb::Exclamation, s("Несовместимость!")},
-        {"computer/computers.cpp:432", s("Ваша материнская плата не поддерживает такой тип памяти!"), mb::Exclamation, s("Несовместимость!")},
-        {"computer/computers.cpp:444", s("Данный процессор несовместим с вашей материнской платой!"), mb::Critical, s("Несовместимость!")},
-        {"computer/computers.cpp:457", s("Вам некуда присоединить монитор!\n\nСначала поставьте видяху!"), mb::Critical, s("Некуда сувать!")},
-        {"computer/computers.cpp:522", s("Вы не сможете больше купить AT'шный корпус, если продадите этот!\r\n\r\nВсё равно продать?"), mb::OkCancel | mb::Question, s("Вы уверены?")},
-        {"computer/documents.cpp:110", QStringLiteral("После чтения анекдотов ваше настроение поднялось до 100%!"), mb::Information, QStringLiteral("Настроение")},
-        {"computer/firmware.cpp:36", QStringLiteral("Модем перепрошит, проверьте качество связи"), mb::Information, QStringLiteral("Модем успешно перепрошит")},
-        {"computer/overclock.cpp:128", s("Крайне не рекомендуется разгонять ноутубки!"), mb::Exclamation, s("Внимание!")},
-        {"computer/overclock.cpp:173", s("Чтобы увеличить производительность, тайминги нужно понижать"), mb::Information, s("Тайминги")},
-        {"computer/overclock.cpp:256", s("Ваш процессор сгорел..."), mb::Critical, s("Проц сгорел :(")},
-        {"computer/overclock.cpp:271", s("Вроде пока что всё работает..."), mb::Information, s("Удачно!")},
-        {"computer/programs.cpp:209", QStringLiteral("Ошибка установки\rВы можете установить эту OC только поверх более старой OC!"), mb::Exclamation, QStringLiteral("Ошибка")},
-        {"computer/programs.cpp:219", QStringLiteral("У вас маловато знаний ПК для работы в этой OC"), mb::Exclamation, QStringLiteral("Не доросли ещё!")},
-        {"computer/programs.cpp:226", QStringLiteral("У вас слишком старое железо, неподходящая операционная\r" "система или не хватает места на жёстком диске!"), mb::Exclamation, QStringLiteral("Конфигурация не подходит!")},
-        {"computer/programs.cpp:260", QStringLiteral("У вас уже есть на винте этот файл!"), mb::Exclamation, QStringLiteral("Уже есть!")},
-        {"computer/programs.cpp:374", QStringLiteral("Диск оказался повреждённым!\r\n\r\nПридётся новый купить..."), mb::Exclamation, QStringLiteral("Диск повреждён")},
-        {"computer/programs.cpp:393", QStringLiteral("На данный момент у вас нет в наличии компакт-дисков\r" "Приобретите их на рынке, в пиратском ларьке"), mb::Exclamation, QStringLiteral("Нет дисков!")},
-        {"computer/programs.cpp:430", QStringLiteral("При установке графических программ, языков программирования и операционных систем, " "бывшие до них программы удаляются.\r\n\r\n" "Остальное (игры, программы для интернета, порнуху) ставьте подряд."), mb::Information, QStringLiteral("Установка программ")},
-        {"game.cpp:300", QStringLiteral("Введите свой ник!"), mb::Exclamation, QStringLiteral("Введите ник")},
-        {"game.cpp:562", QStringLiteral("У вас нeт таких денег!"), mb::Exclamation, QStringLiteral("Не хватает денег!")},
-        {"game.cpp:568", QStringLiteral("Вы не можете это купить!\rУ вас не хватает денег!"), mb::Exclamation, QStringLiteral("Недостаточно денег!")},
-        {"game.cpp:574", QStringLiteral("Удалённое соединение внезапно прервалось"), mb::Critical, QStringLiteral("Связь оборвалась")},
-        {"game.cpp:580", QStringLiteral("Вы не можете купить кухню/ванную/мебель! В вашем доме не хватает\rсвободного места! Купите новый дом или пристройте к нему комнату!"), mb::Exclamation, QStringLiteral("Нет свободного пространства!")},
-        {"online/browser.cpp:84", QStringLiteral("Связи нет нихрена\r\n\r\nПроверьте настройки вашего модема. Если ничего не " "получится, значит ваш модем - говно"), mb::Exclamation, QStringLiteral("Сообщение Opera")},
-        {"online/browser.cpp:161", QStringLiteral("Не удалось создать удалённое соединение с интернетом. \rПроверьте " "правильность пароля и повторите попытку"), mb::Critical, QStringLiteral("Подключение прервано")},
-        {"online/browser.cpp:406", QStringLiteral("Файл Admin.html не найден!\r\n\r\nСайт на стадии разработки!"), mb::Critical, QStringLiteral("Ошибка 404")},
-        {"online/browser.cpp:600", QStringLiteral("Вас похакали!\r\n\r\nУ вас стырили все деньги с кредитки и обломали на весь " "честно купленный интернет. Ваше настроение упало до 20%"), mb::Exclamation, QStringLiteral("Взлом!")},
-        {"online/chat.cpp:294", QStringLiteral("Чтобы зайти в наш чат вы должны ввести свой ник или имя!"), mb::Information, QStringLiteral("Введите свой ник")},
-        {"online/console.cpp:190", QStringLiteral("Чтобы покинуть окно хакинга, вы должны отключиться от интернета!\r" "Прервать соединение?"), mb::OkCancel | mb::Question, QStringLiteral("Вы ещё в интернете!")},
-        {"online/console.cpp:247", QStringLiteral("Вы не сможете запускать программы, пока не выйдете в интернет"), mb::Critical, QStringLiteral("Сеть недоступна")},
-        {"online/console.cpp:252", QStringLiteral("Эта программа работает только из под OpenBSD!"), mb::Exclamation, QStringLiteral("Программа не запускается")},
-        {"online/console.cpp:588", QStringLiteral("Связь внезапно оборвалась"), mb::Critical, QStringLiteral("Нет связи")},
-        {"online/console.cpp:622", QStringLiteral("Вы нашли уязвимость на одном из хостов Пентагона! Теперь для неё нужно найти " "эксплоит\r\n\r\nПопробуйте поговорить с членами вашей хак-группы, может у них есть " "эксплоит для удалённого выполнения команд в Windows Help?! ;)"), mb::Information, QStringLiteral("Поздравляем!")},
-        {"online/downloads.cpp:138", QStringLiteral("Вы не можете это скачать, т.к у вас нет места на винчестере!"), mb::Exclamation, QStringLiteral("Места нет")},
-        {"online/downloads.cpp:213", QStringLiteral("Прошивки написаны авторами сайта, они стоят денег, которых у вас не хватает на " "кредитке.\r\n\r\nlucent_st-0.9.2.exe стоит 1000 рублей\r\nstandart-2-1-2.exe стоит " "2000 рублей\r\nomni56K.exe стоит 3000 рублей"), mb::Exclamation, QStringLiteral("Нет денег!")},
-        {"online/jobboard.cpp:192", QStringLiteral("Письмо с вопросом выслано!"), mb::Information, QStringLiteral("Письмо выслано!")},
-        {"online/mail.cpp:50", QStringLiteral("Вы не можете создать почтовый ящик, потому что у вас уже один есть!"), mb::Exclamation, QStringLiteral("В не жирно?!")},
-        {"online/mail.cpp:63", QStringLiteral("Ваш почтовый ящик не был создан"), mb::Information, QStringLiteral("Ящик не создан!")},
-        {"online/mail.cpp:68", QStringLiteral("Длина логина не должна превышать 9 символов"), mb::Critical, QStringLiteral("Ящик не создан!")},
-        {"online/mail.cpp:74", QStringLiteral("Вы не можете выбрать себе этот логин!\rТакой уже существует!"), mb::Critical, QStringLiteral("Ошибка в регистрации")},
-        {"online/mail.cpp:134", QStringLiteral("Неверное написание логина или пароля\rПожалуйста, повторите попытку!"), mb::Exclamation, QStringLiteral("Ящик не открыт")},
-        {"online/mail.cpp:153", QStringLiteral("Нет места на диске"), mb::Exclamation, QStringLiteral("Нет места")},
-        {"online/mail.cpp:186", QStringLiteral("Вы точно хотите удалить это письмо?"), mb::OkCancel | mb::Question, QStringLiteral("Удалить?")},
-        {"online/mail.cpp:233", QStringLiteral("Если вы согласитесь, ваша посещаемость упадёт => упадёт и прибыль с сайта. Но с " "другой стороны, вы получите деньги за рекламу. То есть вы сможете как потерять, " "так и заработать деньги (зависит от вашей посещаемости)\r\n\r\nИтак, написать, " "что вы согласны?"), mb::YesNo | mb::Question, QStringLiteral("Ответ")},
-        {"online/mail.cpp:257", QStringLiteral("Письмо отправлено удачно!"), mb::Information, QStringLiteral("Отправлено")},
-        {"online/mail.cpp:264", QStringLiteral("Вас не приняли на работу, потому что вы неверно ответили на элементарные вопросы!"), mb::Exclamation, QStringLiteral("Нет")},
-        {"online/messenger.cpp:70", QStringLiteral("Добро пожаловать в программу ICQ. Нажмите кнопку ''Зарегистрировать'', чтобы получить " "новый номер. Если у вас уже есть свой номер (уин), введите данные к нему и нажмите кнопку " "''Войти''\r\nЕсли вы забыли пароль, нажмите кнопку ''Напомнить пароль'', введите уин и " "e-mail, заданный вами при регистрировании этого уина. На него будет выслан пароль."), mb::Information, QStringLiteral("ICQ 2005")},
-        {"online/messenger.cpp:84", QStringLiteral("Ваш e-mail переполнен, письмо с регистрационными данными не выслано!"), mb::Critical, QStringLiteral("Ошибка")},
-        {"online/messenger.cpp:95", QStringLiteral("У вас уже есть зарегистрированный уин"), mb::Information, QStringLiteral("Жирно")},
-        {"online/messenger.cpp:117", QStringLiteral("Ваш уин - ") + names::ownUin() + QStringLiteral("\r\n\r\nВаш пароль - ") + names::playerPassword() + QStringLiteral("\r\nЗАПОМНИТЕ !!!"), mb::Information, QStringLiteral("Удачно!")},
-        {"online/messenger.cpp:135", QStringLiteral("Пароль неверен!"), mb::Critical, QStringLiteral("Ошибка")},
-        {"online/messenger.cpp:143", QStringLiteral("Теперь введите уин пользователя, с которым вы собираетесь общаться"), mb::Information, QStringLiteral("Итак")},
-        {"online/messenger.cpp:185", QStringLiteral("Регистрационные данные высланы!"), mb::Information, QStringLiteral("Удачно!")},
-        {"online/messenger.cpp:226", QStringLiteral("Связь внезапно оборвалась"), mb::Critical, QStringLiteral("Нет связи")},
-        {"online/netshop.cpp:87", QStringLiteral("К сожалению, в данный момент вы не можете это купить!\r\n" "Повторите попытку, когда получите уже заказанный товар"), mb::Critical, QStringLiteral("Покупка невозможна!")},
-        {"online/site.cpp:105", QStringLiteral("Ваш сайт успешно зарегистрирован!\r\nАдрес сайта выбран ") + names::ownSite(), mb::Information, QStringLiteral("Удачно")},
-        {"online/site.cpp:120", QStringLiteral("Прежде, чем закачать сайт, вы должны его создать!"), mb::Critical, QStringLiteral("Нечего закачивать!")},
-        {"online/site.cpp:134", QStringLiteral("Вы должны выбрать ровно три элемента из списка!"), mb::Exclamation, QStringLiteral("Нет")},
-        {"online/site.cpp:151", QStringLiteral("Файлы залиты, сайт обновлён"), mb::Information, QStringLiteral("Файлы залиты")},
-        {"online/site.cpp:218", QStringLiteral("Вы всерьёз хотите забить на сайт?"), mb::YesNo | mb::Question, QStringLiteral("Правда?")},
-        {"online/story.cpp:104", QStringLiteral("Нет, надо с ней говорить обязательно с шестизнака!"), mb::Exclamation, Thoughts},
-        {"online/story.cpp:110", QStringLiteral("Уин не найден"), mb::Critical, QStringLiteral("Не найден")},
-        {"online/story.cpp:127", QStringLiteral("Потом вы значит встретились и полюбили друг друга с первого взгляда... но я вам не " "какой-нибудь там херописатель-сентименталист, чтобы всё это красиво описывать, а автор " "игры. Так что с этого момента радости в вашей жизни будет намного меньше.\r\n\r\nВ общем, " "прошло два месяца, вы сначала поженились, а потом только рассказали ей про свой дерзкий " "план и, если что, то пусть вас оправдывает. Ну она конечно охренела, но согласилась... " "Короче теперь у вас есть жена, она не будет приносить доход, на неё надо будет постоянно " "тратить деньги, также ей придётся дарить подарки из онлайн-магазина (попробуйте найти " "такой из запроса на ") + names::searchAddress() + QStringLiteral("), либо давать ей ДОПОЛНИТЕЛЬНЫЕ деньги, поддерживая отношения. При плохих " "отношениях у вас будет ежедневно падать настроение. ПОИЩИТЕ ТАКЖЕ ДРУГИЕ сайты " "через поисковик. Проверьте, не обновились ли сайты-файловые архивы?!"), mb::Information, QStringLiteral("Далее")},
-        {"online/story.cpp:174", QStringLiteral("Статус - не беспокоить"), mb::Critical, QStringLiteral("Не беспокоить")},
-        {"online/story.cpp:192", QStringLiteral("Значит мне нужно угнать уин 10000. Пароли от пятизнаков на e-mail не " "высылаются, поэтому старый способ не прокатит, нужно взламывать перебором " "паролей.\r\n\r\nНадо зайти на ") + names::hackToolsAddress() + QStringLiteral(", может там для этого появились проги какие-нибудь?!"), mb::Information, Thoughts},
-        {"online/story.cpp:249", QStringLiteral("Вам бы сначала места на винте лишних пару гигабайтов, а потом эксплоит просить!"), mb::Exclamation, QStringLiteral("Нет места")},
-        {"online/story.cpp:282", QStringLiteral("К сожалению, когда вы пытались перевести деньги с полученной " "кредитки на свою, ту кредитку заблокировали..."), mb::Exclamation, QStringLiteral("Неудача")},
-        {"online/story.cpp:287", QStringLiteral("Вам удалось перевести 3000 рублей на свой счёт."), mb::Information, QStringLiteral("Удача")},
-        {"online/story.cpp:297", QStringLiteral("Недоступен"), mb::Critical, QStringLiteral("Недоступен")},
-        {"online/story.cpp:299", QStringLiteral("Статус - не беспокоить"), mb::Critical, QStringLiteral("Не беспокоить")},
-        {"online/story.cpp:301", QStringLiteral("Уин не найден"), mb::Critical, QStringLiteral("Не найден")},
-        {"savegames/saves.cpp:72", QStringLiteral("Возникла ошибка! Обратитесь к автору игры"), mb::Critical, QStringLiteral("Ошибка")},
-        {"savegames/saves.cpp:185", QStringLiteral("Пятый и шестой слоты нужны для автосохранения!"), mb::Critical, QStringLiteral("Извините")},
-        {"savegames/saves.cpp:205", QStringLiteral("Такое название уже существует, либо оно - 'Пусто', 'Автосохр. 1' или 'Автосохр. 2'"), mb::Critical, QStringLiteral("Переназовите")},
-        {"savegames/saves.cpp:211", QStringLiteral("Такое название не подходит для файла сохранения. В нём не должно быть знаков " "\\ / : * ? \" < > | ^, служебных символов и букв, которых нет в русской " "кодировке Windows, и оно не может быть \".\" или \"..\"."), mb::Critical, QStringLiteral("Переназовите")},
-        {"savegames/saves.cpp:380", QStringLiteral("Файл не найден!"), mb::Critical, QStringLiteral("Ошибка")},
-        {"shell/cheats.cpp:140", QStringLiteral("Настоятельно рекомендуется пройти игру на третьем уровне сложности"), mb::Information, QStringLiteral("Игра")},
-        {"shell/days.cpp:222", QStringLiteral("Вы не смогли оплатить обучение, \rпоэтому должны отдать эти деньги банку!"), mb::Exclamation, QStringLiteral("Неуплата за обучение")},
-        {"shell/days.cpp:315", QStringLiteral("Вы умерли с голоду! Бе-бе-бе"), mb::Exclamation, QStringLiteral("Вы померли!")},
-        {"shell/days.cpp:318", QStringLiteral("Вы совершили самоубийсво из-за бесцветности жизни"), mb::Exclamation, QStringLiteral("Вы убились! Хе-хе")},
-        {"shell/days.cpp:320", QStringLiteral("Вы хотите сыграть заново?"), mb::YesNo | mb::Question, QStringLiteral("Новая игра?")},
-        {"shell/days.cpp:337", QStringLiteral("Ваш друг подсказал вам icq уин одного чела из крутой хакерской группы: 13040. Попробуйте с ним поговорить."), mb::Information, QStringLiteral("Стучитесь к 13040")},
-        {"shell/desktop.cpp:574", QStringLiteral("Не удалось запустить игру заново. Игра продолжается."), mb::Critical, QStringLiteral("ОШИБКА!")},
-        {"shell/desktop.cpp:582", QStringLiteral("Не удалось запустить игру заново."), mb::Critical, QStringLiteral("ОШИБКА!")},
-        {"shell/events.cpp:67", QStringLiteral("В дверь позвонили\rОткрыть дверь?"), mb::YesNo | mb::DefaultNo | mb::Question, QStringLiteral("Нежданно")},
-        {"shell/events.cpp:75", QStringLiteral("Это были шутники"), mb::Critical, QStringLiteral("О-о-от гхады!")},
-        {"shell/events.cpp:84", names::politicianJoke(), mb::Information, names::politicianSurname()},
-        {"shell/events.cpp:113", QStringLiteral("К вам пришёл знакомый, чтобы передать наследство от " "пятиюродного прадеда\n\nЭто 2000 рублей!"), mb::Information, QStringLiteral("Наследство!")},
-        {"shell/events.cpp:129", QStringLiteral("Это были мужики из управления К\n\nОни нашли у вас пиратский софт и " "заставили выплатить им через банк 1500 рублей!"), mb::Critical, QStringLiteral("Милиция")},
-        {"shell/events.cpp:168", QStringLiteral("Вам предложили 70000 рублей нахаляву. Не будем брать, да?"), mb::Question, QStringLiteral("Предложение")},
-        {"shell/events.cpp:171", QStringLiteral("А вы, уважаемый игрок, однако, совсем зажрались!\r\n" "70000 рублей нахаляву не берёте..."), mb::Exclamation, QStringLiteral("Жаль")},
-        {"shell/menu.cpp:118", QStringLiteral("Чтобы доехать до банка, вам необходимо средство передвижения.\n\nСтоимость такси - 800 рублей. Вы хотите взять такси?"), mb::YesNo | mb::Question, QStringLiteral("Взять такси?")},
-        {"shell/menu.cpp:135", QStringLiteral("У вас пока мало опыта! Вы должны иметь хотя бы 30% опыта!"), mb::Exclamation, QStringLiteral("Не хватает опыта!")},
-        {"shell/menu.cpp:160", QStringLiteral("Модем в системе не обнаружен"), mb::Exclamation, QStringLiteral("Нет модема")},
-        {"shell/startmenu.cpp:68", QStringLiteral("В тренировочном уровне эта опция не доступна!"), mb::Exclamation, QStringLiteral("Не трогать")},
-        {"shell/startmenu.cpp:81", QStringLiteral("Сохранение и загрузка игр пока недоступны."), mb::Exclamation, QStringLiteral("Шпындрик 2005")},
-        {"news shell/careers_rules.cpp:69", QStringLiteral("Вас подняли по званию! Поздравляем!"), mb::Information, QStringLiteral("Сообщение")},
-        {"news shell/careers_rules.cpp:80", QStringLiteral("Вас понизили по званию :("), mb::Critical, QStringLiteral("Сообщение")},
-        {"news shell/careers_rules.cpp:86", QStringLiteral("Ваше настроение и сытость меньше 30%! Если это продолжится до завтра, вас понизят по званию!"), mb::Critical, QStringLiteral("Сообщение")},
-        {"news shell/clock.cpp:115", QStringLiteral("Автосохранение прошло успешно"), mb::Information, QStringLiteral("Сообщение")},
-        {"news shell/days.cpp:79", QStringLiteral("Вы закончили делать макет своего сайта!"), mb::Information, QStringLiteral("Сообщение")},
-        {"news shell/days.cpp:351", QStringLiteral("Вам необходимо немедленно сходить в столовую и вдоволь наесться! Если состояние сытости дойдёт до 0%, то вас ждёт лютая смерть!"), mb::Critical, QStringLiteral("Сообщение")},
-        {"news shell/days.cpp:354", QStringLiteral("Вам необходимо немедленно развлечь себя каким-нибудь образом! Если индикатор настроения дойдёт до 0%, то вы повеситесь!"), mb::Critical, QStringLiteral("Сообщение")},
-        {"news shell/days.cpp:420", QStringLiteral("Ваш сайт чем-то не понравился хостингу, вас оштрафовали на 3000 рублей, погрозя пальчиком"), mb::Critical, QStringLiteral("Сообщение")},
-        {"news shell/days.cpp:424", QStringLiteral("Ваш сайт, по мнению захостившего вас сервера, содержит запрещённую информацию. С вас взяли штраф - 6000 рублей"), mb::Critical, QStringLiteral("Сообщение")},
-        {"news shell/days.cpp:428", QStringLiteral("Ха! Ваш сайт закрыли! И ещё штраф за запрещённые файлы - 10000 рублей! А ибо нефиг!"), mb::Critical, QStringLiteral("Сообщение")},
-        {"news shell/desktop.cpp:420", QStringLiteral("Модем в системе не обнаружен"), mb::Exclamation, QStringLiteral("Сообщение")},
-        {"news shell/desktop.cpp:482", QStringLiteral("На винте у вас должно быть как минимум 5гб разных файлов (меню 'Компьютер' -> 'Другое (в мб)'). Их можно скачать из инета, можно купить некоторые диски (например, с играми или порнухой)"), mb::Exclamation, QStringLiteral("Сообщение")},
-        {"news shell/desktop.cpp:486", QStringLiteral("У вас должен быть CD-RW или DVD-RW привод!"), mb::Exclamation, QStringLiteral("Сообщение")},
-        {"news shell/desktop.cpp:511", QStringLiteral("Вы либо уже сделали сайт, либо ещё делаете!"), mb::Exclamation, QStringLiteral("Сообщение")},
-        {"news shell/desktop.cpp:514", QStringLiteral("Вы начали работать над своим сайтом! Вы планируете закончить его через четыре дня!"), mb::Information, QStringLiteral("Сообщение")},
-        {"news shell/desktop.cpp:519", QStringLiteral("Вам сейчас вломак этим заниматься, потому что нет настроения"), mb::Critical, QStringLiteral("Сообщение")},
-        {"news shell/events.cpp:100", QStringLiteral("Вы выиграли в лотерее 1000 рублей!"), mb::Information, QStringLiteral("Сообщение")},
-        {"news shell/events.cpp:104", QStringLiteral("Подходя к дому вы споткнулись и получили открытый перелом " "ноги (т.е кровь и мясо наружу). За лечение в клинике " "заплатите 500 рублев в банк, пока не набежали проценты"), mb::Critical, QStringLiteral("Сообщение")},
-        {"news shell/events.cpp:140", QStringLiteral("К вам пришёл старый знакомый, с которым вы душевно " "поболтали! Ваше настроение поднялось на 30%"), mb::Information, QStringLiteral("Сообщение")},
-        {"news shell/events.cpp:146", QStringLiteral("Когда вы прогуливались по рынку, погханые хачи стырили у " "вас из кармана 300 русских рублев!"), mb::Critical, QStringLiteral("Сообщение")},
-        {"news shell/events.cpp:152", QStringLiteral("Ваша тёща сгорела заживо в своём доме! Ваше настроение " "поднялось до 100%"), mb::Information, QStringLiteral("Сообщение")},
-        {"news shell/events.cpp:158", QStringLiteral("Ваш друг помер, подовившись свёклой!"), mb::Information, QStringLiteral("Сообщение")},
-        {"news shell/events.cpp:161", QStringLiteral("Вы нашли на улице кошелёк с 1500 рублей! Кошелёк вам " "удалось загнать ещё за 200 рублей... Так что вы " "заработали сегодня 1700 рублей!"), mb::Information, QStringLiteral("Сообщение")},
-        {"news shell/events.cpp:177", QStringLiteral("Вы пропили 500 рублей, от этого ваше настроение поднялось " "до 100%"), mb::Information, QStringLiteral("Сообщение")},
-        {"news shell/events.cpp:188", QStringLiteral("На вас напали гопники и украли все наличные деньги..."), mb::Critical, QStringLiteral("Сообщение")},
-        {"news shell/events.cpp:197", QStringLiteral("Вам сказали, что вы дурак. Ваше настроение понизилось до " "30%"), mb::Critical, QStringLiteral("Сообщение")},
-        {"news shell/offers.cpp:59", QStringLiteral("Ваше настроение повысилось до 100% от такой хорошей покупки " "в интернет-магазине"), mb::Information, QStringLiteral("Сообщение")},
-        {"news shell/offers.cpp:64", QStringLiteral("Ваше настроение резко упало от такой некачественной покупки " "в интернет-магазине"), mb::Information, QStringLiteral("Сообщение")},
-        {"news shell/offers.cpp:112", QStringLiteral("Жена не оценила ваш подарок. Она сказала, что это больше " "подойдёт вам."), mb::Critical, QStringLiteral("Сообщение")},
-        {"news shell/offers.cpp:129", QStringLiteral("Нафиг мне это нужно? Нужно было жене дарить..."), mb::Critical, QStringLiteral("Сообщение")},
-        {"news shell/offers.cpp:135", QStringLiteral("Жена не оценила ваш подарок"), mb::Critical, QStringLiteral("Сообщение")},
-        {"news shell/offers.cpp:137", QStringLiteral("Вы не оценили собственный подарок =)"), mb::Critical, QStringLiteral("Сообщение")},
-        {"news shell/offers.cpp:226", QStringLiteral("Вы нашли халтуру!"), mb::Information, QStringLiteral("Сообщение")},
-        {"news shell/offers.cpp:229", QStringLiteral("Вы не нашли халтуры, ищите лучше"), mb::Critical, QStringLiteral("Сообщение")},
-        {"news shell/offers.cpp:255", QStringLiteral("Ваш рекламодатель прервал с вами договор о баннере на вашем " "сайте"), mb::Critical, QStringLiteral("Сообщение")},
+        {"city/hobby.cpp Hobby::startRace", QStringLiteral("Для начала гонки вам нужен автомобиль не хуже Audi"), mb::Exclamation, QStringLiteral("Машина не годится")},
+        {"city/hobby.cpp Hobby::startRace", QStringLiteral("Состояние вашего автомобиля менее 50%. Рекомендуется подготовить автомобиль " "к гонке (заправить бензин и починить)\r\n\r\nВсё равно начать гонку?"), mb::YesNo | mb::Question | mb::DefaultNo, QStringLiteral("Машина не подготовлена")},
+        {"city/house.cpp House::addRoom", QStringLiteral("Вам некуда пристроить ещё одну комнату\r\n\r\nКупите новый дом"), mb::Exclamation, QStringLiteral("Некуда пристроить")},
+        {"city/shops.cpp Shops::buyBlanks", QStringLiteral("У вас и так уже куча болванок, вам просто некуда их больше девать!"), mb::Exclamation, QStringLiteral("Некуда!")},
+        {"city/shops.cpp Shops::buyHours", QStringLiteral("Вы не можете купить больше 99 часов доступа в интернет!"), mb::Exclamation, QStringLiteral("Много")},
+        {"city/shops.cpp Shops::haveFun", QStringLiteral("У вас не установлены игры на компе, либо они вам уже надоели!"), mb::Exclamation, QStringLiteral("Надоели")},
+        {"city/shops.cpp Shops::partnerMoney", QStringLiteral("У вас жены-то нет"), mb::Exclamation, QStringLiteral("Хе")},
+        {"city/shops.cpp Shops::partnerMoney", QStringLiteral("У вас итак уже плохие отношения с женой!"), mb::Exclamation, QStringLiteral("Ну нафиг")},
+        {"city/study.cpp Study::buyBook", QStringLiteral("Вы ещё старую книгу не дочитали, а уже хотите новую."), mb::Exclamation, QStringLiteral("Да ну")},
+        {"city/work.cpp Work::piracy", QStringLiteral("Вы продаёте диски по 80 рублей за штуку. В день у вас покупают от 5 до " "50 дисков.") + Crlf + Crlf + QStringLiteral("Не забывайте пополнять запас записанных дисков! Не забывайте, что " "вам, возможно, придётся платить взятки ментам (при условии, что вы " "сами не работаете в милиции!)"), mb::Information, QStringLiteral("Насчёт заработка")},
+        {"computer/computers.cpp Computers::buy", s("Вам отказали в ещё одном кредите, поскольку вы не рассчитались с первым"), mb::Exclamation, s("Проблемы с оформлением кредита!")},
+        {"computer/computers.cpp Computers::buy", s("Вы купили комплектующую (монитор/ноутбук/корпус) в кредит: теперь с вашей кредитной карты " "будет сниматься ежедневно определённая сумма денег в течение пяти дней.\r\n\r\n" "Если через 6 дней вы не оплатите кредит (то есть на вашей кредитной карте останется " "минус), то вся минусовая сумма с кредитки будет переведена на долг в банке!"), mb::Information, s("Покупка в кредит")},
+        {"computer/computers.cpp Computers::fitDesktopPart", s("Эта деталька сюда не подходит!"), mb::Critical, s("Не запихать!")},
+        {"computer/computers.cpp Computers::fitDesktopPart", s("Некуда сувать!\rСначала поставьте материнскую плату!"), mb::Exclamation, s("Некуда сувать!")},
+        {"computer/computers.cpp Computers::fitDesktopPart", s("Данный корпус не подходит для этой материнской платы или у вас вообще нет корпуса"), mb::Critical, s("Нельзя!")},
+        {"computer/computers.cpp Computers::fitDesktopPart", s("Эта комплектующая несовместима с вашей материнской платой!"), mb::Exclamation, s("Несовместимость!")},
+        {"computer/computers.cpp Computers::fitDesktopPart", s("Ваша материнская плата не поддерживает такой тип памяти!"), mb::Exclamation, s("Несовместимость!")},
+        {"computer/computers.cpp Computers::fitDesktopPart", s("Данный процессор несовместим с вашей материнской платой!"), mb::Critical, s("Несовместимость!")},
+        {"computer/computers.cpp Computers::fitDesktopPart", s("Вам некуда присоединить монитор!\n\nСначала поставьте видяху!"), mb::Critical, s("Некуда сувать!")},
+        {"computer/computers.cpp Computers::sell", s("Вы не сможете больше купить AT'шный корпус, если продадите этот!\r\n\r\nВсё равно продать?"), mb::OkCancel | mb::Question, s("Вы уверены?")},
+        {"computer/documents.cpp Documents::closeDocument", QStringLiteral("После чтения анекдотов ваше настроение поднялось до 100%!"), mb::Information, QStringLiteral("Настроение")},
+        {"computer/firmware.cpp flashModem", QStringLiteral("Модем перепрошит, проверьте качество связи"), mb::Information, QStringLiteral("Модем успешно перепрошит")},
+        {"computer/overclock.cpp Computers::enterOverclock", s("Крайне не рекомендуется разгонять ноутубки!"), mb::Exclamation, s("Внимание!")},
+        {"computer/overclock.cpp Computers::openPanel", s("Чтобы увеличить производительность, тайминги нужно понижать"), mb::Information, s("Тайминги")},
+        {"computer/overclock.cpp Computers::applyProcessor", s("Ваш процессор сгорел..."), mb::Critical, s("Проц сгорел :(")},
+        {"computer/overclock.cpp Computers::applyProcessor", s("Вроде пока что всё работает..."), mb::Information, s("Удачно!")},
+        {"computer/programs.cpp Programs::checkOsOrder", QStringLiteral("Ошибка установки\rВы можете установить эту OC только поверх более старой OC!"), mb::Exclamation, QStringLiteral("Ошибка")},
+        {"computer/programs.cpp Programs::checkKnowledge", QStringLiteral("У вас маловато знаний ПК для работы в этой OC"), mb::Exclamation, QStringLiteral("Не доросли ещё!")},
+        {"computer/programs.cpp Programs::showConfigError", QStringLiteral("У вас слишком старое железо, неподходящая операционная\r" "система или не хватает места на жёстком диске!"), mb::Exclamation, QStringLiteral("Конфигурация не подходит!")},
+        {"computer/programs.cpp Programs::installSlot", QStringLiteral("У вас уже есть на винте этот файл!"), mb::Exclamation, QStringLiteral("Уже есть!")},
+        {"computer/programs.cpp Programs::checkDiscDamage", QStringLiteral("Диск оказался повреждённым!\r\n\r\nПридётся новый купить..."), mb::Exclamation, QStringLiteral("Диск повреждён")},
+        {"computer/programs.cpp Programs::insertDisc", QStringLiteral("На данный момент у вас нет в наличии компакт-дисков\r" "Приобретите их на рынке, в пиратском ларьке"), mb::Exclamation, QStringLiteral("Нет дисков!")},
+        {"computer/programs.cpp Programs::insertDisc", QStringLiteral("При установке графических программ, языков программирования и операционных систем, " "бывшие до них программы удаляются.\r\n\r\n" "Остальное (игры, программы для интернета, порнуху) ставьте подряд."), mb::Information, QStringLiteral("Установка программ")},
+        {"game.cpp Game::newGame", QStringLiteral("Введите свой ник!"), mb::Exclamation, QStringLiteral("Введите ник")},
+        {"game.cpp Game::noMoneyMsg", QStringLiteral("У вас нeт таких денег!"), mb::Exclamation, QStringLiteral("Не хватает денег!")},
+        {"game.cpp Game::cantBuyMsg", QStringLiteral("Вы не можете это купить!\rУ вас не хватает денег!"), mb::Exclamation, QStringLiteral("Недостаточно денег!")},
+        {"game.cpp Game::connectionLostMsg", QStringLiteral("Удалённое соединение внезапно прервалось"), mb::Critical, QStringLiteral("Связь оборвалась")},
+        {"game.cpp Game::noSpaceMsg", QStringLiteral("Вы не можете купить кухню/ванную/мебель! В вашем доме не хватает\rсвободного места! Купите новый дом или пристройте к нему комнату!"), mb::Exclamation, QStringLiteral("Нет свободного пространства!")},
+        {"online/browser.cpp Browser::lineDead", QStringLiteral("Связи нет нихрена\r\n\r\nПроверьте настройки вашего модема. Если ничего не " "получится, значит ваш модем - говно"), mb::Exclamation, QStringLiteral("Сообщение Opera")},
+        {"online/browser.cpp Browser::dialTick", QStringLiteral("Не удалось создать удалённое соединение с интернетом. \rПроверьте " "правильность пароля и повторите попытку"), mb::Critical, QStringLiteral("Подключение прервано")},
+        {"online/browser.cpp Browser::showPage", QStringLiteral("Файл Admin.html не найден!\r\n\r\nСайт на стадии разработки!"), mb::Critical, QStringLiteral("Ошибка 404")},
+        {"online/browser.cpp Browser::clockTick", QStringLiteral("Вас похакали!\r\n\r\nУ вас стырили все деньги с кредитки и обломали на весь " "честно купленный интернет. Ваше настроение упало до 20%"), mb::Exclamation, QStringLiteral("Взлом!")},
+        {"online/chat.cpp Chat::enter", QStringLiteral("Чтобы зайти в наш чат вы должны ввести свой ник или имя!"), mb::Information, QStringLiteral("Введите свой ник")},
+        {"online/console.cpp Console::back", QStringLiteral("Чтобы покинуть окно хакинга, вы должны отключиться от интернета!\r" "Прервать соединение?"), mb::OkCancel | mb::Question, QStringLiteral("Вы ещё в интернете!")},
+        {"online/console.cpp Console::startProgram", QStringLiteral("Вы не сможете запускать программы, пока не выйдете в интернет"), mb::Critical, QStringLiteral("Сеть недоступна")},
+        {"online/console.cpp Console::startProgram", QStringLiteral("Эта программа работает только из под OpenBSD!"), mb::Exclamation, QStringLiteral("Программа не запускается")},
+        {"online/console.cpp Console::clockTick", QStringLiteral("Связь внезапно оборвалась"), mb::Critical, QStringLiteral("Нет связи")},
+        {"online/console.cpp Game::xackerOffline", QStringLiteral("Вы нашли уязвимость на одном из хостов Пентагона! Теперь для неё нужно найти " "эксплоит\r\n\r\nПопробуйте поговорить с членами вашей хак-группы, может у них есть " "эксплоит для удалённого выполнения команд в Windows Help?! ;)"), mb::Information, QStringLiteral("Поздравляем!")},
+        {"online/downloads.cpp Downloads::noRoomMsg", QStringLiteral("Вы не можете это скачать, т.к у вас нет места на винчестере!"), mb::Exclamation, QStringLiteral("Места нет")},
+        {"online/downloads.cpp Downloads::buyFirmware", QStringLiteral("Прошивки написаны авторами сайта, они стоят денег, которых у вас не хватает на " "кредитке.\r\n\r\nlucent_st-0.9.2.exe стоит 1000 рублей\r\nstandart-2-1-2.exe стоит " "2000 рублей\r\nomni56K.exe стоит 3000 рублей"), mb::Exclamation, QStringLiteral("Нет денег!")},
+        {"online/jobboard.cpp JobBoard::apply", QStringLiteral("Письмо с вопросом выслано!"), mb::Information, QStringLiteral("Письмо выслано!")},
+        {"online/mail.cpp Mail::create", QStringLiteral("Вы не можете создать почтовый ящик, потому что у вас уже один есть!"), mb::Exclamation, QStringLiteral("В не жирно?!")},
+        {"online/mail.cpp Mail::create", QStringLiteral("Ваш почтовый ящик не был создан"), mb::Information, QStringLiteral("Ящик не создан!")},
+        {"online/mail.cpp Mail::create", QStringLiteral("Длина логина не должна превышать 9 символов"), mb::Critical, QStringLiteral("Ящик не создан!")},
+        {"online/mail.cpp Mail::create", QStringLiteral("Вы не можете выбрать себе этот логин!\rТакой уже существует!"), mb::Critical, QStringLiteral("Ошибка в регистрации")},
+        {"online/mail.cpp Mail::logIn", QStringLiteral("Неверное написание логина или пароля\rПожалуйста, повторите попытку!"), mb::Exclamation, QStringLiteral("Ящик не открыт")},
+        {"online/mail.cpp Mail::logIn", QStringLiteral("Нет места на диске"), mb::Exclamation, QStringLiteral("Нет места")},
+        {"online/mail.cpp Mail::deleteLetter", QStringLiteral("Вы точно хотите удалить это письмо?"), mb::OkCancel | mb::Question, QStringLiteral("Удалить?")},
+        {"online/mail.cpp Mail::reply", QStringLiteral("Если вы согласитесь, ваша посещаемость упадёт => упадёт и прибыль с сайта. Но с " "другой стороны, вы получите деньги за рекламу. То есть вы сможете как потерять, " "так и заработать деньги (зависит от вашей посещаемости)\r\n\r\nИтак, написать, " "что вы согласны?"), mb::YesNo | mb::Question, QStringLiteral("Ответ")},
+        {"online/mail.cpp Mail::sent", QStringLiteral("Письмо отправлено удачно!"), mb::Information, QStringLiteral("Отправлено")},
+        {"online/mail.cpp Mail::refused", QStringLiteral("Вас не приняли на работу, потому что вы неверно ответили на элементарные вопросы!"), mb::Exclamation, QStringLiteral("Нет")},
+        {"online/messenger.cpp Messenger::activate", QStringLiteral("Добро пожаловать в программу ICQ. Нажмите кнопку ''Зарегистрировать'', чтобы получить " "новый номер. Если у вас уже есть свой номер (уин), введите данные к нему и нажмите кнопку " "''Войти''\r\nЕсли вы забыли пароль, нажмите кнопку ''Напомнить пароль'', введите уин и " "e-mail, заданный вами при регистрировании этого уина. На него будет выслан пароль."), mb::Information, QStringLiteral("ICQ 2005")},
+        {"online/messenger.cpp Messenger::mailboxFull", QStringLiteral("Ваш e-mail переполнен, письмо с регистрационными данными не выслано!"), mb::Critical, QStringLiteral("Ошибка")},
+        {"online/messenger.cpp Messenger::registerUin", QStringLiteral("У вас уже есть зарегистрированный уин"), mb::Information, QStringLiteral("Жирно")},
+        {"online/messenger.cpp Messenger::registerUin", QStringLiteral("Ваш уин - ") + names::ownUin() + QStringLiteral("\r\n\r\nВаш пароль - ") + names::playerPassword() + QStringLiteral("\r\nЗАПОМНИТЕ !!!"), mb::Information, QStringLiteral("Удачно!")},
+        {"online/messenger.cpp Messenger::logIn", QStringLiteral("Пароль неверен!"), mb::Critical, QStringLiteral("Ошибка")},
+        {"online/messenger.cpp Messenger::logIn", QStringLiteral("Теперь введите уин пользователя, с которым вы собираетесь общаться"), mb::Information, QStringLiteral("Итак")},
+        {"online/messenger.cpp Messenger::remind", QStringLiteral("Регистрационные данные высланы!"), mb::Information, QStringLiteral("Удачно!")},
+        {"online/messenger.cpp Messenger::clockTick", QStringLiteral("Связь внезапно оборвалась"), mb::Critical, QStringLiteral("Нет связи")},
+        {"online/netshop.cpp NetShop::order", QStringLiteral("К сожалению, в данный момент вы не можете это купить!\r\n" "Повторите попытку, когда получите уже заказанный товар"), mb::Critical, QStringLiteral("Покупка невозможна!")},
+        {"online/site.cpp Site::registerSite", QStringLiteral("Ваш сайт успешно зарегистрирован!\r\nАдрес сайта выбран ") + names::ownSite(), mb::Information, QStringLiteral("Удачно")},
+        {"online/site.cpp Site::upload", QStringLiteral("Прежде, чем закачать сайт, вы должны его создать!"), mb::Critical, QStringLiteral("Нечего закачивать!")},
+        {"online/site.cpp Site::publish", QStringLiteral("Вы должны выбрать ровно три элемента из списка!"), mb::Exclamation, QStringLiteral("Нет")},
+        {"online/site.cpp Site::publish", QStringLiteral("Файлы залиты, сайт обновлён"), mb::Information, QStringLiteral("Файлы залиты")},
+        {"online/site.cpp Site::deleteSite", QStringLiteral("Вы всерьёз хотите забить на сайт?"), mb::YesNo | mb::Question, QStringLiteral("Правда?")},
+        {"online/story.cpp Story::dating", QStringLiteral("Нет, надо с ней говорить обязательно с шестизнака!"), mb::Exclamation, Thoughts},
+        {"online/story.cpp Story::dating", QStringLiteral("Уин не найден"), mb::Critical, QStringLiteral("Не найден")},
+        {"online/story.cpp Story::marriage", QStringLiteral("Потом вы значит встретились и полюбили друг друга с первого взгляда... но я вам не " "какой-нибудь там херописатель-сентименталист, чтобы всё это красиво описывать, а автор " "игры. Так что с этого момента радости в вашей жизни будет намного меньше.\r\n\r\nВ общем, " "прошло два месяца, вы сначала поженились, а потом только рассказали ей про свой дерзкий " "план и, если что, то пусть вас оправдывает. Ну она конечно охренела, но согласилась... " "Короче теперь у вас есть жена, она не будет приносить доход, на неё надо будет постоянно " "тратить деньги, также ей придётся дарить подарки из онлайн-магазина (попробуйте найти " "такой из запроса на ") + names::searchAddress() + QStringLiteral("), либо давать ей ДОПОЛНИТЕЛЬНЫЕ деньги, поддерживая отношения. При плохих " "отношениях у вас будет ежедневно падать настроение. ПОИЩИТЕ ТАКЖЕ ДРУГИЕ сайты " "через поисковик. Проверьте, не обновились ли сайты-файловые архивы?!"), mb::Information, QStringLiteral("Далее")},
+        {"online/story.cpp Story::group", QStringLiteral("Статус - не беспокоить"), mb::Critical, QStringLiteral("Не беспокоить")},
+        {"online/story.cpp Story::group", QStringLiteral("Значит мне нужно угнать уин 10000. Пароли от пятизнаков на e-mail не " "высылаются, поэтому старый способ не прокатит, нужно взламывать перебором " "паролей.\r\n\r\nНадо зайти на ") + names::hackToolsAddress() + QStringLiteral(", может там для этого появились проги какие-нибудь?!"), mb::Information, Thoughts},
+        {"online/story.cpp Story::exploit", QStringLiteral("Вам бы сначала места на винте лишних пару гигабайтов, а потом эксплоит просить!"), mb::Exclamation, QStringLiteral("Нет места")},
+        {"online/story.cpp Story::card", QStringLiteral("К сожалению, когда вы пытались перевести деньги с полученной " "кредитки на свою, ту кредитку заблокировали..."), mb::Exclamation, QStringLiteral("Неудача")},
+        {"online/story.cpp Story::card", QStringLiteral("Вам удалось перевести 3000 рублей на свой счёт."), mb::Information, QStringLiteral("Удача")},
+        {"online/story.cpp Story::refusal", QStringLiteral("Недоступен"), mb::Critical, QStringLiteral("Недоступен")},
+        {"online/story.cpp Story::refusal", QStringLiteral("Статус - не беспокоить"), mb::Critical, QStringLiteral("Не беспокоить")},
+        {"online/story.cpp Story::refusal", QStringLiteral("Уин не найден"), mb::Critical, QStringLiteral("Не найден")},
+        {"savegames/saves.cpp SaveGames::failed", QStringLiteral("Возникла ошибка! Обратитесь к автору игры"), mb::Critical, QStringLiteral("Ошибка")},
+        {"savegames/saves.cpp SaveGames::save", QStringLiteral("Пятый и шестой слоты нужны для автосохранения!"), mb::Critical, QStringLiteral("Извините")},
+        {"savegames/saves.cpp SaveGames::save", QStringLiteral("Такое название уже существует, либо оно - 'Пусто', 'Автосохр. 1' или 'Автосохр. 2'"), mb::Critical, QStringLiteral("Переназовите")},
+        {"savegames/saves.cpp SaveGames::save", QStringLiteral("Такое название не подходит для файла сохранения. В нём не должно быть знаков " "\\ / : * ? \" < > | ^, служебных символов и букв, которых нет в русской " "кодировке Windows, и оно не может быть \".\" или \"..\"."), mb::Critical, QStringLiteral("Переназовите")},
+        {"savegames/saves.cpp SaveGames::kill", QStringLiteral("Файл не найден!"), mb::Critical, QStringLiteral("Ошибка")},
+        {"shell/cheats.cpp Cheats::continuePlaying", QStringLiteral("Настоятельно рекомендуется пройти игру на третьем уровне сложности"), mb::Information, QStringLiteral("Игра")},
+        {"shell/days.cpp Days::tuitionNotPaid", QStringLiteral("Вы не смогли оплатить обучение, \rпоэтому должны отдать эти деньги банку!"), mb::Exclamation, QStringLiteral("Неуплата за обучение")},
+        {"shell/days.cpp Days::loss", QStringLiteral("Вы умерли с голоду! Бе-бе-бе"), mb::Exclamation, QStringLiteral("Вы померли!")},
+        {"shell/days.cpp Days::loss", QStringLiteral("Вы совершили самоубийсво из-за бесцветности жизни"), mb::Exclamation, QStringLiteral("Вы убились! Хе-хе")},
+        {"shell/days.cpp Days::loss", QStringLiteral("Вы хотите сыграть заново?"), mb::YesNo | mb::Question, QStringLiteral("Новая игра?")},
+        {"shell/days.cpp Days::hackerHint", QStringLiteral("Ваш друг подсказал вам icq уин одного чела из крутой хакерской группы: 13040. Попробуйте с ним поговорить."), mb::Information, QStringLiteral("Стучитесь к 13040")},
+        {"shell/desktop.cpp Desktop::restartProgram", QStringLiteral("Не удалось запустить игру заново. Игра продолжается."), mb::Critical, QStringLiteral("ОШИБКА!")},
+        {"shell/desktop.cpp Desktop::restartOrEnd", QStringLiteral("Не удалось запустить игру заново."), mb::Critical, QStringLiteral("ОШИБКА!")},
+        {"shell/events.cpp Events::doorOpened", QStringLiteral("В дверь позвонили\rОткрыть дверь?"), mb::YesNo | mb::DefaultNo | mb::Question, QStringLiteral("Нежданно")},
+        {"shell/events.cpp Events::pranksters", QStringLiteral("Это были шутники"), mb::Critical, QStringLiteral("О-о-от гхады!")},
+        {"shell/events.cpp Events::politicianJoke", names::politicianJoke(), mb::Information, names::politicianSurname()},
+        {"shell/events.cpp Events::strike", QStringLiteral("К вам пришёл знакомый, чтобы передать наследство от " "пятиюродного прадеда\n\nЭто 2000 рублей!"), mb::Information, QStringLiteral("Наследство!")},
+        {"shell/events.cpp Events::strike", QStringLiteral("Это были мужики из управления К\n\nОни нашли у вас пиратский софт и " "заставили выплатить им через банк 1500 рублей!"), mb::Critical, QStringLiteral("Милиция")},
+        {"shell/events.cpp Events::strike", QStringLiteral("Вам предложили 70000 рублей нахаляву. Не будем брать, да?"), mb::Question, QStringLiteral("Предложение")},
+        {"shell/events.cpp Events::strike", QStringLiteral("А вы, уважаемый игрок, однако, совсем зажрались!\r\n" "70000 рублей нахаляву не берёте..."), mb::Exclamation, QStringLiteral("Жаль")},
+        {"shell/menu.cpp MainMenu::open", QStringLiteral("Чтобы доехать до банка, вам необходимо средство передвижения.\n\nСтоимость такси - 800 рублей. Вы хотите взять такси?"), mb::YesNo | mb::Question, QStringLiteral("Взять такси?")},
+        {"shell/menu.cpp MainMenu::open", QStringLiteral("У вас пока мало опыта! Вы должны иметь хотя бы 30% опыта!"), mb::Exclamation, QStringLiteral("Не хватает опыта!")},
+        {"shell/menu.cpp MainMenu::open", QStringLiteral("Модем в системе не обнаружен"), mb::Exclamation, QStringLiteral("Нет модема")},
+        {"shell/startmenu.cpp StartMenu::saveOrLoad", QStringLiteral("В тренировочном уровне эта опция не доступна!"), mb::Exclamation, QStringLiteral("Не трогать")},
+        {"shell/startmenu.cpp StartMenu::saveOrLoad", QStringLiteral("Сохранение и загрузка игр пока недоступны."), mb::Exclamation, QStringLiteral("Шпындрик 2005")},
+        {"shell/careers_rules.cpp Days::careerStep", QStringLiteral("Вас подняли по званию! Поздравляем!"), mb::Information, QStringLiteral("Сообщение")},
+        {"shell/careers_rules.cpp Days::careerStep", QStringLiteral("Вас понизили по званию :("), mb::Critical, QStringLiteral("Сообщение")},
+        {"shell/careers_rules.cpp Days::careerStep", QStringLiteral("Ваше настроение и сытость меньше 30%! Если это продолжится до завтра, вас понизят по званию!"), mb::Critical, QStringLiteral("Сообщение")},
+        {"shell/clock.cpp GameClock::autosave", QStringLiteral("Автосохранение прошло успешно"), mb::Information, QStringLiteral("Сообщение")},
+        {"shell/days.cpp Days::dayChange", QStringLiteral("Вы закончили делать макет своего сайта!"), mb::Information, QStringLiteral("Сообщение")},
+        {"shell/days.cpp Days::warnings", QStringLiteral("Вам необходимо немедленно сходить в столовую и вдоволь наесться! Если состояние сытости дойдёт до 0%, то вас ждёт лютая смерть!"), mb::Critical, QStringLiteral("Сообщение")},
+        {"shell/days.cpp Days::warnings", QStringLiteral("Вам необходимо немедленно развлечь себя каким-нибудь образом! Если индикатор настроения дойдёт до 0%, то вы повеситесь!"), mb::Critical, QStringLiteral("Сообщение")},
+        {"shell/days.cpp Days::hostingFine", QStringLiteral("Ваш сайт чем-то не понравился хостингу, вас оштрафовали на 3000 рублей, погрозя пальчиком"), mb::Critical, QStringLiteral("Сообщение")},
+        {"shell/days.cpp Days::hostingFine", QStringLiteral("Ваш сайт, по мнению захостившего вас сервера, содержит запрещённую информацию. С вас взяли штраф - 6000 рублей"), mb::Critical, QStringLiteral("Сообщение")},
+        {"shell/days.cpp Days::hostingFine", QStringLiteral("Ха! Ваш сайт закрыли! И ещё штраф за запрещённые файлы - 10000 рублей! А ибо нефиг!"), mb::Critical, QStringLiteral("Сообщение")},
+        {"shell/desktop.cpp Desktop::messenger", QStringLiteral("Модем в системе не обнаружен"), mb::Exclamation, QStringLiteral("Сообщение")},
+        {"shell/desktop.cpp Desktop::burner", QStringLiteral("На винте у вас должно быть как минимум 5гб разных файлов (меню 'Компьютер' -> 'Другое (в мб)'). Их можно скачать из инета, можно купить некоторые диски (например, с играми или порнухой)"), mb::Exclamation, QStringLiteral("Сообщение")},
+        {"shell/desktop.cpp Desktop::burner", QStringLiteral("У вас должен быть CD-RW или DVD-RW привод!"), mb::Exclamation, QStringLiteral("Сообщение")},
+        {"shell/desktop.cpp Desktop::webSite", QStringLiteral("Вы либо уже сделали сайт, либо ещё делаете!"), mb::Exclamation, QStringLiteral("Сообщение")},
+        {"shell/desktop.cpp Desktop::webSite", QStringLiteral("Вы начали работать над своим сайтом! Вы планируете закончить его через четыре дня!"), mb::Information, QStringLiteral("Сообщение")},
+        {"shell/desktop.cpp Desktop::webSite", QStringLiteral("Вам сейчас вломак этим заниматься, потому что нет настроения"), mb::Critical, QStringLiteral("Сообщение")},
+        {"shell/events.cpp Events::strike", QStringLiteral("Вы выиграли в лотерее 1000 рублей!"), mb::Information, QStringLiteral("Сообщение")},
+        {"shell/events.cpp Events::strike", QStringLiteral("Подходя к дому вы споткнулись и получили открытый перелом " "ноги (т.е кровь и мясо наружу). За лечение в клинике " "заплатите 500 рублев в банк, пока не набежали проценты"), mb::Critical, QStringLiteral("Сообщение")},
+        {"shell/events.cpp Events::strike", QStringLiteral("К вам пришёл старый знакомый, с которым вы душевно " "поболтали! Ваше настроение поднялось на 30%"), mb::Information, QStringLiteral("Сообщение")},
+        {"shell/events.cpp Events::strike", QStringLiteral("Когда вы прогуливались по рынку, погханые хачи стырили у " "вас из кармана 300 русских рублев!"), mb::Critical, QStringLiteral("Сообщение")},
+        {"shell/events.cpp Events::strike", QStringLiteral("Ваша тёща сгорела заживо в своём доме! Ваше настроение " "поднялось до 100%"), mb::Information, QStringLiteral("Сообщение")},
+        {"shell/events.cpp Events::strike", QStringLiteral("Ваш друг помер, подовившись свёклой!"), mb::Information, QStringLiteral("Сообщение")},
+        {"shell/events.cpp Events::strike", QStringLiteral("Вы нашли на улице кошелёк с 1500 рублей! Кошелёк вам " "удалось загнать ещё за 200 рублей... Так что вы " "заработали сегодня 1700 рублей!"), mb::Information, QStringLiteral("Сообщение")},
+        {"shell/events.cpp Events::strike", QStringLiteral("Вы пропили 500 рублей, от этого ваше настроение поднялось " "до 100%"), mb::Information, QStringLiteral("Сообщение")},
+        {"shell/events.cpp Events::strike", QStringLiteral("На вас напали гопники и украли все наличные деньги..."), mb::Critical, QStringLiteral("Сообщение")},
+        {"shell/events.cpp Events::strike", QStringLiteral("Вам сказали, что вы дурак. Ваше настроение понизилось до " "30%"), mb::Critical, QStringLiteral("Сообщение")},
+        {"shell/offers.cpp Offers::deliverEasy", QStringLiteral("Ваше настроение повысилось до 100% от такой хорошей покупки " "в интернет-магазине"), mb::Information, QStringLiteral("Сообщение")},
+        {"shell/offers.cpp Offers::deliverEasy", QStringLiteral("Ваше настроение резко упало от такой некачественной покупки " "в интернет-магазине"), mb::Information, QStringLiteral("Сообщение")},
+        {"shell/offers.cpp Offers::dostavka", QStringLiteral("Жена не оценила ваш подарок. Она сказала, что это больше " "подойдёт вам."), mb::Critical, QStringLiteral("Сообщение")},
+        {"shell/offers.cpp Offers::dostavka", QStringLiteral("Нафиг мне это нужно? Нужно было жене дарить..."), mb::Critical, QStringLiteral("Сообщение")},
+        {"shell/offers.cpp Offers::dostavka", QStringLiteral("Жена не оценила ваш подарок"), mb::Critical, QStringLiteral("Сообщение")},
+        {"shell/offers.cpp Offers::dostavka", QStringLiteral("Вы не оценили собственный подарок =)"), mb::Critical, QStringLiteral("Сообщение")},
+        {"shell/offers.cpp Offers::sideJobSearch", QStringLiteral("Вы нашли халтуру!"), mb::Information, QStringLiteral("Сообщение")},
+        {"shell/offers.cpp Offers::sideJobSearch", QStringLiteral("Вы не нашли халтуры, ищите лучше"), mb::Critical, QStringLiteral("Сообщение")},
+        {"shell/offers.cpp Offers::bannerContract", QStringLiteral("Ваш рекламодатель прервал с вами договор о баннере на вашем " "сайте"), mb::Critical, QStringLiteral("Сообщение")},
     };
 }
 
@@ -309,16 +575,74 @@ QList<BoxRow> everyBox()
     FakePlatform fake;
     Game game(fake);
     game.state().shell.settings.difficulty = 3;
-    for (int job = 0; job < 10; ++job) {
-        const QString needs = JobBoard(game).requirements(job);
-        if (!needs.isEmpty())
-            rows.append({"jobboard.cpp refusal",
-                         QStringLiteral("Вы не можете здесь работать, потому что не удовлетворяете условиям. Для "
-                                        "этого у вас должно быть, как минимум:\r\n\r\n") + needs,
-                         mb::Exclamation, QStringLiteral("Требования")});
-    }
+    for (int job = 1; job <= JobBoard::JobCount; ++job)
+        rows.append({"online/jobboard.cpp JobBoard::apply refusal",
+                     QStringLiteral("Вы не можете здесь работать, потому что не удовлетворяете условиям. Для "
+                                    "этого у вас должно быть, как минимум:\r\n\r\n") + JobBoard(game).requirements(job),
+                     mb::Exclamation, QStringLiteral("Не работаете")});
     rows.append(composedBoxes());
+    rows.append(recordedBoxes());
     return rows;
+}
+
+// Functions that show a text their callers hand in: each call of one is a box of its own,
+// and the call inside it is not. `everywhere`: called from other files too.
+struct Forwarder {
+    const char *file;
+    const char *function;
+    const char *call;
+    bool everywhere;
+};
+const Forwarder Forwarders[] = {
+    {"game.cpp", "Game::writeNews", "writeNews", true},
+    {"city/bank.cpp", "Banking::box", "box", false},
+    {"shell/tutorial.cpp", "Tutorial::news", "news", false},
+    {"online/story.cpp", "Story::chat", "chat", false},
+};
+
+// Every place in the rules that opens a box, as "file function": each call of the
+// platform's boxes, of a question, or of a forwarder, named by the file under src/core and
+// the function whose body holds it (the last definition that starts a line above it).
+QSet<QString> boxSites(const QString &coreDir)
+{
+    static const QRegularExpression opens(QStringLiteral("messageBox\\(|inputBox\\(|\\.ask\\(|\\.agreed\\(|\\.typed\\("));
+    static const QRegularExpression head(QStringLiteral("^(?:[\\w:<>,&*]+\\s+)*[&*]?((?:\\w+::)*~?\\w+)\\s*\\("));
+    QSet<QString> sites;
+    QDirIterator it(coreDir, {QStringLiteral("*.cpp")}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QString file = QDir(coreDir).relativeFilePath(path);
+        QList<QRegularExpression> calls{opens};
+        for (const Forwarder &f : Forwarders)
+            if (f.everywhere || file == QLatin1String(f.file))
+                calls << QRegularExpression(QStringLiteral("\\b%1\\(").arg(QLatin1String(f.call)));
+        QFile source(path);
+        if (!source.open(QIODevice::ReadOnly | QIODevice::Text))
+            continue;
+        QString function;
+        for (const QString &line : QString::fromUtf8(source.readAll()).split(QLatin1Char('\n'))) {
+            const QRegularExpressionMatch m = head.match(line);
+            if (m.hasMatch() && !line.startsWith(QLatin1String("return")) && !line.startsWith(QLatin1String("namespace")))
+                function = m.captured(1);
+            if (!line.startsWith(QLatin1Char(' ')) || line.trimmed().startsWith(QLatin1String("//")))
+                continue;
+            bool forwarding = false;
+            for (const Forwarder &f : Forwarders)
+                forwarding = forwarding || (file == QLatin1String(f.file) && function == QLatin1String(f.function));
+            if (forwarding)
+                continue;
+            for (const QRegularExpression &call : calls)
+                if (call.match(line).hasMatch())
+                    sites << file + QLatin1Char(' ') + function;
+        }
+    }
+    return sites;
+}
+
+// A row's site: the first two words of its tag.
+QString siteOf(const BoxRow &row)
+{
+    return QString::fromUtf8(row.where).section(QLatin1Char(' '), 0, 1);
 }
 
 // Where a label's text lies inside it, for plain text aligned as the label says.
@@ -457,6 +781,23 @@ private slots:
         for (const QString &f : faults)
             qWarning("%s", qPrintable(f));
         QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 boxes cut").arg(faults.size())));
+    }
+
+    // The table holds every box the rules open: each call that opens one is named by a
+    // row's tag, and each tag names such a call.
+    void everyBoxHasARow()
+    {
+        const QSet<QString> sites = boxSites(QStringLiteral(CORE_SOURCE_DIR));
+        QVERIFY(sites.size() > 100);
+        QSet<QString> tagged;
+        for (const BoxRow &row : everyBox())
+            tagged << siteOf(row);
+        QStringList missing = (sites - tagged).values();
+        QStringList stale = (tagged - sites).values();
+        missing.sort();
+        stale.sort();
+        QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("boxes without a row: ") + missing.join(QStringLiteral("; "))));
+        QVERIFY2(stale.isEmpty(), qPrintable(QStringLiteral("rows naming no box: ") + stale.join(QStringLiteral("; "))));
     }
 
     // Each box icon is the game's own picture, drawn from its vector source at the

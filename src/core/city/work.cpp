@@ -1,5 +1,7 @@
 #include "work.h"
 
+#include <algorithm>
+
 #include "../game.h"
 #include "../shell/tutorial.h"
 #include "../shell/careers.h"
@@ -22,7 +24,7 @@ const QString CardWarning = QStringLiteral(
 
 const SideJob &Work::sideJob(int i)
 {
-    static const SideJob jobs[5] = {
+    static const SideJob jobs[SideJobCount] = {
         {5000, true, QStringLiteral("Хорошо"),
          QStringLiteral("Вы хорошо проработали стратегию купли-продажи пиратских дисков и смогли "
                         "заработать 5000 рублей."),
@@ -55,12 +57,12 @@ const SideJob &Work::sideJob(int i)
                         "новый да ещё и извиниться!")
              + Crlf + Crlf + QStringLiteral("Новый корпус стоит 5000 рублей! ") + CardWarning},
     };
-    return jobs[i < 0 ? 0 : i > 4 ? 4 : i];
+    return jobs[std::clamp(i, 0, SideJobCount - 1)];
 }
 
 int Work::sideJobOfOffer(const QString &offer)
 {
-    for (int i = 0; i < 5; ++i)
+    for (int i = 0; i < SideJobCount; ++i)
         if (offer == Offers::sideJobOffer(i))
             return i;
     return -1;

@@ -23,6 +23,7 @@ public:
     explicit Work(Game &game) : m_game(game) {}
 
     // Side job i: 0 pirate discs, 1 crack, 2 worm, 3 phone firmware, 4 case mod.
+    static constexpr int SideJobCount = 5;
     static const SideJob &sideJob(int i);
     // The side job whose offer text this is; -1 for any other text.
     static int sideJobOfOffer(const QString &offer);

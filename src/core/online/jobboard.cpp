@@ -55,12 +55,12 @@ QString letterHead()
         + names::jobsAddress() + QStringLiteral(", пожалуйста, удалите это письмо. Иначе ответьте, ");
 }
 
-QString hiredText(qint64 salary)
+} // namespace
+
+QString JobBoard::hiredText(qint64 salary)
 {
     return QStringLiteral("Вас приняли! Ваша зарплата - ") + num(salary) + QStringLiteral(" рублей");
 }
-
-} // namespace
 
 QString JobBoard::title(int job)
 {

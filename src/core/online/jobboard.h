@@ -27,6 +27,8 @@ public:
     static QString quizLetter(int job);
     // The input box's prompt for the address the letter goes to.
     static QString addressPrompt();
+    // The box that tells the player the job is theirs.
+    static QString hiredText(qint64 salary);
 
     void click(int job);    // LblJ(1..6): the application goes out after the delay
     void apply();           // action "Job"
