@@ -164,7 +164,9 @@ void GameBox::fit()
     const QRect room = screen ? screen->availableGeometry().marginsRemoved(FrameGuess) : QRect(0, 0, 800, 560);
     const QMargins m = layout()->contentsMargins();
     const int beside = m_icon ? IconSize + 12 : 0;
-    const int textRoom = std::max(IconSize, room.width() - m.left() - m.right() - beside);
+    // A box takes at most three quarters of the screen's width, so a paragraph reads as one.
+    const int boxRoom = std::min(room.width() - m.left() - m.right(), room.width() * 3 / 4);
+    const int textRoom = std::max(IconSize, boxRoom - beside);
     const QFontMetrics fm = m_text->fontMetrics();
     m_text->setText(wrapped(m_source, fm, textRoom));
     // Wide enough for each line with its blanks, which the label's own measure leaves out.
