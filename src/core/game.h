@@ -173,6 +173,8 @@ public:
     // --- Panels --------------------------------------------------------------------------
     void clickPanel(int index);
     void clickDesktop();    // closes the Start menu and folds every panel
+    // Fills the balance panel's nine rows from the game as it stands.
+    void computeBalance();
     static bool isPanelHeightOpen(int height);
     // Where a panel stands now: open, as its designed tab, or folded to 113 × 25 by the
     // desktop.
@@ -202,8 +204,6 @@ signals:
     void gameLoaded();
 
 private:
-    void computeBalance();
-
     ScreenFirst m_platform;   // every box redraws the windows first
     GameState m_state;
     Session m_session;

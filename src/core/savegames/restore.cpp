@@ -213,6 +213,9 @@ void rebuild(Game &g)
     programs(g);
     city(g);
     online(g);
+    // The balance panel stays open and shows the loaded game's rows.
+    if (st.shell.openPanel == 3)
+        g.computeBalance();
 
     g.session().loaded = true;
     const bool loading = g.session().loading;

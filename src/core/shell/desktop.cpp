@@ -550,6 +550,12 @@ void Desktop::clickSound() { m_game.setSoundOff(!m_game.shell().soundOff); }
 
 void Desktop::close() { m_game.showWindow(WindowId::Exit); }
 
+void Desktop::pickExit(bool restart)
+{
+    m_game.session().exitRestart = restart;
+    m_game.notifyChanged();
+}
+
 void Desktop::exitChosen(bool restart)
 {
     if (restart)

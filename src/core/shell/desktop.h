@@ -64,6 +64,8 @@ public:
     // --- Leaving -------------------------------------------------------------------------
     // The main window asked to close: the exit dialog instead.
     void close();
+    // The exit dialog's options: start afresh, or quit. The pick stays for the next time.
+    void pickExit(bool restart);
     // The exit dialog's OK: quit, or start afresh.
     void exitChosen(bool restart);
     // The exit dialog's Cancel (also its closing).
