@@ -29,7 +29,7 @@ FrmDoc::FrmDoc(core::Game &game, QWidget *parent) : QDialog(parent), m_game(game
         "#Lne1, #Lne2, #Lne3 { background: #808080; }"
         "#lblprimary { background: white; border: 1px solid #808080; font-family: \"DejaVu Sans Mono\"; }"));
 
-    LstDoc = make<QListWidget>(this, QStringLiteral("LstDoc"));
+    LstDoc = make<ListBox>(this, QStringLiteral("LstDoc"));
     LstDoc->setGeometry(12, 12, 200, 150);
     Shp1 = make<QFrame>(this, QStringLiteral("Shp1"));
     Shp1->setGeometry(224, 12, 224, 150);
