@@ -94,6 +94,9 @@ public:
     const Figures &figures() const { return m_state.shell.figures; }
     Session &session() { return m_session; }
     Platform &platform() { return m_platform; }
+    // The firewall's icon in the tray: shown exactly while Internet Security is installed,
+    // whatever installed it (the program, the hardware code, a loaded game).
+    bool firewallIcon() const { return m_state.computer.hasISecurity; }
 
     // Tells the windows that something they show has changed.
     void notifyChanged() { emit changed(); }

@@ -85,7 +85,6 @@ void programs(Game &g)
         pc.hasISecurity = pc.hasISecurity || (mask & 4);
     }
     pc.browserInstalled = pc.hasOpera;
-    g.shell().firewallIcon = pc.hasISecurity;
     // The tray laid out again for its icons, its face as it was.
     g.desktop().clickTray();
     g.desktop().clickTray();

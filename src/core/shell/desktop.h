@@ -1,6 +1,8 @@
 #pragma once
 // The main window's desktop: its loading, the looks of its pictures, the Start button,
 // the taskbar with its quick-launch icons, the tray and the exit dialog.
+#include "state.h"
+
 #include <QString>
 
 namespace core {
@@ -58,7 +60,10 @@ public:
     void clickQuick(Quick icon);
 
     // --- Tray ----------------------------------------------------------------------------
+    // Time and date change places; two clicks leave the tray as it was.
     void clickTray();
+    // The tray laid out for its mode and the firewall's icon, as they are now.
+    TrayLayout trayLayout() const;
     void clickSound();
 
     // --- Leaving -------------------------------------------------------------------------
