@@ -153,6 +153,7 @@ class TestAfterLoad : public WindowTest {
         st.shell.figures.car = QStringLiteral("ВАЗ 2111");
         st.shell.clock.month = 6;   // the bank's life-support box can be ticked
         st.computer.parts[core::slot::Disk1] = QStringLiteral("Винт на 20 GB");
+        st.computer.parts[core::slot::Modem] = QStringLiteral("U.S. Robotics ADSL");
         st.computer.unused = {QStringLiteral("DVD-RW"), QStringLiteral("17' ЖК"), QStringLiteral("19' ЭЛТ")};
         st.computer.ownedDiscs = {QStringLiteral("Игры для Unix"), QStringLiteral("ОС'и для Lan")};
         st.computer.hasRetinaLog = true;
@@ -285,6 +286,21 @@ class TestAfterLoad : public WindowTest {
         QVERIFY(!w->isVisible());
     }
 
+    // The computer window's tuning panel of a fitted part open, every control in it touched.
+    void tuningPanel(const QString &row, const char *panel)
+    {
+        auto *w = windows->frmComputers;
+        inWindow(w, [&] {
+            QTest::mouseClick(in<QLabel>(w, "lbl3"), Qt::LeftButton);
+            const auto part = w->lstInst->findItems(row, Qt::MatchExactly);
+            QVERIFY(!part.isEmpty());
+            clickRow(w->lstInst, w->lstInst->row(part.first()));
+            QTest::mouseClick(w->cmdInst, Qt::LeftButton);
+            QVERIFY(in(w, panel)->isVisible());
+            touchAll(w);
+        });
+    }
+
     template <class W = QWidget>
     W *in(QWidget *window, const char *name)
     {
@@ -379,17 +395,11 @@ private:
              });
          }},
         {"computer window: the processor's panel open",
-         [](TestAfterLoad *t) {
-             auto *w = t->windows->frmComputers;
-             t->inWindow(w, [&] {
-                 QTest::mouseClick(t->in<QLabel>(w, "lbl3"), Qt::LeftButton);
-                 const auto cpu = w->lstInst->findItems(t->game->state().computer.parts[core::slot::Cpu], Qt::MatchExactly);
-                 QCOMPARE(cpu.size(), 1);
-                 t->clickRow(w->lstInst, w->lstInst->row(cpu.first()));
-                 QTest::mouseClick(w->cmdInst, Qt::LeftButton);
-                 QVERIFY(w->fmeProc->isVisible());
-             });
-         }},
+         [](TestAfterLoad *t) { t->tuningPanel(t->game->state().computer.parts[core::slot::Cpu], "fmeProc"); }},
+        {"computer window: the memory's panel open, every box touched",
+         [](TestAfterLoad *t) { t->tuningPanel(QStringLiteral("Память"), "fmeRAM"); }},
+        {"computer window: the modem's panel open, every box touched",
+         [](TestAfterLoad *t) { t->tuningPanel(QStringLiteral("U.S. Robotics ADSL"), "fmeModem"); }},
         {"shops: a disc picked, the next car",
          [](TestAfterLoad *t) {
              auto *w = t->windows->frmShopes;
