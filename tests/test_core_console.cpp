@@ -459,7 +459,7 @@ private slots:
         QFETCH(int, answer);
         QFETCH(QString, tail);
         Hacker h;
-        h.game.shell().firewallIcon = firewall;
+        h.game.state().computer.hasISecurity = firewall;
         h.online(0.1);
         h.hide();   // visible: the proxy address; drawn: the provider's
         const QString address = target == QStringLiteral("visible") ? Proxy3
@@ -505,7 +505,7 @@ private slots:
         QFETCH(int, answer);
         Hacker h(1);
         h.game.figures().money = 1000000;
-        h.game.shell().firewallIcon = true;
+        h.game.state().computer.hasISecurity = true;
         h.game.state().online.consoleProgram[25] = true;
         h.online();
         h.console().startProgram(program);
@@ -955,7 +955,7 @@ private slots:
         QFETCH(QString, tail);
         Hacker h(1);
         h.game.figures().money = 1000000;
-        h.game.shell().firewallIcon = firewall;
+        h.game.state().computer.hasISecurity = firewall;
         h.game.state().online.consoleProgram[25] = true;
         h.online(0.1);
         h.hide();

@@ -548,14 +548,16 @@ private slots:
         QFETCH(bool, firewall);
         QFETCH(QList<int>, date);
         QFETCH(QList<int>, time);
-        sh().firewallIcon = firewall;
-        const core::Tray &t = session().tray;
-        auto layout = [&t] { return QList<int>{t.left, t.width, t.wallLeft, t.soundLeft}; };
+        game->state().computer.hasISecurity = firewall;
+        auto layout = [this] {
+            const core::TrayLayout t = desk().trayLayout();
+            return QList<int>{t.left, t.width, t.wallLeft, t.soundLeft};
+        };
         desk().clickTray();
-        QVERIFY(t.date);
+        QVERIFY(session().tray.date);
         QCOMPARE(layout(), date);
         desk().clickTray();
-        QVERIFY(!t.date);
+        QVERIFY(!session().tray.date);
         QCOMPARE(layout(), time);
         QVERIFY(fake->sounds.isEmpty());
     }

@@ -286,9 +286,9 @@ private slots:
         g.game.programs().completeJob(11);
         QVERIFY(pc.browserInstalled);
         g.game.programs().completeJob(22);
-        QVERIFY(g.game.shell().firewallIcon);
+        QVERIFY(g.game.firewallIcon());
         // Two clicks on the tray: the same layout, now with room for the firewall icon.
-        QCOMPARE(g.game.session().tray.left, 560);
+        QCOMPARE(g.game.desktop().trayLayout().left, 560);
         QCOMPARE(g.game.session().tray.date, false);
         VERIFY_NO_SURPRISES(g.fake);
     }

@@ -867,8 +867,8 @@ private slots:
         QCOMPARE(pc.graphicsProgram, 4);
         QVERIFY(pc.hasOpera && !pc.hasHomeSite && pc.hasISecurity);
         QVERIFY(pc.browserInstalled);
-        QVERIFY(st.shell.firewallIcon);
-        QCOMPARE(b.game.session().tray.left, 560);
+        QVERIFY(b.game.firewallIcon());
+        QCOMPARE(b.game.desktop().trayLayout().left, 560);
         // The computer: the edit set, the rating, the notebook's modem and drive kept.
         QCOMPARE(pc.cpuClockEdit, 77);
         QCOMPARE(pc.cpuVoltageEdit, 1.5);

@@ -39,6 +39,7 @@
 #include "ui/windows.h"
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -76,6 +77,8 @@ QString look(QWidget *w, QWidget *window)
         s << e->toPlainText();
     if (auto *e = qobject_cast<QTextEdit *>(w))
         s << e->toPlainText();
+    if (auto *e = qobject_cast<QAbstractSpinBox *>(w))
+        s << e->text();
     if (auto *c = qobject_cast<QComboBox *>(w)) {
         s << QStringLiteral("index %1").arg(c->currentIndex()) << c->currentText();
         for (int i = 0; i < c->count(); ++i)
@@ -93,16 +96,31 @@ QString look(QWidget *w, QWidget *window)
     return s.join(QLatin1Char('|'));
 }
 
-// Every named control of a window (not of the windows it owns), by the path of its named
-// parents.
+// A box, option or list the player acts on: what it holds is compared even when it has no
+// name. (The box inside a combo or spin box is a part of it.)
+bool takesInput(const QWidget *w)
+{
+    if (qobject_cast<const QComboBox *>(w->parentWidget()) || qobject_cast<const QAbstractSpinBox *>(w->parentWidget()))
+        return false;
+    if (auto *b = qobject_cast<const QAbstractButton *>(w))
+        return b->isCheckable();
+    return qobject_cast<const QLineEdit *>(w) || qobject_cast<const QPlainTextEdit *>(w)
+           || qobject_cast<const QTextEdit *>(w) || qobject_cast<const QAbstractSpinBox *>(w)
+           || qobject_cast<const QListWidget *>(w) || qobject_cast<const QComboBox *>(w);
+}
+
+// Every named control of a window (not of the windows it owns), and every box, option and
+// list without a name, by the path of its named parents.
 void dumpWindow(QWidget *window, QMap<QString, QString> &into)
 {
     const QString root = window->objectName();
     into.insert(root, look(window, window));
     for (QWidget *w : window->findChildren<QWidget *>()) {
-        if (w->objectName().isEmpty() || w->objectName().startsWith(QLatin1String("qt_")) || w->window() != window)
+        if (w->window() != window || w->objectName().startsWith(QLatin1String("qt_"))
+            || (w->objectName().isEmpty() && !takesInput(w)))
             continue;
-        QStringList path{w->objectName()};
+        QStringList path{w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className())
+                                                   : w->objectName()};
         for (QWidget *p = w->parentWidget(); p && p != window; p = p->parentWidget())
             if (!p->objectName().isEmpty())
                 path.prepend(p->objectName());
@@ -119,7 +137,8 @@ class TestAfterLoad : public WindowTest {
     Q_OBJECT
 
     // The game every load puts back, saved by an earlier run into the autosave slot: parts
-    // not fitted, discs, documents, a site with its sections to pick, money to spend.
+    // not fitted, discs, documents, a site with its sections to pick, money to spend, a
+    // month whose bank takes the life-support box.
     void saveGameB()
     {
         StartedGame b;
@@ -132,7 +151,9 @@ class TestAfterLoad : public WindowTest {
         st.shell.figures.oclock = 10;
         st.shell.figures.status = 40;
         st.shell.figures.car = QStringLiteral("ВАЗ 2111");
+        st.shell.clock.month = 6;   // the bank's life-support box can be ticked
         st.computer.parts[core::slot::Disk1] = QStringLiteral("Винт на 20 GB");
+        st.computer.parts[core::slot::Modem] = QStringLiteral("U.S. Robotics ADSL");
         st.computer.unused = {QStringLiteral("DVD-RW"), QStringLiteral("17' ЖК"), QStringLiteral("19' ЭЛТ")};
         st.computer.ownedDiscs = {QStringLiteral("Игры для Unix"), QStringLiteral("ОС'и для Lan")};
         st.computer.hasRetinaLog = true;
@@ -218,12 +239,88 @@ class TestAfterLoad : public WindowTest {
         box->setCurrentIndex(index);
         emit box->activated(index);
     }
+    // The player's hand on every control of a window that takes input: a figure typed into
+    // each box, each option ticked, the last row of each list and the last entry of each
+    // combo box picked.
+    void touchAll(QWidget *window)
+    {
+        for (QWidget *w : window->findChildren<QWidget *>()) {
+            if (w->window() != window || !w->isEnabled() || !takesInput(w))
+                continue;
+            if (auto *e = qobject_cast<QLineEdit *>(w)) {
+                if (!e->isReadOnly())
+                    QTest::keyClicks(e, QStringLiteral("7"));
+            } else if (auto *e = qobject_cast<QPlainTextEdit *>(w)) {
+                if (!e->isReadOnly())
+                    QTest::keyClicks(e, QStringLiteral("7"));
+            } else if (auto *e = qobject_cast<QTextEdit *>(w)) {
+                if (!e->isReadOnly())
+                    QTest::keyClicks(e, QStringLiteral("7"));
+            } else if (auto *e = qobject_cast<QAbstractSpinBox *>(w)) {
+                QTest::keyClick(e, Qt::Key_Up);
+            } else if (auto *b = qobject_cast<QAbstractButton *>(w)) {
+                if (!b->isChecked())
+                    b->click();
+            } else if (auto *l = qobject_cast<QListWidget *>(w)) {
+                if (l->count() == 0)
+                    continue;
+                QTest::keyClick(l, Qt::Key_End);
+                if (l->currentItem() && !l->currentItem()->isSelected())
+                    QTest::keyClick(l, Qt::Key_Space);
+            } else if (auto *c = qobject_cast<QComboBox *>(w)) {
+                if (c->count() > 1)
+                    pickEntry(c, c->count() - 1);
+            }
+        }
+    }
+    // A window shown, every control touched, and left by the button given (hidden when none).
+    void touchWindow(QWidget *w, const char *leave = nullptr)
+    {
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        touchAll(w);
+        if (leave)
+            QTest::mouseClick(in<QPushButton>(w, leave), Qt::LeftButton);
+        else
+            w->hide();
+        QVERIFY(!w->isVisible());
+    }
+
+    // The computer window's tuning panel of a fitted part open, every control in it touched.
+    void tuningPanel(const QString &row, const char *panel)
+    {
+        auto *w = windows->frmComputers;
+        inWindow(w, [&] {
+            QTest::mouseClick(in<QLabel>(w, "lbl3"), Qt::LeftButton);
+            const auto part = w->lstInst->findItems(row, Qt::MatchExactly);
+            QVERIFY(!part.isEmpty());
+            clickRow(w->lstInst, w->lstInst->row(part.first()));
+            QTest::mouseClick(w->cmdInst, Qt::LeftButton);
+            QVERIFY(in(w, panel)->isVisible());
+            touchAll(w);
+        });
+    }
+
     template <class W = QWidget>
     W *in(QWidget *window, const char *name)
     {
         return ::find<W>(window, QString::fromLatin1(name));
     }
     QWidget *page(Page p) { return windows->frmInternet->page(p); }
+
+    // The controls that differ from a program just started, each with both looks.
+    static QStringList differences(const QMap<QString, QString> &fresh, const QMap<QString, QString> &after)
+    {
+        QStringList differ;
+        for (auto it = fresh.cbegin(); it != fresh.cend(); ++it)
+            if (after.value(it.key()) != it.value())
+                differ << it.key() + QStringLiteral(": ") + after.value(it.key()) + QStringLiteral("  fresh: ")
+                              + it.value();
+        for (auto it = after.cbegin(); it != after.cend(); ++it)
+            if (!fresh.contains(it.key()))
+                differ << it.key() + QStringLiteral(" only after the picks");
+        return differ;
+    }
 
     QMap<QString, QString> m_fresh;
 
@@ -257,15 +354,28 @@ private slots:
         loadFromStart();
         m_picks[size_t(row)].second(this);
         loadFromStartMenu();
-        const QMap<QString, QString> after = dump();
-        QStringList differ;
-        for (auto it = m_fresh.cbegin(); it != m_fresh.cend(); ++it)
-            if (after.value(it.key()) != it.value())
-                differ << it.key() + QStringLiteral(": ") + after.value(it.key()) + QStringLiteral("  fresh: ")
-                              + it.value();
-        for (auto it = after.cbegin(); it != after.cend(); ++it)
-            if (!m_fresh.contains(it.key()))
-                differ << it.key() + QStringLiteral(" only after the picks");
+        const QStringList differ = differences(m_fresh, dump());
+        QVERIFY2(differ.isEmpty(), qPrintable(differ.join(QLatin1Char('\n'))));
+    }
+
+    // The balance panel open across a load stays open and shows the loaded game's rows, as
+    // a program just started shows them when it loads the game and opens the panel.
+    void balancePanelShowsTheLoadedGame()
+    {
+        saveGameB();
+        loadFromStart();
+        game->clickPanel(3);
+        const QMap<QString, QString> fresh = dump();
+        tearDown();
+        setUp(WithStyles);
+        saveGameB();
+        loadFromStart();
+        game->shell().jobSalary = 777;
+        game->state().online.netJobSalary = 55;
+        game->clickPanel(3);
+        QCOMPARE(::find<QLabel>(windows->frmGame, QStringLiteral("lbl1d"))->text(), QStringLiteral("777р"));
+        loadFromStartMenu();
+        const QStringList differ = differences(fresh, dump());
         QVERIFY2(differ.isEmpty(), qPrintable(differ.join(QLatin1Char('\n'))));
     }
 
@@ -285,17 +395,11 @@ private:
              });
          }},
         {"computer window: the processor's panel open",
-         [](TestAfterLoad *t) {
-             auto *w = t->windows->frmComputers;
-             t->inWindow(w, [&] {
-                 QTest::mouseClick(t->in<QLabel>(w, "lbl3"), Qt::LeftButton);
-                 const auto cpu = w->lstInst->findItems(t->game->state().computer.parts[core::slot::Cpu], Qt::MatchExactly);
-                 QCOMPARE(cpu.size(), 1);
-                 t->clickRow(w->lstInst, w->lstInst->row(cpu.first()));
-                 QTest::mouseClick(w->cmdInst, Qt::LeftButton);
-                 QVERIFY(w->fmeProc->isVisible());
-             });
-         }},
+         [](TestAfterLoad *t) { t->tuningPanel(t->game->state().computer.parts[core::slot::Cpu], "fmeProc"); }},
+        {"computer window: the memory's panel open, every box touched",
+         [](TestAfterLoad *t) { t->tuningPanel(QStringLiteral("Память"), "fmeRAM"); }},
+        {"computer window: the modem's panel open, every box touched",
+         [](TestAfterLoad *t) { t->tuningPanel(QStringLiteral("U.S. Robotics ADSL"), "fmeModem"); }},
         {"shops: a disc picked, the next car",
          [](TestAfterLoad *t) {
              auto *w = t->windows->frmShopes;
@@ -338,6 +442,18 @@ private:
              QVERIFY(QTest::qWaitForWindowExposed(w));
              t->clickRow(t->in<QListWidget>(w, "LstDoc"), 1);
              QVERIFY(!t->in<QLabel>(w, "TxtCom")->text().isEmpty());
+             w->hide();
+         }},
+        {"documents: the proxy list open",
+         [](TestAfterLoad *t) {
+             auto *w = t->windows->frmDoc;
+             w->show();
+             QVERIFY(QTest::qWaitForWindowExposed(w));
+             auto *list = t->in<QListWidget>(w, "LstDoc");
+             t->clickRow(list, list->row(list->findItems(QStringLiteral("Proxy.doc"), Qt::MatchExactly).value(0)));
+             QTest::mouseClick(t->in<QPushButton>(w, "CmdPrint"), Qt::LeftButton);
+             QVERIFY(t->in<QPlainTextEdit>(w, "txtproxy")->isVisible());
+             QTest::mouseClick(t->in<QPushButton>(w, "cmdBack"), Qt::LeftButton);
              w->hide();
          }},
         {"hosting: three sections picked",
@@ -403,6 +519,33 @@ private:
              w->show();
              QTest::keyClicks(t->in<QLineEdit>(w, "txtUin"), QStringLiteral("123"));
              w->hide();
+         }},
+        // Every box typed into, every option ticked, every list and combo box picked.
+        {"every control: main window", [](TestAfterLoad *t) { t->touchAll(t->windows->frmGame); }},
+        {"every control: exit", [](TestAfterLoad *t) { t->touchWindow(t->windows->frmExit, "CmdRes"); }},
+        {"every control: cheat console", [](TestAfterLoad *t) { t->touchWindow(t->windows->frmCheats, "cmdBack"); }},
+        {"every control: victory", [](TestAfterLoad *t) { t->touchWindow(t->windows->frmVictory); }},
+        {"every control: documents", [](TestAfterLoad *t) { t->touchWindow(t->windows->frmDoc, "cmdBack"); }},
+        {"every control: shops", [](TestAfterLoad *t) { t->touchWindow(t->windows->frmShopes, "cmdBack"); }},
+        {"every control: computer window", [](TestAfterLoad *t) { t->touchWindow(t->windows->frmComputers, "cmdBack"); }},
+        {"every control: bank", [](TestAfterLoad *t) { t->touchWindow(t->windows->frmBank, "cmdBack"); }},
+        {"every control: real estate", [](TestAfterLoad *t) { t->touchWindow(t->windows->frmHouse, "cmdBack"); }},
+        {"every control: interior", [](TestAfterLoad *t) { t->touchWindow(t->windows->frmThings, "cmdBack"); }},
+        {"every control: garage", [](TestAfterLoad *t) { t->touchWindow(t->windows->frmHobby, "cmdBack"); }},
+        {"every control: work", [](TestAfterLoad *t) { t->touchWindow(t->windows->frmJob, "cmdBack"); }},
+        {"every control: studies", [](TestAfterLoad *t) { t->touchWindow(t->windows->frmTeech, "cmdBack"); }},
+        {"every control: trial", [](TestAfterLoad *t) { t->touchWindow(t->windows->frmSud); }},
+        {"every control: disc dialog", [](TestAfterLoad *t) { t->touchWindow(t->windows->frmDisc, "cmdBack"); }},
+        {"every control: console", [](TestAfterLoad *t) { t->touchWindow(t->windows->frmXacker); }},
+        {"every control: messenger",   // off line it goes as soon as it has greeted
+         [](TestAfterLoad *t) {
+             t->windows->frmICQ->show();
+             t->touchAll(t->windows->frmICQ);
+             t->windows->frmICQ->hide();
+         }},
+        {"every control: browser",
+         [](TestAfterLoad *t) {
+             t->atPage(core::names::chatAddress(), [&] { t->touchAll(t->windows->frmInternet); });
          }},
     };
 };

@@ -1,9 +1,15 @@
+#include "core/computer/programs.h"
+#include "core/shell/cheats.h"
 #include "core/shell/desktop.h"
 #include "core/game.h"
 #include "core/shell/menu.h"
+#include "core/shell/startmenu.h"
 #include "fakeplatform.h"
+#include "testgame.h"
 #include "uitest.h"
 #include "ui/art.h"
+#include "ui/computer/frminstall.h"
+#include "ui/savegames/frmso.h"
 #include "ui/shell/frmexit.h"
 #include "ui/shell/frmgame.h"
 #include "ui/windows.h"
@@ -48,6 +54,53 @@ class TestDesktopWindow : public WindowTest {
         game->newGame(c);
         fake->boxes.clear();
         fake->sounds.clear();
+    }
+
+    // A game saved into the autosave slot, with Internet Security installed or not.
+    void saveGame(bool firewall)
+    {
+        StartedGame b;
+        b.fake.saves = fake->saves;
+        b.fake.folder = fake->folder;
+        if (firewall) {
+            b.game.state().computer.hasISecurity = true;
+            b.game.figures().inet = QStringLiteral("ISecurity");
+        }
+        b.game.shell().autosaveDue = true;
+        QVERIFY(b.game.autosave());
+    }
+    // The running game loads the autosave slot through the Start menu's dialog.
+    void loadGame()
+    {
+        then([this] {
+            windows->frmSO->findChild<QAbstractButton *>(QStringLiteral("optSlot(4)"))->click();
+            windows->frmSO->findChild<QAbstractButton *>(QStringLiteral("cmdSO"))->click();
+        });
+        game->startMenu().choose(3);
+        QVERIFY(!windows->frmSO->isVisible());
+    }
+    // Internet Security installed from its disc: the progress window runs to its end.
+    void installFirewall()
+    {
+        core::Computer &pc = game->state().computer;
+        pc.osCode = 5;
+        pc.power = 8;
+        game->figures().status = 100;
+        game->figures().discHalves = 200;
+        const core::ProgramRow *row = core::Programs::program(QStringLiteral("Internet Security"));
+        QVERIFY(row);
+        game->session().programs.slot[size_t(row->slot - 1)].name = QStringLiteral("Internet Security");
+        game->setVisible(core::WindowId::Programs, true);
+        bool ran = false;
+        then([&] {
+            for (int i = 0; i < 1000 && windows->frmInstall->isVisible(); ++i)
+                game->programs().installTick();
+            ran = true;
+        });
+        game->programs().installSlot(row->slot);
+        QVERIFY(ran);
+        QVERIFY(!windows->frmInstall->isVisible());
+        game->setVisible(core::WindowId::Programs, false);
     }
 
 private slots:
@@ -284,6 +337,48 @@ private slots:
         QCOMPARE(fake->quits, quits);
         QCOMPARE(fake->boxes.size(), boxes);
         VERIFY_NO_SURPRISES(*fake);
+    }
+
+    // The firewall's icon stands in the tray exactly while Internet Security is installed,
+    // whatever installs or removes it, and the tray makes room for it.
+    void firewallIconFollowsTheProgram_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<bool>("firewall");
+        QTest::newRow("new game") << "new game" << false;
+        QTest::newRow("hardware code") << "code" << true;
+        QTest::newRow("installed from its disc") << "install" << true;
+        QTest::newRow("a game with it loaded") << "load with" << true;
+        QTest::newRow("a game without it loaded over one with it") << "load without" << false;
+    }
+    void firewallIconFollowsTheProgram()
+    {
+        QFETCH(QString, way);
+        QFETCH(bool, firewall);
+        startWith();
+        newGame();
+        if (way == QLatin1String("code")) {
+            game->cheats().apply(QStringLiteral("plinto6brak"));
+        } else if (way == QLatin1String("install")) {
+            installFirewall();
+        } else if (way == QLatin1String("load with")) {
+            saveGame(true);
+            loadGame();
+        } else if (way == QLatin1String("load without")) {
+            game->cheats().apply(QStringLiteral("plinto6brak"));
+            QVERIFY(find(w, "ImgWall")->isVisible());
+            saveGame(false);
+            loadGame();
+        }
+        QLabel *wall = find(w, "ImgWall");
+        QCOMPARE(wall->isVisible(), firewall);
+        // The clock's box, time shown, with the firewall's icon inside it beside the sound's.
+        const QRect box = find(w, "ImgTrey")->geometry();
+        QCOMPARE(box, firewall ? QRect(560, 521, 105, 25) : QRect(584, 521, 80, 25));
+        const QRect sound = find(w, "ImgSnd")->geometry();
+        QVERIFY(box.contains(sound));
+        if (firewall)
+            QVERIFY(box.contains(wall->geometry()) && !wall->geometry().intersects(sound));
     }
 
     void cancelGoesBackAndKeepsTheChoice()

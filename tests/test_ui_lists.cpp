@@ -20,6 +20,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QKeySequence>
 #include <QTest>
 #include <functional>
 
@@ -241,6 +242,68 @@ private slots:
             QVERIFY2(byClick != byKey && byClick != none, qPrintable(byClick));
         });
         VERIFY_NO_SURPRISES(*fake);
+    }
+
+    // Home, End, Up, Down, PgUp and PgDn pick the row they name, as a click on it picks it,
+    // whatever row was current: none (a hover over another counter or a load cleared the
+    // list), or the very row named, current but not picked (the focus came in). From no row
+    // every key but End counts from before the first row, PgDn from the first. A list of
+    // several picks moves its current row only; the space bar picks there.
+    void keysPickTheRowTheyName_data()
+    {
+        QTest::addColumn<QString>("list");
+        for (const QString &l : lists())
+            QTest::newRow(qPrintable(l)) << l;
+    }
+    void keysPickTheRowTheyName()
+    {
+        QFETCH(QString, list);
+        withList(list, [&](QListWidget *l, const Readout &readout) {
+            const int last = l->count() - 1;
+            QVERIFY(last > 0);
+            const bool several = l->selectionMode() == QAbstractItemView::MultiSelection;
+            auto forget = [l](int current) {
+                const QSignalBlocker quiet(l);
+                l->clearSelection();
+                l->setCurrentRow(-1);
+                if (current >= 0)
+                    l->selectionModel()->setCurrentIndex(l->model()->index(current, 0), QItemSelectionModel::NoUpdate);
+            };
+            // Where PgDn goes from the first row.
+            forget(0);
+            QTest::keyClick(l, Qt::Key_PageDown);
+            const int pageDown = l->currentRow();
+            QVERIFY(pageDown > 0);
+            const struct {
+                Qt::Key key;
+                int fromNone;
+            } keys[] = {{Qt::Key_Home, 0}, {Qt::Key_End, last}, {Qt::Key_Up, 0},
+                        {Qt::Key_Down, 0}, {Qt::Key_PageUp, 0}, {Qt::Key_PageDown, pageDown}};
+            for (const auto &k : keys) {
+                for (const bool fromNone : {true, false}) {
+                    const int named = k.key == Qt::Key_Home || k.key == Qt::Key_Up || k.key == Qt::Key_PageUp ? 0
+                                      : k.key == Qt::Key_End || k.key == Qt::Key_Down                         ? last
+                                      : fromNone ? pageDown : last;
+                    const int expected = fromNone ? k.fromNone : named;
+                    const QString what = QStringLiteral("%1 from %2").arg(QKeySequence(k.key).toString(),
+                                                                           fromNone ? QStringLiteral("none") : QStringLiteral("its row"));
+                    forget(-1);
+                    QString byClick;
+                    if (!several) {
+                        QTest::mouseClick(l->viewport(), Qt::LeftButton, {},
+                                          l->visualItemRect(l->item(expected)).center());
+                        byClick = readout();
+                    }
+                    forget(fromNone ? -1 : named);
+                    QTest::keyClick(l, k.key);
+                    QVERIFY2(l->currentRow() == expected, qPrintable(what + QStringLiteral(": row %1").arg(l->currentRow())));
+                    if (several)
+                        continue;
+                    QVERIFY2(l->item(expected)->isSelected(), qPrintable(what));
+                    QCOMPARE(readout(), byClick);
+                }
+            }
+        });
     }
 
     // The space bar picks the row Qt made current as the focus came in: the keyboard alone

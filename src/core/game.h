@@ -94,6 +94,9 @@ public:
     const Figures &figures() const { return m_state.shell.figures; }
     Session &session() { return m_session; }
     Platform &platform() { return m_platform; }
+    // The firewall's icon in the tray: shown exactly while Internet Security is installed,
+    // whatever installed it (the program, the hardware code, a loaded game).
+    bool firewallIcon() const { return m_state.computer.hasISecurity; }
 
     // Tells the windows that something they show has changed.
     void notifyChanged() { emit changed(); }
@@ -173,6 +176,8 @@ public:
     // --- Panels --------------------------------------------------------------------------
     void clickPanel(int index);
     void clickDesktop();    // closes the Start menu and folds every panel
+    // Fills the balance panel's nine rows from the game as it stands.
+    void computeBalance();
     static bool isPanelHeightOpen(int height);
     // Where a panel stands now: open, as its designed tab, or folded to 113 × 25 by the
     // desktop.
@@ -202,8 +207,6 @@ signals:
     void gameLoaded();
 
 private:
-    void computeBalance();
-
     ScreenFirst m_platform;   // every box redraws the windows first
     GameState m_state;
     Session m_session;

@@ -104,7 +104,50 @@ void PickList::mousePressEvent(QMouseEvent *e)
 void PickList::mouseMoveEvent(QMouseEvent *e) { act([&] { QListWidget::mouseMoveEvent(e); }); }
 void PickList::mouseReleaseEvent(QMouseEvent *e) { act([&] { QListWidget::mouseReleaseEvent(e); }); }
 void PickList::mouseDoubleClickEvent(QMouseEvent *e) { act([&] { QListWidget::mouseDoubleClickEvent(e); }); }
-void PickList::keyPressEvent(QKeyEvent *e) { act([&] { QListWidget::keyPressEvent(e); }); }
+// Home, End, the arrows and the page keys pick the row they name, whatever row was current.
+// Qt takes every key to the first row when none is current, and picks nothing when the key
+// names the current row.
+void PickList::keyPressEvent(QKeyEvent *e)
+{
+    act([&] {
+        std::optional<CursorAction> move;
+        switch (e->key()) {
+        case Qt::Key_Home: move = MoveHome; break;
+        case Qt::Key_End: move = MoveEnd; break;
+        case Qt::Key_Up: move = MoveUp; break;
+        case Qt::Key_Down: move = MoveDown; break;
+        case Qt::Key_PageUp: move = MovePageUp; break;
+        case Qt::Key_PageDown: move = MovePageDown; break;
+        default: break;
+        }
+        if (!move || count() == 0) {
+            QListWidget::keyPressEvent(e);
+            return;
+        }
+        QModelIndex target;
+        if (!currentIndex().isValid()) {
+            // Before the first row: End goes to the last, a page down counts from the first,
+            // every other key names the first.
+            const QModelIndex first = model()->index(0, 0, rootIndex());
+            target = first;
+            if (*move == MoveEnd || *move == MovePageDown) {
+                selectionModel()->setCurrentIndex(first, QItemSelectionModel::NoUpdate);
+                target = moveCursor(*move, e->modifiers());
+            }
+        } else {
+            target = moveCursor(*move, e->modifiers());
+            if (target != currentIndex() || selectionModel()->isSelected(target)) {
+                QListWidget::keyPressEvent(e);
+                return;
+            }
+        }
+        if (!target.isValid())
+            return;
+        selectionModel()->setCurrentIndex(target, selectionCommand(target, e));
+        scrollTo(target);
+        e->accept();
+    });
+}
 void PickList::inputMethodEvent(QInputMethodEvent *e) { act([&] { QListWidget::inputMethodEvent(e); }); }
 
 // The current row, once per act, when the player's act leaves it selected.

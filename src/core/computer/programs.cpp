@@ -622,7 +622,7 @@ void Programs::completeJob(int job)
     case 22:
         take(30);
         internetCaption(job);
-        m_game.shell().firewallIcon = true;
+        pc.hasISecurity = true;
         m_game.desktop().clickTray();
         m_game.desktop().clickTray();
         break;

@@ -467,7 +467,7 @@ void Console::stageTick()
         }
         append(QStringLiteral("Анализ и сбор информации о сервере..."));
         const bool ownMachine = in == v.myIp || in == v.ip
-                                || (in == Localhost && g.shell().firewallIcon);
+                                || (in == Localhost && g.firewallIcon());
         if (ownMachine) {
             const std::optional<int> answer = runQuestion().ask(
                 QStringLiteral("Ваш файрвол засёк подключение к вашему компьютеру с адреса ") + v.ip

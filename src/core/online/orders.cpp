@@ -55,7 +55,7 @@ void Console::ordersStage()
             return;
         }
         finish(QStringLiteral("Попытка получения привелегии 'Администратор'..."));
-        if (v.param == QStringLiteral("127.0.0.1") && g.shell().firewallIcon) {
+        if (v.param == QStringLiteral("127.0.0.1") && g.firewallIcon()) {
             const std::optional<int> answer = runQuestion().ask(
                 QStringLiteral("Ваш файрвол засёк подключение к вашему компьютеру с адреса ") + v.myIp
                     + QStringLiteral(".\n\nБлокировать соединение?"),

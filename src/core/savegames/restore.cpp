@@ -85,7 +85,6 @@ void programs(Game &g)
         pc.hasISecurity = pc.hasISecurity || (mask & 4);
     }
     pc.browserInstalled = pc.hasOpera;
-    g.shell().firewallIcon = pc.hasISecurity;
     // The tray laid out again for its icons, its face as it was.
     g.desktop().clickTray();
     g.desktop().clickTray();
@@ -213,6 +212,9 @@ void rebuild(Game &g)
     programs(g);
     city(g);
     online(g);
+    // The balance panel stays open and shows the loaded game's rows.
+    if (st.shell.openPanel == 3)
+        g.computeBalance();
 
     g.session().loaded = true;
     const bool loading = g.session().loading;

@@ -70,10 +70,17 @@ void Cheats::apply(const QString &typed)
     case BankBox: bank(); break;
     default: m_game.sound(Sound::Bim); break;
     }
+    m_game.session().cheatTyped.clear();
     m_game.notifyChanged();
 }
 
-void Cheats::typed() { m_game.sound(Sound::Type); }
+void Cheats::typed(const QString &text)
+{
+    m_game.session().cheatTyped = text;
+    m_game.sound(Sound::Type);
+}
+
+const QString &Cheats::typedText() const { return m_game.session().cheatTyped; }
 
 void Cheats::closeConsole()
 {

@@ -19,9 +19,11 @@ public:
     // A double click on the main window's title.
     void openConsole();
     // The typed text applied: the code's effect on its own level, else the refusal sound.
+    // The console's box is emptied.
     void apply(const QString &typed);
-    // The player typed in the console.
-    void typed();
+    // The player typed in the console: the box holds this text now.
+    void typed(const QString &text);
+    const QString &typedText() const;
     void closeConsole();
 
     // --- Victory ---------------------------------------------------------------------------

@@ -532,17 +532,23 @@ void Desktop::clickTray()
     if (g.shell().tutorialTag == QLatin1String("2"))
         g.shell().tutorialTag = QStringLiteral("3");
     t.date = !t.date;
-    if (!g.shell().firewallIcon) {
-        t.left = t.date ? 560 : 584;
-        t.width = t.date ? 105 : 80;
-        t.soundLeft = t.date ? 568 : 592;
-    } else {
-        t.left = t.date ? 536 : 560;
-        t.width = t.date ? 128 : 105;
-        t.wallLeft = t.date ? 544 : 568;
-        t.soundLeft = t.date ? 568 : 592;
-    }
     g.notifyChanged();
+}
+
+TrayLayout Desktop::trayLayout() const
+{
+    const bool date = m_game.session().tray.date;
+    TrayLayout t;
+    if (!m_game.firewallIcon()) {
+        t.left = date ? 560 : 584;
+        t.width = date ? 105 : 80;
+    } else {
+        t.left = date ? 536 : 560;
+        t.width = date ? 128 : 105;
+        t.wallLeft = date ? 544 : 568;
+    }
+    t.soundLeft = date ? 568 : 592;
+    return t;
 }
 
 void Desktop::clickSound() { m_game.setSoundOff(!m_game.shell().soundOff); }
@@ -550,6 +556,12 @@ void Desktop::clickSound() { m_game.setSoundOff(!m_game.shell().soundOff); }
 // --- Leaving ---------------------------------------------------------------------------------
 
 void Desktop::close() { m_game.showWindow(WindowId::Exit); }
+
+void Desktop::pickExit(bool restart)
+{
+    m_game.session().exitRestart = restart;
+    m_game.notifyChanged();
+}
 
 void Desktop::exitChosen(bool restart)
 {

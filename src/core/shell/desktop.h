@@ -1,6 +1,8 @@
 #pragma once
 // The main window's desktop: its loading, the looks of its pictures, the Start button,
 // the taskbar with its quick-launch icons, the tray and the exit dialog.
+#include "state.h"
+
 #include <QString>
 
 namespace core {
@@ -58,12 +60,17 @@ public:
     void clickQuick(Quick icon);
 
     // --- Tray ----------------------------------------------------------------------------
+    // Time and date change places; two clicks leave the tray as it was.
     void clickTray();
+    // The tray laid out for its mode and the firewall's icon, as they are now.
+    TrayLayout trayLayout() const;
     void clickSound();
 
     // --- Leaving -------------------------------------------------------------------------
     // The main window asked to close: the exit dialog instead.
     void close();
+    // The exit dialog's options: start afresh, or quit. The pick stays for the next time.
+    void pickExit(bool restart);
     // The exit dialog's OK: quit, or start afresh.
     void exitChosen(bool restart);
     // The exit dialog's Cancel (also its closing).

@@ -129,9 +129,13 @@ struct DesktopLook {
     QString panelText = QStringLiteral("#C04000");
 };
 
-// The tray: time or date, and where its box and icons stand.
+// The tray: time or date. Where its box and icons stand follows from that and from the
+// firewall's icon (Desktop::trayLayout).
 struct Tray {
     bool date = false;       // the date shows instead of the time
+};
+
+struct TrayLayout {
     int left = 584;          // ImgTrey
     int width = 80;
     int wallLeft = 568;      // ImgWall
@@ -163,7 +167,6 @@ struct Shell {
     std::array<TaskButton, 2> taskbar;
     std::array<QuickIcon, 4> quickIcons;   // imgCM, ImgRU, ImgVC, ImgW
     int taskLeft = 96;                     // cmdWin1: the window buttons move right per icon
-    bool firewallIcon = false;             // ImgWall in the tray
     QString tutorialTag;          // ImgWin's tag: tutorial step on the training level
     int openPanel = -1;           // figure panel open, -1 none
     std::array<QString, 9> balanceRows;   // snapshot of the balance panel

@@ -29,7 +29,7 @@ FrmDoc::FrmDoc(core::Game &game, QWidget *parent) : QDialog(parent), m_game(game
         "#Lne1, #Lne2, #Lne3 { background: #808080; }"
         "#lblprimary { background: white; border: 1px solid #808080; font-family: \"DejaVu Sans Mono\"; }"));
 
-    LstDoc = make<QListWidget>(this, QStringLiteral("LstDoc"));
+    LstDoc = make<ListBox>(this, QStringLiteral("LstDoc"));
     LstDoc->setGeometry(12, 12, 200, 150);
     Shp1 = make<QFrame>(this, QStringLiteral("Shp1"));
     Shp1->setGeometry(224, 12, 224, 150);
@@ -113,13 +113,15 @@ void FrmDoc::refresh()
     for (QWidget *w : std::initializer_list<QWidget *>{TxtCom, LstDoc, Lne1, Lne2, Lne3, Shp1, lblSv, lblUsl,
                                                        lblCom})
         w->setVisible(open.isEmpty());
+    // The pages hold the game's own texts, open or not: a loaded game's are its own. Only a
+    // changed text is written, so an open page keeps its place.
     txtRetina->setVisible(open == QLatin1String("retina_log.doc"));
-    if (open == QLatin1String("Proxy.doc"))
-        txtproxy->setPlainText(docs.proxyList());
+    const QString proxies = docs.proxyList();
+    if (txtproxy->toPlainText() != QString(proxies).replace(QStringLiteral("\r\n"), QStringLiteral("\n")))
+        txtproxy->setPlainText(proxies);
     txtproxy->setVisible(open == QLatin1String("Proxy.doc"));
     TxtAn->setVisible(open == QLatin1String("anekdots.doc"));
-    if (open == QLatin1String("primary99.doc"))
-        lblprimary->setText(docs.primaryList());
+    lblprimary->setText(docs.primaryList());
     lblprimary->setVisible(open == QLatin1String("primary99.doc"));
 }
 

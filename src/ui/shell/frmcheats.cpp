@@ -45,15 +45,25 @@ FrmCheats::FrmCheats(core::Game &game, QWidget *parent) : QDialog(parent), m_gam
     setGameCursor(this, QStringLiteral("Pointer"));
 
     // Only the player's typing sounds: emptying the box after a code stays silent.
-    connect(TxtConsole, &QLineEdit::textEdited, this, [this] { m_game.cheats().typed(); });
+    connect(TxtConsole, &QLineEdit::textEdited, this, [this](const QString &text) { m_game.cheats().typed(text); });
     connect(CmdOk, &QPushButton::clicked, this, &FrmCheats::apply);
     connect(cmdBack, &QPushButton::clicked, this, &FrmCheats::back);
+    connect(&m_game, &core::Game::changed, this, &FrmCheats::refresh);
+    refresh();
+}
+
+// Only a changed text is written, so the caret stays where the player typed.
+void FrmCheats::refresh()
+{
+    const QString &typed = m_game.cheats().typedText();
+    if (TxtConsole->text() != typed)
+        TxtConsole->setText(typed);
 }
 
 void FrmCheats::apply()
 {
-    m_game.cheats().apply(TxtConsole->text());
-    TxtConsole->clear();
+    const QString typed = m_game.cheats().typedText();
+    m_game.cheats().apply(typed);
 }
 
 void FrmCheats::back()

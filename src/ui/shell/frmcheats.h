@@ -30,6 +30,7 @@ protected:
     void closeEvent(QCloseEvent *e) override;
 
 private:
+    void refresh();
     void apply();
     void back();
 

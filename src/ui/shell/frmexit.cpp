@@ -37,7 +37,6 @@ FrmExit::FrmExit(core::Game &game, QWidget *parent) : QDialog(parent), m_game(ga
     LblWait->setGeometry(66, 32, 220, 20);
     OptExit = make<QRadioButton>(this, QStringLiteral("OptExit"), QStringLiteral("Вырубить игру"));
     OptExit->setGeometry(76, 54, 210, 22);
-    OptExit->setChecked(true);
     OptRes = make<QRadioButton>(this, QStringLiteral("OptRes"), QStringLiteral("Ребутнуть игру"));
     OptRes->setGeometry(76, 76, 210, 22);
 
@@ -52,20 +51,26 @@ FrmExit::FrmExit(core::Game &game, QWidget *parent) : QDialog(parent), m_game(ga
     for (QWidget *w : std::initializer_list<QWidget *>{OptExit, OptRes, CmdExit, CmdRes})
         setGameCursor(w, QStringLiteral("Point"));
 
+    connect(OptExit, &QRadioButton::clicked, this, [this] { m_game.desktop().pickExit(false); });
+    connect(OptRes, &QRadioButton::clicked, this, [this] { m_game.desktop().pickExit(true); });
     connect(CmdExit, &QPushButton::clicked, this, &FrmExit::cmdExitClick);
     connect(CmdRes, &QPushButton::clicked, this, &FrmExit::cmdResClick);
     connect(&m_game, &core::Game::changed, this, &FrmExit::refresh);
     refresh();
 }
 
-void FrmExit::refresh() { setPicture(ImgPic, m_game.session().look.exitPicture); }
+void FrmExit::refresh()
+{
+    setPicture(ImgPic, m_game.session().look.exitPicture);
+    (m_game.session().exitRestart ? OptRes : OptExit)->setChecked(true);
+}
 
-void FrmExit::cmdExitClick() { m_game.desktop().exitChosen(OptRes->isChecked()); }
+void FrmExit::cmdExitClick() { m_game.desktop().exitChosen(m_game.session().exitRestart); }
 
 void FrmExit::cmdResClick()
 {
     m_game.desktop().exitCancelled();
-    // Hidden, not closed: the choice stays for the next time.
+    // Hidden, not closed: the choice stays for the next time (a load forgets it).
     done(QDialog::Rejected);
 }
 

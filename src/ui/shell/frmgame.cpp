@@ -495,11 +495,12 @@ void FrmGame::refreshDesktop()
     }
 
     const core::Tray &tray = session.tray;
-    ImgTrey->setGeometry(tray.left, 521, tray.width, 25);
-    ImgWall->move(tray.wallLeft, 525);
+    const core::TrayLayout trayAt = desk.trayLayout();
+    ImgTrey->setGeometry(trayAt.left, 521, trayAt.width, 25);
+    ImgWall->move(trayAt.wallLeft, 525);
     setPicture(ImgWall, QStringLiteral("xUnix"));
-    ImgWall->setVisible(sh.firewallIcon);
-    ImgSnd->move(tray.soundLeft, 525);
+    ImgWall->setVisible(m_game.firewallIcon());
+    ImgSnd->move(trayAt.soundLeft, 525);
     // Picture and tool tip follow the sound flag, a loaded game's too.
     setPicture(ImgSnd, sh.soundOff ? QStringLiteral("SndOff") : QStringLiteral("SndOn"));
     ImgSnd->setToolTip(sh.soundOff ? QStringLiteral("Звук выключен") : QStringLiteral("Звук включён"));

@@ -79,6 +79,8 @@ FrmVictory::FrmVictory(core::Game &game, QWidget *parent) : QDialog(parent), m_g
     connect(cmdCon, &QPushButton::clicked, this, &FrmVictory::goOn);
     connect(cmdRestart, &QPushButton::clicked, this, [this] { m_game.cheats().restart(); });
     connect(cmdExit, &QPushButton::clicked, this, [this] { m_game.cheats().exit(); });
+    // A loaded game has won nothing yet: the box is as in a program just started.
+    connect(&m_game, &core::Game::gameLoaded, txtCod, &QPlainTextEdit::clear);
 }
 
 void FrmVictory::showEvent(QShowEvent *e)
