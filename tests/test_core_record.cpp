@@ -3,12 +3,14 @@
 #include "core/computer/catalogue.h"
 #include "core/computer/computers.h"
 #include "core/names.h"
+#include "core/online/jobboard.h"
 #include "core/online/state.h"
 #include "core/savegames/record.h"
 #include "core/savegames/restore.h"
 #include "core/savegames/slotfile.h"
 #include "core/shell/clock.h"
 #include "core/shell/desktop.h"
+#include "core/shell/offers.h"
 #include "savinggame.h"
 
 #include <QSet>
@@ -62,7 +64,7 @@ void play(core::GameState &st)
     f.eat = 77;
     f.ok = 66;
     f.jobRung = 4;
-    f.job2 = QStringLiteral("Веб-мастер");
+    f.job2 = QStringLiteral("Web-мастер");
     f.discHalves = 7;
     f.other = 1500;
     f.windows = QStringLiteral("Linux RedHat");
@@ -92,7 +94,7 @@ void play(core::GameState &st)
     sh.bookKnowledgeTarget = 30;
     f.status = 40;
     f.teech = QStringLiteral("Среднее");
-    f.english = QStringLiteral("Разговорный");
+    f.english = QStringLiteral("   курс");
     city.studies.bookProgress = 40;
     sh.hackerHintState = 2;
     sh.newMonth = true;
@@ -115,7 +117,7 @@ void play(core::GameState &st)
     city.job.piracyNoteShown = true;
     city.job.halturaCaption = core::Job::Searching;
     city.job.halturaEnabled = false;
-    city.job.hal = QStringLiteral("Напишите червя");
+    city.job.hal = core::Offers::sideJobOffer(2);
     city.job.recordedDiscs = 12;
     city.job.piracy = true;
     on.proxyAddress = {QStringLiteral("1.1.1.1"), QStringLiteral("2.2.2.2"), QStringLiteral("3.3.3.3")};
@@ -130,12 +132,12 @@ void play(core::GameState &st)
     on.siteSection = {QStringLiteral("Чат, форум"), QStringLiteral("Куча демок"), QStringLiteral("Баннерообменка")};
     for (auto &slot : on.siteFigures)
         slot = {QStringLiteral("Прибыль: 50 руб/день"), QStringLiteral("Посещаемость: 10 чел./день"), QStringLiteral("Риск: 2%")};
-    on.jobQuiz = {QStringLiteral("1)"), QStringLiteral("2)"), QStringLiteral("3)")};
+    on.jobQuiz = {core::JobBoard::statement(4, 0), core::JobBoard::statement(4, 1), core::JobBoard::statement(4, 2)};
     on.jobsTag = QStringLiteral("4");
     pc.modemFirmware = 2;
     on.intrusionCount = 1;
     on.siteVisitors = 7;
-    sh.orderItem = QStringLiteral("Клавиатура");
+    sh.orderItem = QStringLiteral("Мультимедийная клавиатура");
     sh.orderNextDay = true;
     on.siteProgress = 3;
     sh.cardOverdrawn = 1;
@@ -162,6 +164,38 @@ void play(core::GameState &st)
     on.shopGoods = QStringList{QStringLiteral("Топор")};
     on.shopRestock.fill(true);
 }
+
+// Text fields the game writes from its tables or a few marks: a text it writes there, and
+// one it never does.
+struct TextRow {
+    const char *name;
+    int field;
+    const char *accepted;   // read back as written
+    const char *refused;
+};
+const TextRow TextRows[] = {
+    {"job board's job", 95, "Программист", "Космонавт"},
+    {"system", 98, "OpenBSD", "Win 2000"},
+    {"graphics program", 99, "Photoshop", "Paint"},
+    {"language", 100, "Комп. C/C++", "Java"},
+    {"internet programs", 101, "HomeSite, ISecurity", "ISecurity, Opera"},
+    {"education", 136, "Неп. высшее", "Аспирантура"},
+    {"English", 137, "курс", "Разговорный"},
+    {"dating mark", 146, "1", "3"},
+    {"group's request", 147, "", "2"},
+    {"group member", 148, "", "0"},
+    {"messenger's welcome", 149, "0", ""},
+    {"side job's button", 160, "Выполнять", "Искать"},
+    {"side job's offer", 162, "", "Напишите червя"},
+    {"pending order", 178, "Букет красных роз", "Клавиатура"},
+    {"console's mark", 182, "0", "2"},
+    {"contact found", 189, "1", "3"},
+    {"banner's advertiser", 205, "2", "3"},
+    {"first site section", 209, "Платный троян", "Форум"},
+    {"third site section", 211, "", "Раздел ссылок"},
+    {"first statement", 221, "1) Gif - звуковой формат", "1)"},
+    {"a first statement second", 222, "", "1) Gif - звуковой формат"},
+};
 
 QString fileName(Saving &s) { return s.file(QStringLiteral("Игра.svh")); }
 
@@ -386,7 +420,7 @@ private slots:
     {
         QTest::addColumn<int>("field");
         QTest::addColumn<QString>("text");
-        QTest::addColumn<QString>("rewritten");   // empty: refused
+        QTest::addColumn<QString>("rewritten");   // null: refused
         const QString yes = QStringLiteral("Истина"), no = QStringLiteral("Ложь");
         QTest::newRow("Russian word") << 74 << yes << yes;
         QTest::newRow("upper case") << 74 << QStringLiteral("ЛОЖЬ") << no;
@@ -435,6 +469,11 @@ private slots:
         QTest::newRow("no such disc on sale") << 28 << QStringLiteral("Пиратский диск") << QString();
         QTest::newRow("an owned disc") << 37 << QStringLiteral("OC'и для домашних ПК") << QStringLiteral("OC'и для домашних ПК");
         QTest::newRow("no such owned disc") << 38 << QStringLiteral("Игры для Windows") << QString();
+        for (const TextRow &r : TextRows) {
+            QTest::addRow("%s: %s", r.name, r.accepted) << r.field << QString::fromUtf8(r.accepted)
+                                                       << QString::fromUtf8(r.accepted);
+            QTest::addRow("%s: %s", r.name, r.refused) << r.field << QString::fromUtf8(r.refused) << QString();
+        }
         QTest::newRow("list count past the end") << 279 << QStringLiteral("300") << QString();
         QTest::newRow("negative list count") << 279 << QStringLiteral("-1") << QString();
         QTest::newRow("entry after the lists") << 300 << QStringLiteral("x") << QString();
@@ -452,8 +491,8 @@ private slots:
             fields << QString();
         fields[field] = text;
         core::GameState st = saves::freshState(s.game.state());
-        QCOMPARE(saves::readRecord(fields, st), !rewritten.isEmpty());
-        if (rewritten.isEmpty())
+        QCOMPARE(saves::readRecord(fields, st), !rewritten.isNull());
+        if (rewritten.isNull())
             return;
         s.game.state() = st;
         QCOMPARE(saves::recordFields(s.game)[field], rewritten);
@@ -683,6 +722,8 @@ private slots:
             {76, ""}, {83, "Дворец"}, {89, "Ferrari"}, {28, "Пиратский диск"}, {37, "Пиратский диск"}};
         for (const auto &[field, text] : figures)
             QTest::addRow("figure %d %s", field, text) << QString() << field << QString::fromUtf8(text);
+        for (const TextRow &r : TextRows)
+            QTest::addRow("text %d %s", r.field, r.refused) << QString() << r.field << QString::fromUtf8(r.refused);
     }
 
     void damagedFilesChangeNothing()

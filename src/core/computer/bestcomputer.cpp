@@ -2,6 +2,7 @@
 #include "../game.h"
 #include "../shell/desktop.h"
 #include "computers.h"
+#include "programs.h"
 
 namespace core {
 
@@ -10,9 +11,9 @@ void Game::bestComputer()
     Figures &f = figures();
     Computer &pc = m_state.computer;
     m_desktop->osLook(6);
-    f.grafica = QStringLiteral("Gimp");
-    f.programs = QStringLiteral("Kylix");
-    f.inet = QStringLiteral("Opera, HomeSite, ISecurity");
+    f.grafica = Programs::graphicsName(4);
+    f.programs = Programs::languageName(5);
+    f.inet = Programs::internetCaption(true, true, true);
     f.discHalves = 20;
     pc.browserInstalled = true;
     // Twice: the tray keeps its mode and is laid out again.

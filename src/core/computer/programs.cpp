@@ -147,6 +147,31 @@ int Programs::languageSize(int code)
     return code >= 0 && code <= 6 ? sizes[code] : 0;
 }
 
+QString Programs::graphicsName(int code)
+{
+    static const char *const names[GraphicsCount] = {"Пока нет", "Flash MX", "Corel Draw", "Photoshop", "Gimp"};
+    return code >= 0 && code < GraphicsCount ? QString::fromUtf8(names[code]) : QString();
+}
+
+QString Programs::languageName(int code)
+{
+    static const char *const names[LanguageCount] = {"Пока нет", "Pascal",      "Visual Basic", "Delphi",
+                                                     "Builder C++", "Kylix", "Комп. C/C++"};
+    return code >= 0 && code < LanguageCount ? QString::fromUtf8(names[code]) : QString();
+}
+
+QString Programs::internetCaption(bool opera, bool homeSite, bool security)
+{
+    QStringList names;
+    if (opera)
+        names << QStringLiteral("Opera");
+    if (homeSite)
+        names << QStringLiteral("HomeSite");
+    if (security)
+        names << QStringLiteral("ISecurity");
+    return names.join(QStringLiteral(", "));
+}
+
 QString Programs::driveRefusal(int disc, const QString &drive)
 {
     switch (Discs[disc].drive) {
@@ -481,14 +506,7 @@ void Programs::internetCaption(int job)
     const bool opera = job == 11 || pc.hasOpera;
     const bool homeSite = job == 17 || pc.hasHomeSite;
     const bool security = job == 22 || pc.hasISecurity;
-    QStringList names;
-    if (opera)
-        names << QStringLiteral("Opera");
-    if (homeSite)
-        names << QStringLiteral("HomeSite");
-    if (security)
-        names << QStringLiteral("ISecurity");
-    m_game.figures().inet = names.join(QStringLiteral(", "));
+    m_game.figures().inet = internetCaption(opera, homeSite, security);
 }
 
 void Programs::quickIcon(int job)
@@ -532,14 +550,14 @@ void Programs::completeJob(int job)
     else if (job == 6 || job == 16 || job == 25 || job == 28)
         back = 2 * graphicsSize(pc.graphicsProgram);
     auto take = [&](qint64 gb) { moveWithin(f.discHalves, back - 2 * gb, ranges::DiscHalves); };
-    auto language = [&](qint64 gb, const char *caption, int code) {
+    auto language = [&](qint64 gb, int code) {
         take(gb);
-        f.programs = QString::fromUtf8(caption);
+        f.programs = languageName(code);
         pc.languageProgram = code;
     };
-    auto graphics = [&](qint64 gb, const char *caption, int code) {
+    auto graphics = [&](qint64 gb, int code) {
         take(gb);
-        f.grafica = QString::fromUtf8(caption);
+        f.grafica = graphicsName(code);
         pc.graphicsProgram = code;
     };
     auto file = [&](qint64 gb) {
@@ -554,16 +572,16 @@ void Programs::completeJob(int job)
         quickIcon(job);
         break;
     case 5:
-        language(1, "Pascal", 1);
+        language(1, 1);
         break;
     case 6:
-        graphics(1, "Flash MX", 1);
+        graphics(1, 1);
         break;
     case 7:
         file(7);
         break;
     case 8:
-        language(30, "Комп. C/C++", 6);
+        language(30, 6);
         break;
     case 9:
         take(5);
@@ -599,7 +617,7 @@ void Programs::completeJob(int job)
         moveWithin(pc.gamesLeft, 8, ranges::GamesLeft);
         break;
     case 16:
-        graphics(2, "Corel Draw", 2);
+        graphics(2, 2);
         break;
     case 17:
         take(20);
@@ -611,13 +629,13 @@ void Programs::completeJob(int job)
         osLook(4);
         break;
     case 19:
-        language(15, "Kylix", 5);
+        language(15, 5);
         break;
     case 20:
         file(2);
         break;
     case 21:
-        language(2, "Visual Basic", 2);
+        language(2, 2);
         break;
     case 22:
         take(30);
@@ -634,16 +652,16 @@ void Programs::completeJob(int job)
         file(6);
         break;
     case 25:
-        graphics(5, "Photoshop", 3);
+        graphics(5, 3);
         break;
     case 26:
-        language(5, "Delphi", 3);
+        language(5, 3);
         break;
     case 27:
-        language(10, "Builder C++", 4);
+        language(10, 4);
         break;
     case 28:
-        graphics(10, "Gimp", 4);
+        graphics(10, 4);
         break;
     case 29:
         file(5);

@@ -50,6 +50,15 @@ public:
     // Size in GB of an installed graphics program or language (code 0: nothing).
     static int graphicsSize(int code);
     static int languageSize(int code);
+    // The computer panel's caption of an installed graphics program or language (code 0:
+    // "Пока нет"); empty for no code.
+    static constexpr int GraphicsCount = 5;
+    static constexpr int LanguageCount = 7;
+    static QString graphicsName(int code);
+    static QString languageName(int code);
+    // The internet programs' caption: the installed ones of Opera, HomeSite and ISecurity,
+    // in this order.
+    static QString internetCaption(bool opera, bool homeSite, bool security);
     // The refusal of a drive for a disc, empty when it reads it.
     static QString driveRefusal(int disc, const QString &drive);
 

@@ -11,7 +11,12 @@
 #include "../online/browser.h"
 #include "../online/netshop.h"
 #include "../online/search.h"
+#include "../computer/programs.h"
+#include "../online/site.h"
 #include "../shell/careers.h"
+#include "../shell/days.h"
+#include "../shell/desktop.h"
+#include "../shell/offers.h"
 #include "../text.h"
 #include "slotfile.h"
 
@@ -325,6 +330,40 @@ bool isCar(const QString &name)
     return false;
 }
 
+// A caption of a table the game writes from: `name(code)` for a code below `count`.
+bool isNamed(const QString &text, QString (*name)(int), int count, int first = 0)
+{
+    for (int code = first; code < count; ++code)
+        if (text == name(code))
+            return true;
+    return false;
+}
+
+bool isInternetCaption(const QString &text)
+{
+    if (text == Figures().inet)
+        return true;
+    for (int mask = 1; mask < 8; ++mask)
+        if (text == Programs::internetCaption(mask & 1, mask & 2, mask & 4))
+            return true;
+    return false;
+}
+
+// A quiz letter's statement at its place, or none yet.
+bool isStatement(const QString &text, int index)
+{
+    for (int job = 1; job <= JobBoard::JobCount; ++job)
+        if (JobBoard::hasQuiz(job) && text == JobBoard::statement(job, index))
+            return true;
+    return text.isEmpty();
+}
+
+// A story mark: one of the few texts its rules write.
+std::function<bool(const QString &)> markOf(QStringList marks)
+{
+    return [marks](const QString &v) { return marks.contains(v); };
+}
+
 // The browser lists only the addresses of its pages.
 bool isAddress(const QString &text) { return Browser::pageOf(text) != Page::None; }
 
@@ -432,15 +471,20 @@ const std::vector<Field> &fixedFields()
                          s.shell.figures.jobRung = rung;
                          return v.isEmpty() || rung >= 0;
                      }});
-        // The internet job's title; the installed system and programs (a load reads their
-        // codes from these captions and takes any text as none).
-        r.push_back(text(95, [](auto &s) -> auto & { return s.shell.figures.job2; }));
+        // The job board's job title; the installed system and programs, as the installs and
+        // the hardware cheat write them (a load reads the codes from these captions).
+        r.push_back(textOf(95, [](auto &s) -> auto & { return s.shell.figures.job2; }, [](const QString &v) {
+            return v == Figures().job2 || isNamed(v, JobBoard::title, JobBoard::JobCount + 1, 1);
+        }));
         r.push_back(halves(96, [](auto &s) -> auto & { return s.shell.figures.discHalves; }, DiscHalves));
         r.push_back(number(97, [](auto &s) -> auto & { return s.shell.figures.other; }, Stock));
-        r.push_back(text(98, [](auto &s) -> auto & { return s.shell.figures.windows; }));
-        r.push_back(text(99, [](auto &s) -> auto & { return s.shell.figures.grafica; }));
-        r.push_back(text(100, [](auto &s) -> auto & { return s.shell.figures.programs; }));
-        r.push_back(text(101, [](auto &s) -> auto & { return s.shell.figures.inet; }));
+        r.push_back(textOf(98, [](auto &s) -> auto & { return s.shell.figures.windows; },
+                           [](const QString &v) { return isNamed(v, Desktop::systemName, Desktop::SystemCount); }));
+        r.push_back(textOf(99, [](auto &s) -> auto & { return s.shell.figures.grafica; },
+                           [](const QString &v) { return isNamed(v, Programs::graphicsName, Programs::GraphicsCount); }));
+        r.push_back(textOf(100, [](auto &s) -> auto & { return s.shell.figures.programs; },
+                           [](const QString &v) { return isNamed(v, Programs::languageName, Programs::LanguageCount); }));
+        r.push_back(textOf(101, [](auto &s) -> auto & { return s.shell.figures.inet; }, isInternetCaption));
         r.push_back(number(102, [](auto &s) -> auto & { return s.shell.figures.oclock; }, OnlineHours));
         // The clock's captions: hour 1..24, the date's 30-day months, the two-digit year
         // that the year's end steps on from 99 to 0.
@@ -492,21 +536,27 @@ const std::vector<Field> &fixedFields()
         r.push_back(number(134, [](auto &s) -> auto & { return s.shell.bookKnowledgeTarget; }, Percent));
         r.push_back(number(135, [](auto &s) -> auto & { return s.shell.figures.status; }, Percent));
         // Education and English: the school's, the course's and the cheat's captions.
-        r.push_back(text(136, [](auto &s) -> auto & { return s.shell.figures.teech; }));
-        r.push_back(text(137, [](auto &s) -> auto & { return s.shell.figures.english; }));
+        r.push_back(textOf(136, [](auto &s) -> auto & { return s.shell.figures.teech; },
+                           [](const QString &v) { return Days::educationLadder().contains(v); }));
+        r.push_back(textOf(137, [](auto &s) -> auto & { return s.shell.figures.english; },
+                           [](const QString &v) { return Days::englishCaptions().contains(v); }));
         r.push_back(number(138, [](auto &s) -> auto & { return s.city.studies.bookProgress; }, Percent));
         r.push_back(number(139, [](auto &s) -> auto & { return s.shell.hackerHintState; }, HintStates));
-        // The messenger's and the story's texts: typed by the player or marks of the story.
+        // The messenger's texts: its number, e-mail and passwords are typed by the player or
+        // drawn by the story, kept as text.
         r.push_back(text(140, [](auto &s) -> auto & { return s.online.icqUin; }));
         r.push_back(text(141, [](auto &s) -> auto & { return s.online.icqEmail; }));
         r.push_back(text(142, [](auto &s) -> auto & { return s.online.stolenUin; }));
         r.push_back(text(143, [](auto &s) -> auto & { return s.online.icqPassword; }));
         r.push_back(text(144, [](auto &s) -> auto & { return s.online.stolenUinPassword; }));
         r.push_back(flag(145, [](auto &s) -> auto & { return s.shell.newMonth; }));
-        r.push_back(text(146, [](auto &s) -> auto & { return s.online.datingTag; }));
-        r.push_back(text(147, [](auto &s) -> auto & { return s.online.groupTag; }));
-        r.push_back(text(148, [](auto &s) -> auto & { return s.online.memberTag; }));
-        r.push_back(text(149, [](auto &s) -> auto & { return s.online.icqTag; }));
+        // The story's marks: the dating site's talk and wedding, the group's request and
+        // membership, the messenger's welcome.
+        r.push_back(textOf(146, [](auto &s) -> auto & { return s.online.datingTag; }, markOf({"", "1", "2"})));
+        r.push_back(textOf(147, [](auto &s) -> auto & { return s.online.groupTag; }, markOf({"", "1"})));
+        r.push_back(textOf(148, [](auto &s) -> auto & { return s.online.memberTag; }, markOf({"", "1"})));
+        r.push_back(textOf(149, [](auto &s) -> auto & { return s.online.icqTag; }, markOf({"0", "1"})));
+        // The messenger's search box, typed by the player.
         r.push_back(text(150, [](auto &s) -> auto & { return s.online.icqFind; }));
         r.push_back(visitMark(151, [](auto &s) -> auto & { return s.city.visitedComputers; }));
         // The salaries: a rung of the career ladders, a job of the job board.
@@ -515,10 +565,13 @@ const std::vector<Field> &fixedFields()
         for (int i = 0; i < 5; ++i)
             r.push_back(flag(154 + i, [i](auto &s) -> auto & { return s.shell.sideJobFlags[size_t(i)]; }));
         r.push_back(visitMark(159, [](auto &s) -> auto & { return s.city.job.piracyNoteShown; }));
-        // The side job's button caption and offer, kept as text.
-        r.push_back(text(160, [](auto &s) -> auto & { return s.city.job.halturaCaption; }));
+        // The side job's button caption and the offer it found, or none.
+        r.push_back(textOf(160, [](auto &s) -> auto & { return s.city.job.halturaCaption; },
+                           markOf({Job::Idle, Job::Searching, Job::OfferWaits})));
         r.push_back(flag(161, [](auto &s) -> auto & { return s.city.job.halturaEnabled; }));
-        r.push_back(text(162, [](auto &s) -> auto & { return s.city.job.hal; }));
+        r.push_back(textOf(162, [](auto &s) -> auto & { return s.city.job.hal; }, [](const QString &v) {
+            return v.isEmpty() || isNamed(v, Offers::sideJobOffer, Offers::SideJobCount);
+        }));
         // The discs burnt from the blanks, any number of times.
         r.push_back(number(163, [](auto &s) -> auto & { return s.city.job.recordedDiscs; }, Stock));
         r.push_back(oneOf(164, [](auto &s) -> auto & { return s.city.job.piracy; },
@@ -539,31 +592,36 @@ const std::vector<Field> &fixedFields()
         r.push_back(number(175, [](auto &s) -> auto & { return s.online.intrusionCount; }, Intrusions));
         r.push_back(number(176, [](auto &s) -> auto & { return s.online.bannersBought; }, BannerPackages));
         r.push_back(number(177, [](auto &s) -> auto & { return s.online.siteVisitors; }, SiteVisitors));
-        // The online shop's pending order, a good's name kept as text.
-        r.push_back(text(178, [](auto &s) -> auto & { return s.shell.orderItem; }));
+        // The online shop's pending order: a good of the shop, or none.
+        r.push_back(textOf(178, [](auto &s) -> auto & { return s.shell.orderItem; },
+                           [](const QString &v) { return v.isEmpty() || isGood(v); }));
         r.push_back(flag(179, [](auto &s) -> auto & { return s.shell.orderNextDay; }));
         r.push_back(number(180, [](auto &s) -> auto & { return s.online.siteProgress; }, SiteLayouts));
         r.push_back(number(181, [](auto &s) -> auto & { return s.shell.cardOverdrawn; }, OverdrawnCount));
-        // The console's story mark and programs, the proxies the player typed into it.
-        r.push_back(text(182, [](auto &s) -> auto & { return s.online.consoleFlag; }));
+        // The console's story mark (none, the server scanned, reported, the exploit) and
+        // programs, the proxies the player typed into it.
+        r.push_back(textOf(182, [](auto &s) -> auto & { return s.online.consoleFlag; }, markOf({"", "1", "0", "3"})));
         r.push_back(visitMark(183, [](auto &s) -> auto & { return s.online.consoleProgram[20]; }));
         r.push_back(visitMark(184, [](auto &s) -> auto & { return s.online.consoleProgram[25]; }));
         r.push_back(visitMark(185, [](auto &s) -> auto & { return s.computer.jokesRead; }));
         for (int i = 0; i < 3; ++i)
             r.push_back(text(186 + i, [i](auto &s) -> auto & { return s.online.proxyIn[size_t(i)]; }));
-        r.push_back(text(189, [](auto &s) -> auto & { return s.online.friendTag; }));
+        // The contact found, then handed to the messenger.
+        r.push_back(textOf(189, [](auto &s) -> auto & { return s.online.friendTag; }, markOf({"", "1", "2"})));
         for (int i = 0; i < 6; ++i)
             r.push_back(visitMark(190 + i, [i](auto &s) -> auto & { return s.online.hackToolBought[size_t(i)]; }));
         for (int i = 0; i < 6; ++i)
             r.push_back(visitMark(196 + i, [i](auto &s) -> auto & { return s.online.programBought[size_t(i)]; }));
         for (int i = 0; i < 3; ++i)
             r.push_back(flag(202 + i, [i](auto &s) -> auto & { return s.online.siteRegEnabled[size_t(i)]; }));
-        r.push_back(text(205, [](auto &s) -> auto & { return s.online.bannerTag; }));
+        // The banner contract's advertiser drawn, or none.
+        r.push_back(textOf(205, [](auto &s) -> auto & { return s.online.bannerTag; }, markOf({"", "0", "1", "2"})));
         for (int i = 0; i < 3; ++i)
             r.push_back(visitMark(206 + i, [i](auto &s) -> auto & { return s.online.firmwareBought[size_t(i)]; }));
-        // The own site's sections as its admin page names them.
+        // The own site's sections: the admin page's, or none uploaded.
         for (int i = 0; i < 3; ++i)
-            r.push_back(text(209 + i, [i](auto &s) -> auto & { return s.online.siteSection[size_t(i)]; }));
+            r.push_back(textOf(209 + i, [i](auto &s) -> auto & { return s.online.siteSection[size_t(i)]; },
+                               [](const QString &v) { return v.isEmpty() || isNamed(v, Site::section, Site::SectionCount); }));
         // Each section's profit, visitors and risk, made from the site's visitors.
         const std::pair<QString, Range> sectionFigures[3] = {{QStringLiteral("Прибыль: "), SectionProfit},
                                                              {QStringLiteral("Посещаемость: "), SectionVisitors},
@@ -571,9 +629,10 @@ const std::vector<Field> &fixedFields()
         for (int i = 0; i < 9; ++i)
             r.push_back(figure(212 + i, [i](auto &s) -> auto & { return s.online.siteFigures[size_t(i / 3)][size_t(i % 3)]; },
                                sectionFigures[i % 3].second, sectionFigures[i % 3].first));
-        // The job letter's three statements, as the player picked them.
+        // The last quiz letter's three statements, each at its place in a job's quiz.
         for (int i = 0; i < 3; ++i)
-            r.push_back(text(221 + i, [i](auto &s) -> auto & { return s.online.jobQuiz[size_t(i)]; }));
+            r.push_back(textOf(221 + i, [i](auto &s) -> auto & { return s.online.jobQuiz[size_t(i)]; },
+                               [i](const QString &v) { return isStatement(v, i); }));
         // The job board's job.
         r.push_back(figure(224, [](auto &s) -> auto & { return s.online.jobsTag; }, Range{0, JobBoard::JobCount}));
         for (int i = 0; i < 51; ++i)

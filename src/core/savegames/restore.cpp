@@ -3,6 +3,7 @@
 #include "../city/interior.h"
 #include "../city/shops.h"
 #include "../computer/computers.h"
+#include "../computer/programs.h"
 #include "../game.h"
 #include "../session.h"
 #include "../shell/days.h"
@@ -53,32 +54,23 @@ void programs(Game &g)
 {
     Computer &pc = g.state().computer;
     const Figures &f = g.figures();
-    static const QStringList systems{QStringLiteral("Win 95"),       QStringLiteral("Win 98"),
-                                     QStringLiteral("Win NT"),       QStringLiteral("Win XP"),
-                                     QStringLiteral("Win Longhorn"), QStringLiteral("Linux RedHat"),
-                                     QStringLiteral("OpenBSD")};
-    const int os = codeOf(f.windows, systems, -1);
+    int os = -1;
+    for (int code = 0; code < Desktop::SystemCount; ++code)
+        if (f.windows == Desktop::systemName(code))
+            os = code;
     if (os >= 0) {
         g.desktop().osLook(os);
         pc.osCode = os;
     }
-    static const QStringList languages{QStringLiteral("Пока нет"),     QStringLiteral("Pascal"),
-                                       QStringLiteral("Visual Basic"), QStringLiteral("Delphi"),
-                                       QStringLiteral("Builder C++"),  QStringLiteral("Kylix"),
-                                       QStringLiteral("Комп. C/C++")};
-    pc.languageProgram = codeOf(f.programs, languages, pc.languageProgram);
-    static const QStringList graphics{QStringLiteral("Пока нет"), QStringLiteral("Flash MX"),
-                                      QStringLiteral("Corel Draw"), QStringLiteral("Photoshop"),
-                                      QStringLiteral("Gimp")};
-    pc.graphicsProgram = codeOf(f.grafica, graphics, pc.graphicsProgram);
+    for (int code = 0; code < Programs::LanguageCount; ++code)
+        if (f.programs == Programs::languageName(code))
+            pc.languageProgram = code;
+    for (int code = 0; code < Programs::GraphicsCount; ++code)
+        if (f.grafica == Programs::graphicsName(code))
+            pc.graphicsProgram = code;
     // "Opera, HomeSite, ISecurity" and each part of it, in this order.
-    static const QStringList internet{QStringLiteral("Opera"), QStringLiteral("HomeSite"), QStringLiteral("ISecurity")};
     for (int mask = 1; mask < 8; ++mask) {
-        QStringList names;
-        for (int i = 0; i < 3; ++i)
-            if (mask & (1 << i))
-                names << internet[i];
-        if (f.inet != names.join(QStringLiteral(", ")))
+        if (f.inet != Programs::internetCaption(mask & 1, mask & 2, mask & 4))
             continue;
         pc.hasOpera = pc.hasOpera || (mask & 1);
         pc.hasHomeSite = pc.hasHomeSite || (mask & 2);

@@ -4,6 +4,7 @@
 #include "../names.h"
 #include "../text.h"
 #include "clock.h"
+#include "days.h"
 #include "desktop.h"
 
 #include <QStringList>
@@ -111,9 +112,9 @@ void Cheats::education()
     m_game.sound(Sound::Cash);
     Shell &sh = m_game.shell();
     Figures &f = sh.figures;
-    f.english = QStringLiteral("курс");
+    f.english = Days::englishCaptions()[2];
     f.eng = 8;
-    f.teech = QStringLiteral("Высшее");
+    f.teech = Days::educationLadder().last();
     f.status = 100;
     sh.attendEnglish = 0;
     sh.attendSchool = 0;

@@ -26,6 +26,12 @@ const QStringList &Days::educationLadder()
     return steps;
 }
 
+const QStringList &Days::englishCaptions()
+{
+    static const QStringList captions{QStringLiteral("Не знаю"), QStringLiteral("   курс"), QStringLiteral("курс")};
+    return captions;
+}
+
 QString Days::daysLeftText(int left)
 {
     QString word = QStringLiteral(" дней");
@@ -208,7 +214,7 @@ void Days::english()
         tuitionNotPaid();
         addDebt(4000);
     }
-    f.english = QStringLiteral("   курс");
+    f.english = englishCaptions()[1];
     moveWithin(f.eng, 1, ranges::EnglishCourse);
     // The eighth course closes the course.
     if (f.eng == ranges::EnglishCourses)

@@ -27,6 +27,8 @@ public:
     qint64 monthlyBill() const;
     // Education from "Пока нет" to "Высшее".
     static const QStringList &educationLadder();
+    // English: "Не знаю", the caption after a course, the education cheat's.
+    static const QStringList &englishCaptions();
     // "Для повышения вам осталось учиться 4 дня" and the like.
     static QString daysLeftText(int left);
 

@@ -202,36 +202,46 @@ void Desktop::applyMenuLook(const QString &style)
     m_game.notifyChanged();
 }
 
+namespace {
+
+struct OsLook {
+    const char *name;
+    const char *wallpaper;
+    const char *style;
+    const char *form, *shape, *edge, *line1, *line4, *line5;
+    bool line6;
+    const char *title, *titleButtons, *speed;
+    int startTop;
+    const char *menuText, *menuBack, *panelBack, *panelText;
+};
+// An empty colour stands for the button text.
+const OsLook Looks[Desktop::SystemCount] = {
+    {"Win 95", "w95.gif", "", "#D4D0C8", "#E0E0E0", "#808080", "#FFFFFF", "#C5C4C0", "#C0C0C0", false,
+     "#404040", "#D7D7D7", "#C04000", 520, "#0000C0", "#FFFFFF", "#E0E0E0", "#C04000"},
+    {"Win 98", "w98.jpg", "", "#D4D0C8", "#E0E0E0", "#808080", "#FFFFFF", "#C5C4C0", "#C0C0C0", false,
+     "#404040", "#D7D7D7", "#404040", 520, "#404040", "#FFFFFF", "#E0E0E0", "#404040"},
+    {"Win NT", "wNT.jpg", "", "#D4D0C8", "#E0E0E0", "#808080", "#FFFFFF", "#C5C4C0", "#C0C0C0", false,
+     "#404040", "#D7D7D7", "#404040", 520, "#404040", "#FFFFFF", "#E0E0E0", "#404040"},
+    {"Win XP", "wXP.jpg", "XP", "#4993E6", "#C0C0FF", "#000080", "#3B71BE", "#3280E7", "#286ADD", true,
+     "#000080", "#C0C0FF", "#000080", 520, "#C0C0FF", "#000040", "#C0C0FF", "#000080"},
+    {"Win Longhorn", "wLonghorn.jpg", "XP", "#4993E6", "#C0C0FF", "#000080", "#3B71BE", "#3280E7",
+     "#286ADD", true, "#000080", "#C0C0FF", "#000080", 520, "#000040", "#4993E6", "#C0C0FF", "#000080"},
+    {"Linux RedHat", "Linux.jpg", "Unix", "#EEEEE6", "#EEEEE6", "#808080", "#FFFFFF", "#C5C4C0",
+     "#C0C0C0", false, "#404040", "#D7D7D7", "", 515, "", "#FFFFFF", "#EEEEE6", ""},
+    {"OpenBSD", "OpenBSD.jpg", "Unix", "#EEEEE6", "#EEEEE6", "#808080", "#FFFFFF", "#C5C4C0", "#C0C0C0",
+     false, "#003435", "#E0E0E0", "#003435", 515, "#003435", "#FFFFFF", "#EEEEE6", "#003435"},
+};
+
+} // namespace
+
+QString Desktop::systemName(int osCode)
+{
+    return osCode >= 0 && osCode < SystemCount ? QString::fromUtf8(Looks[osCode].name) : QString();
+}
+
 void Desktop::osLook(int osCode)
 {
-    struct OsLook {
-        const char *name;
-        const char *wallpaper;
-        const char *style;
-        const char *form, *shape, *edge, *line1, *line4, *line5;
-        bool line6;
-        const char *title, *titleButtons, *speed;
-        int startTop;
-        const char *menuText, *menuBack, *panelBack, *panelText;
-    };
-    // An empty colour stands for the button text.
-    static const OsLook Looks[7] = {
-        {"Win 95", "w95.gif", "", "#D4D0C8", "#E0E0E0", "#808080", "#FFFFFF", "#C5C4C0", "#C0C0C0", false,
-         "#404040", "#D7D7D7", "#C04000", 520, "#0000C0", "#FFFFFF", "#E0E0E0", "#C04000"},
-        {"Win 98", "w98.jpg", "", "#D4D0C8", "#E0E0E0", "#808080", "#FFFFFF", "#C5C4C0", "#C0C0C0", false,
-         "#404040", "#D7D7D7", "#404040", 520, "#404040", "#FFFFFF", "#E0E0E0", "#404040"},
-        {"Win NT", "wNT.jpg", "", "#D4D0C8", "#E0E0E0", "#808080", "#FFFFFF", "#C5C4C0", "#C0C0C0", false,
-         "#404040", "#D7D7D7", "#404040", 520, "#404040", "#FFFFFF", "#E0E0E0", "#404040"},
-        {"Win XP", "wXP.jpg", "XP", "#4993E6", "#C0C0FF", "#000080", "#3B71BE", "#3280E7", "#286ADD", true,
-         "#000080", "#C0C0FF", "#000080", 520, "#C0C0FF", "#000040", "#C0C0FF", "#000080"},
-        {"Win Longhorn", "wLonghorn.jpg", "XP", "#4993E6", "#C0C0FF", "#000080", "#3B71BE", "#3280E7",
-         "#286ADD", true, "#000080", "#C0C0FF", "#000080", 520, "#000040", "#4993E6", "#C0C0FF", "#000080"},
-        {"Linux RedHat", "Linux.jpg", "Unix", "#EEEEE6", "#EEEEE6", "#808080", "#FFFFFF", "#C5C4C0",
-         "#C0C0C0", false, "#404040", "#D7D7D7", "", 515, "", "#FFFFFF", "#EEEEE6", ""},
-        {"OpenBSD", "OpenBSD.jpg", "Unix", "#EEEEE6", "#EEEEE6", "#808080", "#FFFFFF", "#C5C4C0", "#C0C0C0",
-         false, "#003435", "#E0E0E0", "#003435", 515, "#003435", "#FFFFFF", "#EEEEE6", "#003435"},
-    };
-    if (osCode < 0 || osCode > 6)
+    if (osCode < 0 || osCode >= SystemCount)
         return;
     const OsLook &l = Looks[osCode];
     DesktopLook &look = m_game.session().look;

@@ -30,6 +30,9 @@ public:
     // computer panel, wallpaper, colours and the look of its style. A wallpaper missing
     // from the styles folder is reported and the previous one stays.
     void osLook(int osCode);
+    // The name the computer panel shows for a system; empty for no system.
+    static constexpr int SystemCount = 7;
+    static QString systemName(int osCode);
     // Full path of a file in the styles folder beside the program.
     QString stylesFile(const QString &name) const;
 
