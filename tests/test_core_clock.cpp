@@ -1,5 +1,6 @@
 #include "core/shell/clock.h"
 #include "core/game.h"
+#include "core/shell/events.h"
 #include "core/shell/menu.h"
 #include "testgame.h"
 
@@ -19,7 +20,7 @@ struct Started : StartedGame {
     Started(int level, int career = 0, int autosaveMode = 0, bool twoFiles = false)
         : StartedGame(level, career, autosaveMode, twoFiles)
     {
-        game.shell().eventCooldown = 1000;
+        game.shell().eventCooldown = core::Events::Cooldown;   // no event for ten days
     }
     void hour(double draw = 0.9)
     {
@@ -244,6 +245,7 @@ private slots:
         auto hours = [&](int n) {
             for (int i = 0; i < n; ++i) {
                 s.game.shell().clock.hour = 1;
+                s.game.shell().eventCooldown = core::Events::Cooldown;   // and no event
                 s.hour();
             }
         };

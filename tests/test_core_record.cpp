@@ -719,7 +719,8 @@ private slots:
             {2, "Процессор 9000"}, {15, ""}, {3, "Процессор (нет)"},
             // Figures and texts the game never writes there.
             {16, "32767"}, {17, "-1"}, {18, "-5"}, {20, "1"}, {102, "2147483647"}, {82, "1010"},
-            {76, ""}, {83, "Дворец"}, {89, "Ferrari"}, {28, "Пиратский диск"}, {37, "Пиратский диск"}};
+            {76, ""}, {83, "Дворец"}, {89, "Ferrari"}, {28, "Пиратский диск"}, {37, "Пиратский диск"},
+            {113, "100"}};
         for (const auto &[field, text] : figures)
             QTest::addRow("figure %d %s", field, text) << QString() << field << QString::fromUtf8(text);
         for (const TextRow &r : TextRows)

@@ -17,6 +17,8 @@
 #include <QSaveFile>
 #include <QTest>
 
+#include <functional>
+
 using core::SaveMode;
 namespace saves = core::saves;
 
@@ -282,13 +284,24 @@ private slots:
         VERIFY_NO_SURPRISES(s.fake);
     }
 
+    // A record a load would refuse is never written: too long, a separator inside a field,
+    // or a figure past the range its row reads back.
     void unreadableRecordIsNotWritten()
     {
         Saving s;
         QVERIFY(s.saveAs(0, QStringLiteral("Первая")));
         const QByteArray before = readFile(s.file(QStringLiteral("Первая.svh")));
-        for (const QString &name : {QString(40000, QLatin1Char('x')), QStringLiteral("a^b")}) {
-            s.game.shell().settings.playerName = name;
+        const QString nick = s.game.shell().settings.playerName;
+        const std::function<void()> spoil[] = {
+            [&] { s.game.shell().settings.playerName = QString(40000, QLatin1Char('x')); },
+            [&] { s.game.shell().settings.playerName = QStringLiteral("a^b"); },
+            [&] {
+                s.game.shell().settings.playerName = nick;
+                s.game.figures().oclock = 100;   // the shop stops at 99 hours
+            },
+        };
+        for (const auto &spoilIt : spoil) {
+            spoilIt();
             s.fake.expectBoxes(1);
             s.game.openSaveDialog(SaveMode::Save);
             s.sv().clickSlot(0);
@@ -613,7 +626,8 @@ private slots:
         QTest::newRow("never alternated") << 0 << 4;
         QTest::newRow("first") << 1 << 4;
         QTest::newRow("second") << 2 << 5;
-        QTest::newRow("out of range") << 7 << 4;
+        // A setting no rule writes would not load again: nothing is written, the error box.
+        QTest::newRow("out of range") << 7 << -1;
     }
     void autosaveTargets()
     {
@@ -622,6 +636,14 @@ private slots:
         Saving s;
         s.game.shell().settings.autosaveSlot = setting;
         s.game.shell().autosaveDue = true;
+        if (slot < 0) {
+            s.fake.expectBoxes(1);
+            QVERIFY(!s.game.autosave());
+            QCOMPARE(s.fake.boxes.last().title, QStringLiteral("Ошибка"));
+            QCOMPARE(QDir(s.fake.saves).entryList({QStringLiteral("*.svh")}, QDir::Files), QStringList());
+            VERIFY_NO_SURPRISES(s.fake);
+            return;
+        }
         QVERIFY(s.game.autosave());
         const auto names = saves::readIndex(s.index());
         QVERIFY(names);

@@ -138,15 +138,18 @@ void Site::publish()
     }
     o.siteRegEnabled[2] = false;
     size_t slot = 0;
+    // The three sections add up first: a losing one early in the list takes from the others.
+    qint64 visitors = o.siteVisitors;
     for (int i = 0; i < SectionCount; ++i) {
         if (!picked[size_t(i)])
             continue;
         const qint64 v = sectionVisitors(i);
         o.siteSection[slot] = section(i);
         o.siteFigures[slot] = {profitText(5 * v), visitorsText(v), riskText(v / 4)};
-        moveWithin(o.siteVisitors, v, ranges::SiteVisitors);
+        visitors += v;
         ++slot;
     }
+    o.siteVisitors = ranges::SiteVisitors.clamp(visitors);
     writeTotals(o.siteVisitors, o.siteVisitors / 4);
     m_game.notifyChanged();
     m_game.platform().messageBox(QStringLiteral("Файлы залиты, сайт обновлён"), mb::Information,

@@ -218,10 +218,16 @@ bool SaveGames::save()
     }
     const QString name = d.names[size_t(target)];
 
-    // Only a record that reads back whole is written.
+    // Only a record that reads back whole is written: the file is decoded and read as a load
+    // would read it, so a figure out of its range is an error now, not a lost game later.
     const QString record = joinRecord(fields);
     if (record.size() > MaxRecordLength || fields.size() > FieldCapacity
         || record.count(QLatin1Char('^')) != fields.size() - 1)
+        return failed();
+    const QByteArray bytes = encodeRecord(record);
+    const auto readBack = decodeRecord(bytes);
+    GameState probe = freshState(m_game.state());
+    if (!readBack || !readRecord(*readBack, probe))
         return failed();
     QByteArray indexOnDisk;
     const auto before = readNames(&indexOnDisk);
@@ -229,7 +235,7 @@ bool SaveGames::save()
         return failed();
 
     // The new file first, then the index; the file of the slot's old name goes last.
-    if (!write(slotPath(name), encodeRecord(record)))
+    if (!write(slotPath(name), bytes))
         return failed();
     // The index is written again unless it holds the names the boxes show already (a name
     // longer than a box or a blank one is written as shown).
