@@ -494,8 +494,8 @@ const std::vector<Field> &fixedFields()
         r.push_back(twoDigit(106, [](auto &s) -> auto & { return s.shell.clock.month; }, 1, 12));
         r.push_back(twoDigit(107, [](auto &s) -> auto & { return s.shell.clock.day; }, 1, 30));
         r.push_back(halves(108, [](auto &s) -> auto & { return s.shell.figures.intellectHalves; }, Interior::authorityHalves()));
-        // The taskbar icons ImgW, ImgRU, ImgVC, imgCM: shown, then where they stand (the
-        // installs put each on one of the places 90..150).
+        // The taskbar icons ImgW, ImgRU, ImgVC, imgCM: shown, then where they stand (an icon
+        // not yet installed stands at 90; the installs put each on 110, 130 or 150).
         const int quick[4] = {3, 1, 2, 0};
         for (int i = 0; i < 4; ++i) {
             const size_t q = size_t(quick[i]);
@@ -503,7 +503,8 @@ const std::vector<Field> &fixedFields()
             r.push_back({113 + i, [q](const Game &g) { return num(g.shell().quickIcons[q].left); },
                          [q](GameState &s, const QString &v) {
                              const auto d = decimalNumber(v);
-                             if (!d || std::abs(*d) > 1e6 || !IconLeft.holds(std::lround(*d)))
+                             if (!d || std::abs(*d) > 1e6 || !IconLeft.holds(std::lround(*d))
+                                 || (std::lround(*d) - IconLeft.lo) % 20 != 0)
                                  return false;
                              s.shell.quickIcons[q].left = int(std::lround(*d));
                              return true;
