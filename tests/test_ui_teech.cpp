@@ -113,8 +113,8 @@ private slots:
     }
 
     // The pointer over a course shows its price and turns the buy button off; the list
-    // brings it back. The picture clears a course's price but never a book's, and the book
-    // costs its own price even when the readout shows nothing.
+    // brings it back. The picture clears a course's price but never a book's, not even one
+    // that costs what a course does: the readout shows what the click takes.
     void coursePricesAndThePicture()
     {
         startGame(2);
@@ -137,11 +137,12 @@ private slots:
         pick(QStringLiteral("Программы на QBasic"));
         hover("Img1");
         QCOMPARE(text("txtBuy"), QStringLiteral("1250"));
-        // "База данных MySQL" costs 2000, the readout the picture resets notwithstanding.
+        // "База данных MySQL" costs 2000, as the school does.
         pick(QStringLiteral("База данных MySQL"));
         QVERIFY(enabled("cmdBooks"));
         hover("Img1");
-        QCOMPARE(text("txtBuy"), QStringLiteral("0"));
+        QCOMPARE(text("txtBuy"), QStringLiteral("2000"));
+        QCOMPARE(text("txtBuyD"), QStringLiteral("Сразу же"));
         QVERIFY(enabled("cmdBooks"));
         click("cmdBooks");
         QCOMPARE(game->figures().money, qint64(0));

@@ -123,9 +123,11 @@ bool FrmTeech::eventFilter(QObject *watched, QEvent *event)
         } else if (watched == Fme2) {
             pointCourse(price(core::Study::EnglishPrice), QStringLiteral("За 8 дней"));
         } else if (watched == Img1) {
-            // Only a course's price goes; a book's stays.
+            // Only a course's price goes; a book's stays, even one that costs what a course
+            // does (a picked book is what the buy button is on for).
             const QString shownPrice = txtBuy->text();
-            if (shownPrice == price(core::Study::SchoolPrice) || shownPrice == price(core::Study::EnglishPrice)) {
+            if (!m_game.study().buyEnabled()
+                && (shownPrice == price(core::Study::SchoolPrice) || shownPrice == price(core::Study::EnglishPrice))) {
                 txtBuy->setText(NoPrice);
                 txtBuyD->setText(NoPayment);
             }
