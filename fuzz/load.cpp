@@ -8,6 +8,7 @@
 #include "core/savegames/restore.h"
 #include "core/savegames/slotfile.h"
 #include "core/shell/clock.h"
+#include "core/shell/desktop.h"
 
 #include <array>
 #include <cstdint>
@@ -131,7 +132,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 QList<QByteArray> loadSeeds()
 {
     namespace saves = core::saves;
+    // A program just started: its main window's loading drew the victim's mailbox and the proxies.
     core::Game fresh(game().platform());
+    fresh.desktop().load();
     const QStringList fields = saves::recordFields(fresh);
     const QString record = saves::joinRecord(fields);
     QList<QByteArray> seeds{QByteArray(1, '\0') + saves::toCp1251(record),
@@ -149,6 +152,7 @@ QList<QByteArray> loadSeeds()
     choice.name = QStringLiteral("n");
     choice.level = 2;
     core::Game started(game().platform());
+    started.desktop().load();
     started.newGame(choice);
     const QStringList level2 = saves::recordFields(started);
     seeds << QByteArray(1, '\0') + saves::toCp1251(saves::joinRecord(level2));

@@ -18,9 +18,9 @@ using core::WindowId;
 
 namespace {
 
-const QString Proxy1 = QStringLiteral("81.19.70.3");
-const QString Proxy2 = QStringLiteral("62.105.128.9");
-const QString Proxy3 = QStringLiteral("217.107.217.17");
+const QString Proxy1 = QStringLiteral("178.213.23.14");
+const QString Proxy2 = QStringLiteral("178.188.19.98");
+const QString Proxy3 = QStringLiteral("135.232.16.37");
 
 // A game whose console is open: every tool owned, OpenBSD, the compiler, knowledge 100,
 // hours bought; the windows the rules ask for are stood in for here.
@@ -40,8 +40,8 @@ struct Hacker : StartedGame {
         game.state().computer.osCode = 6;
         game.state().computer.languageProgram = 6;
         core::Online &o = game.state().online;
-        o.victimLogin = QStringLiteral("VASYA");
-        o.victimPassword = QStringLiteral("qwerty12");
+        o.victimLogin = QStringLiteral("TOPAZ");
+        o.victimPassword = QStringLiteral("kiwi305");
         o.proxyAddress = {Proxy1, Proxy2, Proxy3};
         game.clock().resume();
         QObject::connect(&game, &core::Game::windowRequested, &game, [this](WindowId id, bool *handled) {
@@ -272,15 +272,15 @@ private slots:
         QTest::addColumn<QString>("tail");
         QTest::addColumn<int>("fine");
         const QString pw = QStringLiteral("Пароль - ");
-        const QString victim = QStringLiteral("vasya@") + core::names::mailDomain();
+        const QString victim = QStringLiteral("topaz@") + core::names::mailDomain();
         const QString foreign = QString::fromUtf8(core::names::foreignPrimaryMails[0].mail);
         const QString noPop = QStringLiteral("Ошибка! POP сервер не найден");
         const QString blocked = QStringLiteral("Соединение заблокировано");
-        QTest::newRow("Ririze victim") << 1 << victim << false << 0 << 2 << 0.3 << pw + "qwerty12" << 0;
+        QTest::newRow("Ririze victim") << 1 << victim << false << 0 << 2 << 0.3 << pw + "kiwi305" << 0;
         QTest::newRow("Ririze caught at 0.6") << 1 << victim << true << 0 << 2 << 0.6 << blocked << 3000;
         QTest::newRow("Ririze caught, level 1") << 1 << victim << true << 0 << 1 << 0.7 << blocked << 5000;
         QTest::newRow("Ririze 0.59 exposed") << 1 << foreign << true << 0 << 2 << 0.59 << pw + "qhwz6ubnt" << 0;
-        QTest::newRow("Ririze police") << 1 << victim << true << 2 << 2 << 0.99 << pw + "qwerty12" << 0;
+        QTest::newRow("Ririze police") << 1 << victim << true << 2 << 2 << 0.99 << pw + "kiwi305" << 0;
         QTest::newRow("Ririze 0.6") << 1 << foreign.toUpper() << false << 0 << 2 << 0.6 << pw + "kwrpt81zm" << 0;
         QTest::newRow("Ririze 0.65 shared bound") << 1 << foreign << false << 0 << 2 << 0.65 << pw + "kwrpt81zm" << 0;
         QTest::newRow("Ririze 0.72") << 1 << foreign << false << 0 << 2 << 0.72 << pw + "58gxmc70pt" << 0;

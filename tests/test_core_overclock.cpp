@@ -4,6 +4,7 @@
 #include "core/savegames/record.h"
 #include "core/savegames/restore.h"
 #include "fakeplatform.h"
+#include "testgame.h"
 
 #include <QTest>
 
@@ -32,6 +33,7 @@ struct Bench {
 
     explicit Bench(const QString &model, bool notebook = false)
     {
+        startProgram(game, fake);
         if (notebook)
             fitNotebook(game, model);
         else

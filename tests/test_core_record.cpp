@@ -120,7 +120,7 @@ void play(core::GameState &st)
     city.job.hal = core::Offers::sideJobOffer(2);
     city.job.recordedDiscs = 12;
     city.job.piracy = true;
-    on.proxyAddress = {QStringLiteral("1.1.1.1"), QStringLiteral("2.2.2.2"), QStringLiteral("3.3.3.3")};
+    on.proxyAddress = {QStringLiteral("178.213.23.14"), QStringLiteral("178.188.19.98"), QStringLiteral("135.232.16.37")};
     on.victimLogin = QStringLiteral("ZUB");
     on.victimPassword = QStringLiteral("fern58");
     on.mailLetter = QStringLiteral("Привет");
@@ -181,12 +181,21 @@ const TextRow TextRows[] = {
     {"internet programs", 101, "HomeSite, ISecurity", "ISecurity, Opera"},
     {"education", 136, "Неп. высшее", "Аспирантура"},
     {"English", 137, "курс", "Разговорный"},
+    {"messenger's own number", 140, "842673215", "123456789"},
+    {"stolen number", 142, "666666", "66666"},
+    {"messenger's own password", 143, "", "47015937"},
+    {"stolen number's password", 144, "%mqkR!&B", "qwerty"},
     {"dating mark", 146, "1", "3"},
     {"group's request", 147, "", "2"},
     {"group member", 148, "", "0"},
     {"messenger's welcome", 149, "0", ""},
     {"side job's button", 160, "Выполнять", "Искать"},
     {"side job's offer", 162, "", "Напишите червя"},
+    {"first proxy", 166, "162.207.66.1", "212.206.16.67"},
+    {"second proxy", 167, "213.218.154.23", ""},
+    {"third proxy", 168, "145.139.15.22", "1.1.1.1"},
+    {"victim's login", 169, "SINICHKA", "zub"},
+    {"victim's password", 170, "boxkeeper", ""},
     {"pending order", 178, "Букет красных роз", "Клавиатура"},
     {"console's mark", 182, "0", "2"},
     {"contact found", 189, "1", "3"},

@@ -15,7 +15,8 @@ const QString Closing = QStringLiteral("Когда вам понадобится
 
 // A training game whose random events never strike.
 struct Training : StartedGame {
-    explicit Training(int career = 0) : StartedGame(0, career) {}
+    // The cooldown the program's start sets has run out: every tick draws for an event.
+    explicit Training(int career = 0) : StartedGame(0, career) { sh().eventCooldown = 0; }
     core::Shell &sh() { return game.shell(); }
     void tick()
     {

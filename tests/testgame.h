@@ -2,6 +2,7 @@
 // A game for tests, started at a level with its introduction answered.
 #include "core/game.h"
 #include "core/shell/days.h"
+#include "core/shell/desktop.h"
 #include "fakeplatform.h"
 
 inline core::NewGameChoice choiceFor(int level, int career = 0, const QString &name = QStringLiteral("n"))
@@ -27,10 +28,23 @@ inline void scriptQuietDay(FakePlatform &fake)
     fake.draws({0.9, 0.9, 0.9});
 }
 
-// Starts a new game at a level and career with its introduction answered; the strip of
-// the training level closed, the boxes and sounds so far forgotten.
+// The program's start before any game: the main window's loading, whose styles may be
+// missing here, draws the victim's mailbox (ZEFIR, mango4471) and the first proxies.
+inline void startProgram(core::Game &game, FakePlatform &fake)
+{
+    fake.draws({0.05, 0.1, 0.1, 0.1, 0.05});
+    fake.expectBoxes(1);
+    game.desktop().load();
+    fake.answers.clear();
+    fake.boxes.clear();
+}
+
+// Starts a new game at a level and career with its introduction answered, in a program
+// just started; the strip of the training level closed, the boxes and sounds so far
+// forgotten.
 inline void startNewGame(core::Game &game, FakePlatform &fake, const core::NewGameChoice &c)
 {
+    startProgram(game, fake);
     if (c.level != 0)
         fake.expectBoxes(1);
     game.newGame(c);

@@ -51,6 +51,9 @@ const Band Bands[] = {
     {0.85, 0.9, "", "9zm471K#"},
     {0.9, 0.95, "m7804ylco", "vkq862TB"},
 };
+// The passwords of a draw in no band.
+const QString RirizeOtherwise = QStringLiteral("qhwz6ubnt");
+const QString AssaultOtherwise = QStringLiteral("%mqkR!&B");
 
 // Whether a text passes the runtime's number test: blanks around, a sign, digits with one
 // decimal separator, an exponent.
@@ -371,7 +374,16 @@ QString Console::passwordOf(const QString &drawn, bool assault) const
         if (*pw && inTextBand(drawn, drawText(b.low), drawText(b.high)))
             return QString::fromUtf8(pw);
     }
-    return assault ? QStringLiteral("%mqkR!&B") : QStringLiteral("qhwz6ubnt");
+    return assault ? AssaultOtherwise : RirizeOtherwise;
+}
+
+QStringList Console::assaultPasswords()
+{
+    QStringList all;
+    for (const Band &b : Bands)
+        if (*b.assault)
+            all << QString::fromUtf8(b.assault);
+    return all << AssaultOtherwise;
 }
 
 void Console::detected(int fine)

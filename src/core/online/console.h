@@ -28,6 +28,8 @@ public:
     // unprotected.
     static const QStringList &providers();
     static const QStringList &militaryServers();
+    // Every password Assault can find for the number it steals.
+    static QStringList assaultPasswords();
 
     ConsoleView &view();
     bool owns(int program) const;

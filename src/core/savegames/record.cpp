@@ -9,6 +9,7 @@
 #include "../online/jobboard.h"
 #include "../ranges.h"
 #include "../online/browser.h"
+#include "../online/console.h"
 #include "../online/netshop.h"
 #include "../online/search.h"
 #include "../computer/programs.h"
@@ -17,6 +18,7 @@
 #include "../shell/days.h"
 #include "../shell/desktop.h"
 #include "../shell/offers.h"
+#include "../names.h"
 #include "../text.h"
 #include "slotfile.h"
 
@@ -543,13 +545,18 @@ const std::vector<Field> &fixedFields()
                            [](const QString &v) { return Days::englishCaptions().contains(v); }));
         r.push_back(number(138, [](auto &s) -> auto & { return s.city.studies.bookProgress; }, Percent));
         r.push_back(number(139, [](auto &s) -> auto & { return s.shell.hackerHintState; }, HintStates));
-        // The messenger's texts: its number, e-mail and passwords are typed by the player or
-        // drawn by the story, kept as text.
-        r.push_back(text(140, [](auto &s) -> auto & { return s.online.icqUin; }));
+        // The messenger: the own number and password its registration gives, or none; the
+        // primary e-mail the player types; the number the victim's letter hands over or
+        // Assault steals (the marriage empties it, not its password).
+        r.push_back(textOf(140, [](auto &s) -> auto & { return s.online.icqUin; },
+                           markOf({"", names::ownUin()})));
         r.push_back(text(141, [](auto &s) -> auto & { return s.online.icqEmail; }));
-        r.push_back(text(142, [](auto &s) -> auto & { return s.online.stolenUin; }));
-        r.push_back(text(143, [](auto &s) -> auto & { return s.online.icqPassword; }));
-        r.push_back(text(144, [](auto &s) -> auto & { return s.online.stolenUinPassword; }));
+        r.push_back(textOf(142, [](auto &s) -> auto & { return s.online.stolenUin; },
+                           markOf({"", names::sixDigitUin(), names::fiveDigitUin()})));
+        r.push_back(textOf(143, [](auto &s) -> auto & { return s.online.icqPassword; },
+                           markOf({"", names::playerPassword()})));
+        r.push_back(textOf(144, [](auto &s) -> auto & { return s.online.stolenUinPassword; },
+                           markOf(QStringList{"", names::sixDigitPassword()} + Console::assaultPasswords())));
         r.push_back(flag(145, [](auto &s) -> auto & { return s.shell.newMonth; }));
         // The story's marks: the dating site's talk and wedding, the group's request and
         // membership, the messenger's welcome.
@@ -578,11 +585,14 @@ const std::vector<Field> &fixedFields()
         r.push_back(oneOf(164, [](auto &s) -> auto & { return s.city.job.piracy; },
                           QStringList{QStringLiteral("Впаривать!!!"), QStringLiteral("Закончить")}));
         r.push_back(visitMark(165, [](auto &s) -> auto & { return s.city.visitedJob; }));
-        // Addresses, logins, passwords and letters: typed by the player or made by the story.
+        // The proxies and the victim's mailbox, drawn when the program starts, before any
+        // game runs; the mail login and the letters, typed by the player or made by the story.
         for (int i = 0; i < 3; ++i)
-            r.push_back(text(166 + i, [i](auto &s) -> auto & { return s.online.proxyAddress[size_t(i)]; }));
-        r.push_back(text(169, [](auto &s) -> auto & { return s.online.victimLogin; }));
-        r.push_back(text(170, [](auto &s) -> auto & { return s.online.victimPassword; }));
+            r.push_back(textOf(166 + i, [i](auto &s) -> auto & { return s.online.proxyAddress[size_t(i)]; },
+                               markOf(Desktop::proxyAddresses(i))));
+        r.push_back(textOf(169, [](auto &s) -> auto & { return s.online.victimLogin; }, markOf(Desktop::victimLogins())));
+        r.push_back(textOf(170, [](auto &s) -> auto & { return s.online.victimPassword; },
+                           markOf(Desktop::victimPasswords())));
         r.push_back(text(171, [](auto &s) -> auto & { return s.online.mailLogin; }));
         r.push_back(text(172, [](auto &s) -> auto & { return s.online.mailLetter; }));
         r.push_back(text(173, [](auto &s) -> auto & { return s.online.victimLetter; }));

@@ -16,13 +16,6 @@ namespace core::saves {
 
 namespace {
 
-// The index of a caption in a list, or the value as it was for a caption not listed.
-int codeOf(const QString &caption, const QStringList &captions, int otherwise)
-{
-    const qsizetype at = captions.indexOf(caption);
-    return at < 0 ? otherwise : int(at);
-}
-
 // The taskbar: hidden icons go back to the first place; the window buttons follow the
 // last icon, by where the saved icons stood.
 void taskbar(Shell &sh)
@@ -86,14 +79,15 @@ void city(Game &g)
 {
     City &c = g.state().city;
     Figures &f = g.figures();
-    static const QStringList cars{QStringLiteral("Пока нет"), QStringLiteral("Запорожец"),
-                                  QStringLiteral("ВАЗ 2111"), QStringLiteral("Audi"),
-                                  QStringLiteral("Lexus"),    QStringLiteral("Land Cruiser"),
-                                  QStringLiteral("Toyota Supra"), QStringLiteral("Lamborghini")};
-    const int car = codeOf(f.car, cars, -1);
+    // "Пока нет" is level 0, a car of the shop's its place in the shop's list plus one.
+    const QList<CarModel> &cars = Shops::cars();
+    int car = f.car == Figures().car ? 0 : -1;
+    for (qsizetype i = 0; i < cars.size() && car < 0; ++i)
+        if (f.car == cars[i].name)
+            car = int(i) + 1;
     if (car >= 0) {
         c.carLevel = car;
-        c.carBuyable = car < 7;
+        c.carBuyable = car < cars.size();
     }
     const auto &ladder = Shops::clothesLadder();
     if (c.clothesLevel == 0)

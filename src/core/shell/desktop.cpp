@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <algorithm>
+#include <vector>
 
 namespace core {
 
@@ -18,14 +19,49 @@ struct Band {
     const char *value;
 };
 
-// The first band whose bound the draw does not pass; the last value otherwise.
-QString pick(double r, std::initializer_list<Band> bands, const char *otherwise)
-{
-    for (const Band &b : bands)
-        if (r <= b.upTo)
-            return QString::fromLatin1(b.value);
-    return QString::fromLatin1(otherwise);
-}
+// A text drawn from bands: the first band whose bound the draw does not pass, the last
+// value otherwise.
+struct Draw {
+    std::vector<Band> bands;
+    const char *otherwise;
+
+    QString pick(double r) const
+    {
+        for (const Band &b : bands)
+            if (r <= b.upTo)
+                return QString::fromLatin1(b.value);
+        return QString::fromLatin1(otherwise);
+    }
+    QStringList values() const
+    {
+        QStringList all;
+        for (const Band &b : bands)
+            all << QString::fromLatin1(b.value);
+        if (!all.contains(QString::fromLatin1(otherwise)))
+            all << QString::fromLatin1(otherwise);
+        return all;
+    }
+};
+
+// What the main window's loading draws for a run: the victim's mailbox and the proxies.
+const Draw VictimLogins{{{0.1, "ZEFIR"}, {0.2, "KLOP"}, {0.3, "TOPAZ"}, {0.4, "MOROZ"}, {0.5, "VIHOR"},
+                         {0.6, "GROZA"}, {0.7, "KOLOKOLA"}, {0.8, "ZUB"}, {0.9, "PALTUS"}},
+                        "SINICHKA"};
+const Draw Proxies[3] = {
+    {{{0.2, "212.141.34.14"}, {0.4, "178.213.23.14"}, {0.6, "195.134.78.45"}, {0.8, "234.145.33.29"},
+      {1, "162.207.66.1"}},
+     "212.141.34.14"},
+    {{{0.2, "212.206.16.67"}, {0.4, "178.188.19.98"}, {0.6, "195.233.199.78"}, {0.8, "234.185.16.23"},
+      {1, "213.218.154.23"}},
+     "212.206.16.67"},
+    {{{0.2, "141.243.15.25"}, {0.4, "135.232.16.37"}, {0.6, "211.163.22.19"}, {0.8, "195.124.121.54"},
+      {1, "145.139.15.22"}},
+     "141.243.15.25"},
+};
+const Draw VictimPasswords{{{0.1, "mango4471"}, {0.2, "lanterns7"}, {0.3, "kiwi305"}, {0.4, "plumbo"},
+                            {0.5, "zig"}, {0.6, "gigantlockpinQ"}, {0.7, "tulip"}, {0.8, "fern58"},
+                            {0.9, "post818"}},
+                           "boxkeeper"};
 
 const char *const MenuIcons[MenuEntries] = {"Exit", "Waste", "Disc2", "Work", "Books", "Bank",
                                             "X", "House", "Camera", "Car", "Opera"};
@@ -96,33 +132,19 @@ void Desktop::load()
     sh.eventCooldown = 40;
 
     Online &online = g.state().online;
-    online.victimLogin = pick(g.platform().random(),
-                              {{0.1, "ZEFIR"}, {0.2, "KLOP"}, {0.3, "TOPAZ"}, {0.4, "MOROZ"},
-                               {0.5, "VIHOR"}, {0.6, "GROZA"}, {0.7, "KOLOKOLA"}, {0.8, "ZUB"},
-                               {0.9, "PALTUS"}},
-                              "SINICHKA");
-    online.proxyAddress[0] = pick(g.platform().random(),
-                                  {{0.2, "212.141.34.14"}, {0.4, "178.213.23.14"}, {0.6, "195.134.78.45"},
-                                   {0.8, "234.145.33.29"}, {1, "162.207.66.1"}},
-                                  "212.141.34.14");
-    online.proxyAddress[1] = pick(g.platform().random(),
-                                  {{0.2, "212.206.16.67"}, {0.4, "178.188.19.98"}, {0.6, "195.233.199.78"},
-                                   {0.8, "234.185.16.23"}, {1, "213.218.154.23"}},
-                                  "212.206.16.67");
-    online.proxyAddress[2] = pick(g.platform().random(),
-                                  {{0.2, "141.243.15.25"}, {0.4, "135.232.16.37"}, {0.6, "211.163.22.19"},
-                                   {0.8, "195.124.121.54"}, {1, "145.139.15.22"}},
-                                  "141.243.15.25");
-    online.victimPassword = pick(g.platform().random(),
-                                 {{0.1, "mango4471"}, {0.2, "lanterns7"}, {0.3, "kiwi305"}, {0.4, "plumbo"},
-                                  {0.5, "zig"}, {0.6, "gigantlockpinQ"}, {0.7, "tulip"}, {0.8, "fern58"},
-                                  {0.9, "post818"}},
-                                 "boxkeeper");
+    online.victimLogin = VictimLogins.pick(g.platform().random());
+    for (size_t i = 0; i < 3; ++i)
+        online.proxyAddress[i] = Proxies[i].pick(g.platform().random());
+    online.victimPassword = VictimPasswords.pick(g.platform().random());
 
     look.wallpaper = styleFileChecked(QStringLiteral("w95.gif"));
     m_loading = false;
     g.notifyChanged();
 }
+
+QStringList Desktop::victimLogins() { return VictimLogins.values(); }
+QStringList Desktop::victimPasswords() { return VictimPasswords.values(); }
+QStringList Desktop::proxyAddresses(int hop) { return Proxies[hop].values(); }
 
 QString Desktop::stylesFile(const QString &name) const
 {

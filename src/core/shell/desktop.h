@@ -4,6 +4,7 @@
 #include "state.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace core {
 
@@ -20,6 +21,11 @@ public:
     // The main window's loading: the starting values, the classic look and the targets
     // drawn for this run.
     void load();
+    // The texts that loading draws from: the victim's mailbox login and password, and the
+    // proxy addresses of each hop (0..2).
+    static QStringList victimLogins();
+    static QStringList victimPasswords();
+    static QStringList proxyAddresses(int hop);
 
     // --- Looks ---------------------------------------------------------------------------
     // Lays out the main menu's icons for a look ("", "XP" or "Unix"), then the rest of it.
