@@ -221,7 +221,7 @@ void Messenger::clockTick()
         view().loggedIn = false;
     }
     // The hours as they are after the box.
-    moveWithin(sh.figures.oclock, -1, ranges::Stock);
+    moveWithin(sh.figures.oclock, -1, ranges::OnlineHours);
     sh.clock.hour += 1;
     g.notifyChanged();
     if (sh.clock.hour >= 24)

@@ -4,6 +4,7 @@
 #include "../city/house.h"
 #include "../city/interior.h"
 #include "../city/shops.h"
+#include "../city/work.h"
 #include "../computer/catalogue.h"
 #include "../computer/rating.h"
 #include "../online/jobboard.h"
@@ -578,7 +579,7 @@ const std::vector<Field> &fixedFields()
                            markOf({Job::Idle, Job::Searching, Job::OfferWaits})));
         r.push_back(flag(161, [](auto &s) -> auto & { return s.city.job.halturaEnabled; }));
         r.push_back(textOf(162, [](auto &s) -> auto & { return s.city.job.hal; }, [](const QString &v) {
-            return v.isEmpty() || isNamed(v, Offers::sideJobOffer, Offers::SideJobCount);
+            return v.isEmpty() || isNamed(v, Offers::sideJobOffer, Work::SideJobCount);
         }));
         // The discs burnt from the blanks, any number of times.
         r.push_back(number(163, [](auto &s) -> auto & { return s.city.job.recordedDiscs; }, Stock));

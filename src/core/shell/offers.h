@@ -28,7 +28,6 @@ public:
     // Kind of a shop item: how it pleases the player and the spouse (0 for unknown items).
     static int deliveryKind(const QString &item);
     // Offer text of a side job: 0 pirate discs, 1 crack, 2 worm, 3 firmware, 4 case mod.
-    static constexpr int SideJobCount = 5;
     static QString sideJobOffer(int job);
 
 private:
