@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QTest>
 
+#include <cmath>
+
 using core::Trial;
 using core::WindowId;
 // Each step: the option to pick (-1 keeps the selection) and whether the bribe answers it.
@@ -69,24 +71,26 @@ private slots:
     void verdictBands_data()
     {
         QTest::addColumn<int>("chance");
-        QTest::addColumn<double>("draw");
+        QTest::addColumn<float>("draw");
         QTest::addColumn<bool>("wins");
-        QTest::newRow("19 never") << 19 << 0.9999 << false;
-        QTest::newRow("20 at 0.65") << 20 << 0.65 << true;
-        QTest::newRow("30 below 0.65") << 30 << 0.6499 << false;
-        QTest::newRow("40 at 0.4") << 40 << 0.4 << true;
-        QTest::newRow("59 below 0.4") << 59 << 0.3999 << false;
-        QTest::newRow("60 at 0.2") << 60 << 0.2 << true;
-        QTest::newRow("79 below 0.2") << 79 << 0.1999 << false;
-        QTest::newRow("80 always") << 80 << 0.0 << true;
-        QTest::newRow("130 always") << 130 << 0.0 << true;
+        QTest::newRow("19 never") << 19 << 0.9999f << false;
+        // The float nearest 0,65 is just below it; the next one up wins.
+        QTest::newRow("20 at the float nearest 0.65") << 20 << 0.65f << false;
+        QTest::newRow("20 at the first float past 0.65") << 20 << std::nextafter(0.65f, 1.0f) << true;
+        QTest::newRow("30 below 0.65") << 30 << 0.6499f << false;
+        QTest::newRow("40 at 0.4") << 40 << 0.4f << true;
+        QTest::newRow("59 below 0.4") << 59 << 0.3999f << false;
+        QTest::newRow("60 at 0.2") << 60 << 0.2f << true;
+        QTest::newRow("79 below 0.2") << 79 << 0.1999f << false;
+        QTest::newRow("80 always") << 80 << 0.0f << true;
+        QTest::newRow("130 always") << 130 << 0.0f << true;
     }
     void verdictBands()
     {
         QFETCH(int, chance);
-        QFETCH(double, draw);
+        QFETCH(float, draw);
         QFETCH(bool, wins);
-        QCOMPARE(Trial::wins(chance, float(draw)), wins);
+        QCOMPARE(Trial::wins(chance, draw), wins);
     }
 
     // The chance after the fourth answer, by the answers and the bribe's moment.

@@ -39,14 +39,17 @@ QString Trial::news(const QString &order, bool victory)
 
 bool Trial::wins(int chance, float r)
 {
+    // The single-precision draw is compared with the limits as doubles: the float nearest
+    // 0,65 lies below it.
+    const double d = r;
     if (chance < 20)
         return false;
     if (chance < 40)
-        return r >= 0.65f;
+        return d >= 0.65;
     if (chance < 60)
-        return r >= 0.4f;
+        return d >= 0.4;
     if (chance < 80)
-        return r >= 0.2f;
+        return d >= 0.2;
     return true;
 }
 
