@@ -196,6 +196,8 @@ const TextRow TextRows[] = {
     {"third proxy", 168, "145.139.15.22", "1.1.1.1"},
     {"victim's login", 169, "SINICHKA", "zub"},
     {"victim's password", 170, "boxkeeper", ""},
+    {"mail login: at most nine letters", 171, "жжжжжжжжж", "жжжжжжжжжж"},
+    {"mail login: no control characters", 171, "vasya", "vas\tya"},
     {"pending order", 178, "Букет красных роз", "Клавиатура"},
     {"console's mark", 182, "0", "2"},
     {"contact found", 189, "1", "3"},

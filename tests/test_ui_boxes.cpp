@@ -863,11 +863,12 @@ private slots:
                             << int(mb::AnswerOk);
         QTest::newRow("OK/Cancel") << int(mb::OkCancel | mb::Question) << QStringList{QStringLiteral("ОК"), QStringLiteral("Отмена")}
                                    << int(mb::AnswerOk) << int(mb::AnswerCancel);
+        // A Yes/No box takes no Esc: it stays open until a button answers (-1).
         QTest::newRow("Yes/No") << int(mb::YesNo | mb::Question) << QStringList{QStringLiteral("Да"), QStringLiteral("Нет")}
-                                << int(mb::AnswerYes) << int(mb::AnswerNo);
+                                << int(mb::AnswerYes) << -1;
         QTest::newRow("Yes/No, No default") << int(mb::YesNo | mb::DefaultNo | mb::Question)
                                             << QStringList{QStringLiteral("Да"), QStringLiteral("Нет")} << int(mb::AnswerNo)
-                                            << int(mb::AnswerNo);
+                                            << -1;
     }
     void keysAnswerAsTheStyleSays()
     {
@@ -885,9 +886,15 @@ private slots:
                 for (QPushButton *b : box->findChildren<QPushButton *>())
                     captions << b->text();
                 QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, key);
+                if (expected < 0) {
+                    QVERIFY(box->isVisible());
+                    box->close();   // the close box does nothing either
+                    QVERIFY(box->isVisible());
+                    QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, Qt::Key_Return);
+                }
             });
             QCOMPARE(platform.messageBox(QStringLiteral("В дверь позвонили\rОткрыть дверь?"), style, QStringLiteral("Нежданно")),
-                     expected);
+                     expected < 0 ? enter : expected);
             QCOMPARE(captions, buttons);
         }
         // Enter in an input box's field takes the text, Esc cancels.

@@ -242,6 +242,7 @@ private slots:
             box->clear();
             QTest::keyClicks(box, QStringLiteral("va^sya"));
             box->insert(QStringLiteral("\x01"));
+            box->insert(QStringLiteral("é"));   // a saved game would keep "?"
             QCOMPARE(box->text(), QStringLiteral("vasya"));
             dlg->accept();
         });

@@ -1,5 +1,7 @@
 #include "text.h"
 
+#include "savegames/slotfile.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -160,7 +162,7 @@ qint64 wholeOfHalves(qint64 halves)
 bool savableText(const QString &text)
 {
     for (const QChar c : text) {
-        if (c == QLatin1Char('^') || c.category() == QChar::Other_Control)
+        if (c == QLatin1Char('^') || c.category() == QChar::Other_Control || saves::cp1251Code(c) < 0)
             return false;
     }
     return true;

@@ -49,8 +49,8 @@ inline bool inTextBand(const QString &text, const QString &low, const QString &h
     return QString::compare(text, low) >= 0 && QString::compare(text, high) <= 0;
 }
 
-// Whether a text may go into a saved game: no "^" (the record's separator) and no
-// control characters.
+// Whether a text may go into a saved game: no "^" (the record's separator), no control
+// characters, and nothing the saved game's code page cannot hold (it would come back as "?").
 bool savableText(const QString &text);
 
 // The most characters the player types where a box has no length of its own: the answer of

@@ -110,8 +110,17 @@ QLineEdit *GameBox::addField(const QString &initial)
     return m_field;
 }
 
+void GameBox::setEscapeAnswer(int answer)
+{
+    m_escape = answer;
+    setWindowFlag(Qt::WindowCloseButtonHint, answer != NoEscape);
+}
+
 void GameBox::reject()
 {
+    // A Yes/No box waits for one of its buttons, as Esc and the close box answer nothing.
+    if (m_escape == NoEscape)
+        return;
     m_answer = m_escape;
     QDialog::reject();
 }

@@ -22,8 +22,9 @@ public:
     // A button giving `answer` when pressed.
     QPushButton *addButton(const QString &caption, int answer);
     void setDefaultButton(QPushButton *b);
-    // What Esc and the close box answer.
-    void setEscapeAnswer(int answer) { m_escape = answer; }
+    // What Esc and the close box answer; NoEscape: they do nothing (a Yes/No box).
+    static constexpr int NoEscape = -1;
+    void setEscapeAnswer(int answer);
     // Makes it an input box: a field under the text, OK accepting and Cancel rejecting.
     QLineEdit *addField(const QString &initial);
 

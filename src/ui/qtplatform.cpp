@@ -47,7 +47,7 @@ int QtPlatform::messageBox(const QString &text, int style, const QString &title)
         const int second = yesNo ? core::mb::AnswerNo : core::mb::AnswerCancel;
         QPushButton *other = box.addButton(yesNo ? QStringLiteral("Нет") : QStringLiteral("Отмена"), second);
         box.setDefaultButton((style & core::mb::DefaultNo) ? other : first);
-        box.setEscapeAnswer(second);
+        box.setEscapeAnswer(yesNo ? GameBox::NoEscape : second);
     } else {
         box.setDefaultButton(box.addButton(QStringLiteral("ОК"), core::mb::AnswerOk));
         box.setEscapeAnswer(core::mb::AnswerOk);

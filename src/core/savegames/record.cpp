@@ -8,6 +8,7 @@
 #include "../computer/catalogue.h"
 #include "../computer/rating.h"
 #include "../online/jobboard.h"
+#include "../online/mail.h"
 #include "../ranges.h"
 #include "../online/browser.h"
 #include "../online/console.h"
@@ -594,7 +595,10 @@ const std::vector<Field> &fixedFields()
         r.push_back(textOf(169, [](auto &s) -> auto & { return s.online.victimLogin; }, markOf(Desktop::victimLogins())));
         r.push_back(textOf(170, [](auto &s) -> auto & { return s.online.victimPassword; },
                            markOf(Desktop::victimPasswords())));
-        r.push_back(text(171, [](auto &s) -> auto & { return s.online.mailLogin; }));
+        // The mail login: none yet, or what the new-box question takes.
+        r.push_back(textOf(171, [](auto &s) -> auto & { return s.online.mailLogin; }, [](const QString &v) {
+            return v.size() <= Mail::LoginLength && savableText(v);
+        }));
         r.push_back(text(172, [](auto &s) -> auto & { return s.online.mailLetter; }));
         r.push_back(text(173, [](auto &s) -> auto & { return s.online.victimLetter; }));
         // The modem's three firmware files, the three intrusions that end the hacking, the
