@@ -153,9 +153,15 @@ public:
     // online window and starts the game clock again unless the console keeps its time.
     void startDialling();
     void dropConnection();
+    // The browser's address list gains an address (Browser::remember).
+    void rememberAddress(const QString &address);
     // The hacker console goes off line and closes (unless a download covers it); the trial
     // follows when an order is pending, else the game clock runs again.
     void xackerOffline();
+    // Saved games: the unfitted parts the record has room for, beside what the other saved
+    // lists hold and can still gain by the rules; and whether the four lists fill the record.
+    int partsRoom() const;
+    bool savedListsFull() const;
 
     // --- Saved games ---------------------------------------------------------------------
     // The Start menu's Save and Load entries: the save and load dialog in that mode.

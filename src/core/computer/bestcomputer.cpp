@@ -10,6 +10,9 @@ void Game::bestComputer()
 {
     Figures &f = figures();
     Computer &pc = m_state.computer;
+    // A fitted notebook goes back to the unfitted list, which must have room for it.
+    if (!computers().roomForParts(pc.notebook.isEmpty() ? 0 : 1))
+        return;
     m_desktop->osLook(6);
     f.grafica = Programs::graphicsName(4);
     f.programs = Programs::languageName(5);

@@ -130,6 +130,8 @@ void Computers::buy(int index)
                                      mb::Exclamation, s("Проблемы с оформлением кредита!"));
         return;
     }
+    if (!roomForParts(1))
+        return;
     m_game.sound(Sound::Cash);
     if (!credit) {
         f.money -= price;
@@ -260,6 +262,26 @@ void Computers::selectUnused(int index)
 
 void Computers::putBack(const QString &name) { state().unused.append(name); }
 
+bool Computers::roomForParts(qsizetype added)
+{
+    if (added <= 0 || pc().unused.size() + added <= m_game.partsRoom())
+        return true;
+    m_game.platform().messageBox(s("Вам некуда складывать столько комплектующих!\r\n\r\n"
+                                   "Продайте часть ненужных деталек - тогда освободится место."),
+                                 mb::Exclamation, s("Некуда складывать!"));
+    return false;
+}
+
+int Computers::strippable() const
+{
+    const Computer &c = pc();
+    int n = 0;
+    for (int i = 0; i < SlotCount; ++i)
+        if (i != slot::Board && i != slot::Case && c.parts[size_t(i)] != emptySlot(i))
+            ++n;
+    return n;
+}
+
 void Computers::afterPartChange(bool fitted)
 {
     m_game.sound(fitted ? Sound::Cheats : Sound::Cash);
@@ -317,6 +339,9 @@ void Computers::fit()
 void Computers::fitNotebook(const QString &name)
 {
     Computer &c = state();
+    const int kept = (c.parts[slot::Case] != emptySlot(slot::Case)) + (c.parts[slot::Board] != emptySlot(slot::Board));
+    if (!roomForParts(strippable() + kept - 1))
+        return;
     defaultTuning(c);
     c.notebook = name;
     c.modemFirmware = 0;
@@ -363,6 +388,8 @@ void Computers::fitDesktopPart(const QString &name)
         }
         switch (kindOf(T).unicode()) {
         case 'x':
+            if (!roomForParts(strippable() + !noBoard))
+                return;
             putBack(c.parts[slot::Case]);
             if (!noBoard)
                 putBack(c.parts[slot::Board]);
@@ -378,6 +405,8 @@ void Computers::fitDesktopPart(const QString &name)
                 wrongCase();
                 return;
             }
+            if (!roomForParts(strippable()))
+                return;
             putBack(c.parts[slot::Board]);
             c.parts[slot::Board] = name;
             afterPartChange(true);
@@ -476,6 +505,8 @@ void Computers::fitDesktopPart(const QString &name)
             notHere();
             return;
         }
+        if (!roomForParts(strippable() + !noBoard - 1))
+            return;
         if (!noBoard)
             putBack(c.parts[slot::Board]);
         into = name;
@@ -496,6 +527,8 @@ void Computers::fitDesktopPart(const QString &name)
             wrongCase();
             return;
         }
+        if (!roomForParts(strippable() - 1))
+            return;
         into = name;
         afterPartChange(true);
         defaultTuning(c);
@@ -532,7 +565,7 @@ void Computers::sell()
 void Computers::removeNotebook()
 {
     Computer &c = state();
-    if (c.notebook.isEmpty())
+    if (c.notebook.isEmpty() || !roomForParts(1))
         return;
     m_game.sound(Sound::Cheats);
     putBack(c.notebook);

@@ -106,6 +106,9 @@ public:
 
     // The hardware cheat's computer: the best desktop, tuned, in place of whatever was there.
     void fitBestHardware();
+    // Whether the unfitted list takes `added` more entries and stays savable; when it does
+    // not, the player is told and nothing changes. An action that adds nothing always may.
+    bool roomForParts(qsizetype added);
 
 private:
     // A question about the parts fitted: its answer acts while they are the same.
@@ -117,6 +120,7 @@ private:
     void resetTuneLabels();
     void closePanel();
     void putBack(const QString &name);   // a name taken out goes to the end of the list
+    int strippable() const;              // parts a strip takes out of the slots
     void fitNotebook(const QString &name);
     void fitDesktopPart(const QString &name);
     bool caseTakesBoard(const QString &boardTag) const;

@@ -262,10 +262,19 @@ void Browser::disconnect()
     hidePages();
 }
 
+void Browser::remember(const QString &address)
+{
+    QStringList &list = m_game.state().online.addresses;
+    if (!list.contains(address) && !m_game.savedListsFull())
+        list << address;
+}
+
+void Game::rememberAddress(const QString &address) { browser().remember(address); }
+
 void Browser::navigate(const QString &address)
 {
     BrowserView &v = m_game.session().browser;
-    m_game.state().online.addAddress(address);
+    remember(address);
     v.address = address;
     v.progressTimer = true;
     v.addressEnabled = false;

@@ -107,6 +107,13 @@ void NetShop::order(int index)
     m_game.notifyChanged();
 }
 
+int NetShop::restockRows(int extension)
+{
+    if (extension < 1 || extension > 2)
+        return 0;
+    return Extension[extension - 1][1] - Extension[extension - 1][0] + 1;
+}
+
 void NetShop::restock(int extension)
 {
     if (extension < 1 || extension > 2)

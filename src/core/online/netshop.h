@@ -26,6 +26,8 @@ public:
     // Extends the range: 1 adds the goods of the first extension, 2 those of the second;
     // each at most once a game. Already done: nothing happens.
     void restock(int extension);
+    // The goods an extension adds.
+    static int restockRows(int extension);
 
 private:
     Game &m_game;

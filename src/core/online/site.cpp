@@ -109,7 +109,7 @@ void Site::registerSite()
                                  mb::Information, QStringLiteral("Удачно"));
     o.siteRegEnabled[0] = false;
     o.siteRegEnabled[1] = true;
-    o.addAddress(names::ownSiteAdmin());
+    m_game.browser().remember(names::ownSiteAdmin());
     o.bannerBuyEnabled = {true, true, true};
     m_game.notifyChanged();
 }

@@ -84,12 +84,6 @@ struct Online {
     std::array<QString, 3> jobQuiz;
     QString jobsTag;
 
-    // Adds an address to the browser's list unless it is there already.
-    void addAddress(const QString &address)
-    {
-        if (!addresses.contains(address))
-            addresses << address;
-    }
 
     bool siteRunning() const
     {

@@ -22,6 +22,13 @@ void Story::chat(const QStringList &lines, int icon)
     m_game.platform().messageBox(lines.join(QStringLiteral("\r\n")), icon, QStringLiteral("Разговор"));
 }
 
+const QStringList &Story::addedCategories()
+{
+    static const QStringList categories{QStringLiteral("Общение в сети"), QStringLiteral("Разное"),
+                                        QStringLiteral("Железо")};
+    return categories;
+}
+
 void Story::addCategory(const QString &category)
 {
     QStringList &list = m_game.state().online.searchCategories;
@@ -98,7 +105,7 @@ void Story::dating()
                 + QStringLiteral(", может там появилось что-нибудь новое? Также надо поискать новые сайты на ")
                 + names::searchAddress(),
             mb::Information, Thoughts);
-        addCategory(QStringLiteral("Общение в сети"));
+        addCategory(addedCategories()[0]);
     } else if (o.datingTag == QStringLiteral("1")) {
         if (g.session().icq.uin != names::sixDigitUin()) {
             p.messageBox(QStringLiteral("Нет, надо с ней говорить обязательно с шестизнака!"), mb::Exclamation,
@@ -146,8 +153,8 @@ void Story::marriage()
     g.shell().hackerHintState = 1;
     g.figures().wife = QStringLiteral("100");
     twoMonthsPass();
-    addCategory(QStringLiteral("Разное"));
-    addCategory(QStringLiteral("Железо"));
+    addCategory(addedCategories()[1]);
+    addCategory(addedCategories()[2]);
 }
 
 // Only the calendar moves: no salary, bill, need or event of the skipped months.

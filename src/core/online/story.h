@@ -2,6 +2,7 @@
 // The messenger's contact search: the scripted chats with the dating contact and the hack
 // group, and what each step of them changes.
 #include <QString>
+#include <QStringList>
 
 namespace core {
 
@@ -18,6 +19,9 @@ public:
     void reminderRead();
     // The money the end needs at a level (cash, deposit and card together); 0: no gate.
     static qint64 moneyNeeded(int level);
+    // The search categories the chats add: after the first chat with the contact, then
+    // two at the wedding.
+    static const QStringList &addedCategories();
 
 private:
     void dating();

@@ -16,6 +16,7 @@
 #include "../online/search.h"
 #include "../computer/programs.h"
 #include "../online/site.h"
+#include "../online/story.h"
 #include "../shell/careers.h"
 #include "../shell/days.h"
 #include "../shell/desktop.h"
@@ -729,3 +730,38 @@ bool readRecord(const QStringList &fields, GameState &state)
 }
 
 } // namespace core::saves
+
+namespace core {
+
+namespace {
+
+// Entries the four saved lists may hold together, after the fixed fields.
+constexpr int ListRoom = saves::FieldCapacity - saves::FixedFieldCount;
+
+// Entries the address list, the search categories and the online shop's goods hold, with
+// those the rules can still add: a page's address once, a chat's category once, an
+// extension's goods once.
+int otherListsCeiling(const Online &o)
+{
+    int n = int(o.addresses.size() + o.searchCategories.size() + o.shopGoods.size());
+    for (int i = 1; i < PageCount; ++i)
+        n += o.addresses.contains(Browser::address(Page(i))) ? 0 : 1;
+    for (const QString &c : Story::addedCategories())
+        n += o.searchCategories.contains(c) ? 0 : 1;
+    for (int e = 1; e <= 2; ++e)
+        n += o.shopRestock[size_t(e - 1)] ? 0 : NetShop::restockRows(e);
+    return n;
+}
+
+} // namespace
+
+int Game::partsRoom() const { return std::max(0, ListRoom - otherListsCeiling(m_state.online)); }
+
+bool Game::savedListsFull() const
+{
+    const Online &o = m_state.online;
+    return m_state.computer.unused.size() + o.addresses.size() + o.searchCategories.size() + o.shopGoods.size()
+        >= ListRoom;
+}
+
+} // namespace core

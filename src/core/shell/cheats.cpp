@@ -94,9 +94,7 @@ void Cheats::closeConsole()
 void Cheats::pornSite()
 {
     m_game.sound(Sound::Cash);
-    QStringList &addresses = m_game.state().online.addresses;
-    if (!addresses.contains(names::galleryAddress()))
-        addresses.append(names::galleryAddress());
+    m_game.rememberAddress(names::galleryAddress());
 }
 
 void Cheats::money()
