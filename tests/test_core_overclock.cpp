@@ -220,16 +220,29 @@ private slots:
     }
 
     // A burnt notebook leaves the schema and the list: that entry, not the list's last one.
+    // The burnt notebook leaves the list as it was, also a list as full as a saved game
+    // holds (it adds nothing, so the list's room is not asked).
+    void burntNotebookIsGone_data()
+    {
+        QTest::addColumn<bool>("full");
+        QTest::newRow("room to spare") << false;
+        QTest::newRow("list at its room") << true;
+    }
     void burntNotebookIsGone()
     {
+        QFETCH(bool, full);
         Bench b(QStringLiteral("IBM ThinkPad T23"), true);
         b.pc().unused = {QStringLiteral("IBM ThinkPad T23"), QStringLiteral("DVD-RW")};
+        while (full && b.pc().unused.size() < b.game.partsRoom())
+            b.pc().unused << QStringLiteral("DVD-RW");
+        const QStringList before = b.pc().unused;
         QCOMPARE(b.pcs().tunableParts(),
                  (QStringList{"Pentium III-1000", "Lucent Win 36.6", QStringLiteral("Память")}));
         b.press(&core::Computers::voltageUp, 9);   // 1,62 V
         QCOMPARE(b.apply(), Burnt);
+        QCOMPARE(b.fake.boxes.size(), 1);
         QVERIFY(b.pc().notebook.isEmpty());
-        QCOMPARE(b.pc().unused, (QStringList{"IBM ThinkPad T23", "DVD-RW"}));
+        QCOMPARE(b.pc().unused, before);
         QCOMPARE(b.pc().powerTotal, 15);
     }
 

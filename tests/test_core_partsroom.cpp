@@ -13,6 +13,7 @@
 #include "core/savegames/restore.h"
 #include "core/savegames/saves.h"
 #include "core/savegames/slotfile.h"
+#include "core/shell/cheats.h"
 #include "savinggame.h"
 
 #include <QTest>
@@ -102,7 +103,7 @@ const std::vector<Action> &actions()
          [](Room &r) { r.game.state().computer.parts[core::slot::Board] = core::emptySlot(core::slot::Board); },
          [](Room &r) { r.fitLast(14); }},
         {"notebook taken out", 1, {}, notebookIn, [](Room &r) { r.pcs().removeNotebook(); }},
-        {"hardware code over a notebook", 1, {}, notebookIn, [](Room &r) { r.game.bestComputer(); }},
+        {"hardware code over a notebook", 1, {}, notebookIn, [](Room &r) { r.game.cheats().apply(QStringLiteral("plinto6brak")); }},
     };
     return rows;
 }
@@ -146,6 +147,7 @@ private slots:
         const int room = r.game.partsRoom();
         r.fill(room - a.added + (fits ? 0 : 1), a.last);
         r.fake.boxes.clear();
+        r.fake.sounds.clear();
         r.fake.expectBoxes(fits ? a.otherBoxes : 1);
         const QStringList before = core::saves::recordFields(r.game);
         const qint64 money = r.game.figures().money;
@@ -159,6 +161,8 @@ private slots:
             QCOMPARE(r.fake.boxes[0].title, NoRoom);
             QCOMPARE(r.fake.boxes[0].style, core::mb::Exclamation);
             QCOMPARE(r.game.figures().money, money);
+            // Not a sound of a deal either.
+            QVERIFY(!r.fake.sounds.contains(core::Sound::Cash) && !r.fake.sounds.contains(core::Sound::Cheats));
             QCOMPARE(core::saves::recordFields(r.game), before);
         }
         r.savesAndLoadsBack();
@@ -203,6 +207,18 @@ private slots:
         r.pcs().sell();
         r.game.rememberAddress(core::Browser::address(core::Page::Warez));
         QCOMPARE(o.addresses.size(), addresses + 1);
+        r.savesAndLoadsBack();
+        // The shop's goods come whatever the parts: the save then says what helps.
+        core::NetShop(r.game).restock(1);
+        r.fake.boxes.clear();
+        r.fake.expectBoxes(1);
+        QVERIFY(!r.saveAs(0, QStringLiteral("Игра")));
+        QCOMPARE(r.fake.boxes.value(0).title, NoRoom);
+        QVERIFY(r.fake.boxes.value(0).text.contains(QStringLiteral("Продайте")));
+        for (int i = 0; i < core::NetShop::restockRows(1); ++i) {
+            r.pcs().selectUnused(0);
+            r.pcs().sell();
+        }
         r.savesAndLoadsBack();
     }
 

@@ -144,7 +144,9 @@ public:
     void endProgram();
     // Starts a fresh copy of the program and ends this one; when no copy could be
 
-    // The hardware cheat: the best computer with every program and disc (home computer).
+    // The hardware cheat: the best computer with every program and disc (home computer),
+    // with the cash sound; refused with a box when a fitted notebook finds no room in the
+    // unfitted list.
     void bestComputer();
     // --- Rules of higher subsystems that lower ones run ------------------------------------
     // The parts catalogue's prices of a desktop part's name, summed (computer).

@@ -13,6 +13,7 @@ void Game::bestComputer()
     // A fitted notebook goes back to the unfitted list, which must have room for it.
     if (!computers().roomForParts(pc.notebook.isEmpty() ? 0 : 1))
         return;
+    sound(Sound::Cash);
     m_desktop->osLook(6);
     f.grafica = Programs::graphicsName(4);
     f.programs = Programs::languageName(5);

@@ -564,9 +564,13 @@ void Computers::sell()
 
 void Computers::removeNotebook()
 {
+    if (!pc().notebook.isEmpty() && roomForParts(1))
+        takeNotebookOut();
+}
+
+void Computers::takeNotebookOut()
+{
     Computer &c = state();
-    if (c.notebook.isEmpty() || !roomForParts(1))
-        return;
     m_game.sound(Sound::Cheats);
     putBack(c.notebook);
     c.notebook.clear();

@@ -121,6 +121,7 @@ private:
     void closePanel();
     void putBack(const QString &name);   // a name taken out goes to the end of the list
     int strippable() const;              // parts a strip takes out of the slots
+    void takeNotebookOut();              // cmdComp's work, the list's room left aside
     void fitNotebook(const QString &name);
     void fitDesktopPart(const QString &name);
     bool caseTakesBoard(const QString &boardTag) const;

@@ -260,10 +260,10 @@ void Computers::applyProcessor()
             if (c.notebook.isEmpty()) {
                 c.parts[slot::Cpu] = emptySlot(slot::Cpu);
             } else {
-                // Out of the schema into the list, and gone from the list: that very entry.
-                const QString burnt = c.notebook;
-                removeNotebook();
-                c.unused.removeAt(c.unused.lastIndexOf(burnt));
+                // Out of the schema into the list, and gone from the list: that very entry, so
+                // the list's room is not asked.
+                takeNotebookOut();
+                c.unused.removeLast();
             }
             enterOverclock();
             c.cpuFsbEdit = c.cpuFsb;

@@ -218,6 +218,14 @@ bool SaveGames::save()
     }
     const QString name = d.names[size_t(target)];
 
+    // A game saved with more parts than the record's room (before the room was kept) and
+    // grown since: selling parts makes it savable again, and the player is told so.
+    if (fields.size() > FieldCapacity) {
+        m_game.platform().messageBox(QStringLiteral("Игру не сохранить: у вас скопилось слишком много ненужных "
+                                                    "комплектующих!\r\n\r\nПродайте часть из них и сохраните игру снова."),
+                                     mb::Exclamation, QStringLiteral("Некуда складывать!"));
+        return false;
+    }
     // Only a record that reads back whole is written: the file is decoded and read as a load
     // would read it, so a figure out of its range is an error now, not a lost game later.
     const QString record = joinRecord(fields);

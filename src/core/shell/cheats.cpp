@@ -125,7 +125,6 @@ void Cheats::education()
 
 void Cheats::hardware()
 {
-    m_game.sound(Sound::Cash);
     m_game.bestComputer();
 }
 
