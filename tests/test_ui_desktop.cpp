@@ -20,12 +20,27 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
+#include <QtMath>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
 QString picture(QWidget *w) { return w->property("picture").toString(); }
 
 bool shows(QLabel *l) { return !l->pixmap().isNull(); }
+
+// The contrast of two colours by their relative luminance, from 1 to 21.
+double contrast(const QColor &a, const QColor &b)
+{
+    auto luminance = [](const QColor &c) {
+        auto linear = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
 
 } // namespace
 
@@ -43,6 +58,18 @@ class TestDesktopWindow : public WindowTest {
         windows = new ui::Windows(*game);
         windows->start();
         w = windows->frmGame;
+    }
+    // The program with the pictures it ships, a new game on the main window on screen.
+    void startShipped()
+    {
+        fake->folder = QStringLiteral(GAME_BUILD_DIR);
+        fake->draws({0.35, 0.7, 0.1, 0.85, 0.62});
+        windows = new ui::Windows(*game);
+        windows->start();
+        w = windows->frmGame;
+        newGame();
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
     }
     // Then a new game on the easy level shows the main window.
     void newGame()
@@ -476,14 +503,7 @@ private slots:
     // The pictures the program ships: every system's look finds its wallpaper and title.
     void shippedLooks()
     {
-        fake->folder = QStringLiteral(GAME_BUILD_DIR);
-        fake->draws({0.35, 0.7, 0.1, 0.85, 0.62});
-        windows = new ui::Windows(*game);
-        windows->start();
-        w = windows->frmGame;
-        newGame();
-        w->show();
-        QVERIFY(QTest::qWaitForWindowExposed(w));
+        startShipped();
         for (int os = 0; os <= 6; ++os) {
             game->state().computer.osCode = os;
             game->desktop().osLook(os);
@@ -491,6 +511,45 @@ private slots:
             QVERIFY(shows(w->ImgWallpapers) && w->ImgWallpapers->pixmap().width() > 1);
             QVERIFY(shows(w->imgTitle) && w->imgTitle->pixmap().width() > 1);
             saveShot(w, QStringLiteral("desktop-look-%1.png").arg(os));
+        }
+    }
+
+    // The title reads on every system's look: its colour stands at 4.5:1 or more, in
+    // relative luminance, from every pixel of the title picture behind its text, as the
+    // window draws them (the picture scaled to the screen, the text laid out in its label).
+    void titleReadsOnEveryLook()
+    {
+        startShipped();
+        for (int os = 0; os <= 6; ++os) {
+            game->state().computer.osCode = os;
+            game->desktop().osLook(os);
+            QCOMPARE(picture(w->imgTitle), game->session().look.titlePicture);
+            const QImage back = w->imgTitle->pixmap().toImage();
+            QVERIFY(!back.isNull());
+            QLabel *title = w->lblG;
+            title->ensurePolished();
+            const QColor ink = title->palette().color(title->foregroundRole());
+            const QRect text = title->fontMetrics()
+                                   .boundingRect(title->contentsRect(), int(title->alignment()), title->text())
+                                   .translated(title->mapTo(w, QPoint(0, 0)) - w->imgTitle->pos());
+            const qreal ratio = back.devicePixelRatio();
+            const QRect sampled(QPoint(qFloor(text.left() * ratio), qFloor(text.top() * ratio)),
+                                QPoint(qCeil((text.right() + 1) * ratio) - 1, qCeil((text.bottom() + 1) * ratio) - 1));
+            QVERIFY2(back.rect().contains(sampled), qPrintable(QStringLiteral("look %1").arg(os)));
+            double worst = 100;
+            QPoint at;
+            for (int y = sampled.top(); y <= sampled.bottom(); ++y)
+                for (int x = sampled.left(); x <= sampled.right(); ++x)
+                    if (const double c = contrast(ink, back.pixelColor(x, y)); c < worst) {
+                        worst = c;
+                        at = QPoint(x, y);
+                    }
+            QVERIFY2(worst >= 4.5, qPrintable(QStringLiteral("look %1: %2 on %3 at %4,%5 is %6:1")
+                                                 .arg(os)
+                                                 .arg(ink.name(), back.pixelColor(at).name())
+                                                 .arg(at.x())
+                                                 .arg(at.y())
+                                                 .arg(worst, 0, 'f', 2)));
         }
     }
 };

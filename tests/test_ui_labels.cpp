@@ -718,6 +718,80 @@ private slots:
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
 
+    // --- The mail page's log-in frame -----------------------------------------------------------
+    // It keeps the page's margins, measured on what is drawn (a label's text, the address at
+    // its longest): its contents stand 8 px inside its edge, as in the page's other frames,
+    // and neighbours 10 px apart, the frame and the letter beside it too. The captions share
+    // one left edge, the boxes and the button below them another, and each box and the
+    // address stand level with their captions.
+    void mailFrameKeepsThePageMargins()
+    {
+        FakePlatform fake;
+        core::Game game(fake);
+        ui::Windows windows(game);
+        fake.expectBoxes(1);
+        QVERIFY(game.newGame(choiceFor(2)));
+        game.state().online.mailLogin = QString(9, QChar(u'Ж'));
+        game.notifyChanged();
+        constexpr int Inset = 8, Gap = 10;
+        QWidget *page = windows.frmInternet->page(core::Page::Mail);
+        auto *fme = find<QFrame>(page, QStringLiteral("FmeSite"));
+        auto shown = [](QWidget *w) {
+            w->ensurePolished();
+            if (auto *l = qobject_cast<QLabel *>(w))
+                return l->fontMetrics()
+                    .boundingRect(l->contentsRect(), int(l->alignment()), l->text())
+                    .translated(l->pos());
+            return w->geometry();
+        };
+        auto at = [&](const char *name) { return shown(find<QWidget>(page, QLatin1String(name))); };
+        QStringList faults;
+
+        const QRect inner = fme->contentsRect();
+        const int room = Inset - fme->frameWidth();   // inside the frame's line
+        int inside = 0;
+        for (QWidget *w : fme->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            ++inside;
+            const QRect r = shown(w);
+            const int left = r.left() - inner.left(), right = inner.right() - r.right();
+            const int bottom = inner.bottom() - r.bottom();
+            if (left < room || right < room || bottom < room)
+                faults << QStringLiteral("%1: %2 px to the frame's line on the left, %3 on the right, %4 below")
+                              .arg(w->objectName()).arg(left).arg(right).arg(bottom);
+        }
+        QVERIFY(inside >= 9);
+
+        const std::pair<const char *, const char *> neighbours[] = {
+            {"FmeSiteCaption", "txtEmail"}, {"lblMail", "txtLetter"}, {"txtLetter", "txtDomen"},
+            {"lblPass", "txtPass"},         {"cmdEnter", "cmdNew"},   {"FmeSite", "lblPochta"},
+            {"FmeSite", "txtPochta"},
+        };
+        for (const auto &[left, right] : neighbours) {
+            const int gap = at(right).left() - at(left).right() - 1;
+            if (gap < Gap)
+                faults << QStringLiteral("%1 to %2: %3 px").arg(QLatin1String(left), QLatin1String(right)).arg(gap);
+        }
+
+        const std::pair<const char *, const char *> columns[] = {
+            {"txtLetter", "txtPass"}, {"txtLetter", "cmdEnter"}, {"FmeSiteCaption", "lblMail"}, {"FmeSiteCaption", "lblPass"},
+        };
+        for (const auto &[first, other] : columns)
+            if (at(other).left() != at(first).left())
+                faults << QStringLiteral("%1 starts at %2, %3 at %4")
+                              .arg(QLatin1String(other)).arg(at(other).left())
+                              .arg(QLatin1String(first)).arg(at(first).left());
+        for (const auto &[caption, box] : {std::pair{"FmeSiteCaption", "txtEmail"}, std::pair{"lblMail", "txtLetter"},
+                                           std::pair{"lblPass", "txtPass"}}) {
+            const QRect c = at(caption), b = at(box);
+            // Middles compared in half pixels.
+            const int off = (c.top() + c.bottom()) - (b.top() + b.bottom());
+            if (std::abs(off) > 1)
+                faults << QStringLiteral("%1 stands %2 half pixels off the middle of %3")
+                              .arg(QLatin1String(caption)).arg(off).arg(QLatin1String(box));
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1String("\n"))));
+    }
+
     // --- Tool tips ---------------------------------------------------------------------------
     // Only the main window's quick-launch icons, the firewall icon and the sound icon carry a
     // tool tip, with their own texts; no other control of any window has one, nor a tab or an

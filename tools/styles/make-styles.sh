@@ -37,10 +37,11 @@ convert -size 1318x978 radial-gradient:'#1c9c9c'-'#006c6c' \
     -draw "fill #0e8a8a rectangle 639,539 679,579 polygon 557,377 761,377 557,467" \
     +dither -colors 256 "$out/w95.gif"
 
-# The other looks' title bands, 665 x 27: XP, a blue band with a lighter top edge
-# (title2.gif); Unix, a pale band with a dark thin rule below (title1.gif).
-convert -size 1330x54 gradient:'#3a8cf0'-'#0a52c8' \
-    -draw "fill #8cc0ff rectangle 0,0 1329,3 fill #063c96 rectangle 0,50 1329,53" \
+# The other looks' title bands, 665 x 27: XP, a glossy sky-blue band with a light top edge
+# and a dark blue rule below (title2.gif), light enough behind the title that its navy
+# text reads at 4.5:1 and more; Unix, a pale band with a dark thin rule below (title1.gif).
+convert -size 1330x25 gradient:'#c4e0ff'-'#8cc2ff' -size 1330x29 gradient:'#74b0fa'-'#5898ee' -append \
+    -draw "fill #eef7ff rectangle 0,0 1329,2 fill #1c56c0 rectangle 0,50 1329,53" \
     -draw "stroke #082a70 stroke-width 2 fill #c8d8f0 rectangle 17,7 51,33
            fill #2a6ad0 rectangle 23,12 45,28 fill #c8d8f0 rectangle 15,39 53,47" \
     +dither -colors 64 "$out/title2.gif"

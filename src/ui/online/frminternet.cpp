@@ -233,26 +233,32 @@ void FrmInternet::buildPages()
          {22, 16, W - 4, 86});
     title(p, QStringLiteral("lblLetter"), freeMailSite() + QStringLiteral(" - лучший почтовый домен! Безопасность гарантирована! "),
           {20, 112, W, 24});
+    // The log-in frame keeps the page's margins: its contents 8 px inside its edge, neighbours
+    // 10 px apart; each caption stands level with its box.
     auto *fme = make<QFrame>(p, QStringLiteral("FmeSite"));
-    fme->setGeometry(20, 144, 356, 120);
+    fme->setGeometry(20, 144, 386, 120);
     fme->setFrameShape(QFrame::Box);
-    text(fme, QStringLiteral("FmeSiteCaption"), QStringLiteral("Ваш e-mail:"), {8, 4, 200, 18});
-    text(fme, QStringLiteral("lblMail"), QStringLiteral("Ваш почтовый ящик:"), {4, 28, 134, 20}, false);
-    make<QLineEdit>(fme, QStringLiteral("txtLetter"))->setGeometry(138, 26, 126, 22);
-    text(fme, QStringLiteral("txtDomen"), QLatin1Char('@') + mailDomain(), {266, 28, 88, 18}, false);
-    text(fme, QStringLiteral("lblPass"), QStringLiteral("Ваш пароль:"), {4, 58, 136, 20}, false);
+    text(fme, QStringLiteral("FmeSiteCaption"), QStringLiteral("Ваш e-mail:"), {8, 4, 76, 18})
+        ->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    text(fme, QStringLiteral("lblMail"), QStringLiteral("Ваш почтовый ящик:"), {8, 26, 136, 22}, false)
+        ->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    make<QLineEdit>(fme, QStringLiteral("txtLetter"))->setGeometry(152, 26, 126, 22);
+    text(fme, QStringLiteral("txtDomen"), QLatin1Char('@') + mailDomain(), {288, 26, 88, 22}, false)
+        ->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    text(fme, QStringLiteral("lblPass"), QStringLiteral("Ваш пароль:"), {8, 56, 136, 22}, false)
+        ->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     auto *pass = make<QLineEdit>(fme, QStringLiteral("txtPass"));
     pass->setEchoMode(QLineEdit::Password);
-    pass->setGeometry(140, 56, 90, 22);
-    button(fme, QStringLiteral("cmdEnter"), QStringLiteral("Войти"), {140, 86, 90, 26});
-    button(fme, QStringLiteral("cmdNew"), QStringLiteral("Новый"), {236, 86, 86, 26});
-    text(p, QStringLiteral("lblPochta"), QStringLiteral("Почтовое сообщение:"), {380, 144, 300, 18})->hide();
+    pass->setGeometry(152, 56, 90, 22);
+    button(fme, QStringLiteral("cmdEnter"), QStringLiteral("Войти"), {152, 86, 90, 26});
+    button(fme, QStringLiteral("cmdNew"), QStringLiteral("Новый"), {252, 86, 86, 26});
+    text(p, QStringLiteral("lblPochta"), QStringLiteral("Почтовое сообщение:"), {416, 144, 300, 18})->hide();
     auto *letter = make<QPlainTextEdit>(p, QStringLiteral("txtPochta"));
     letter->setReadOnly(true);
-    letter->setGeometry(380, 166, 360, 180);
+    letter->setGeometry(416, 166, 324, 180);
     letter->hide();
-    button(p, QStringLiteral("CmdClear"), QStringLiteral("УДАЛИТЬ письмо"), {380, 356, 150, 26})->setEnabled(false);
-    button(p, QStringLiteral("cmdClip"), QStringLiteral("ОТВЕТИТЬ"), {540, 356, 120, 26})->setEnabled(false);
+    button(p, QStringLiteral("CmdClear"), QStringLiteral("УДАЛИТЬ письмо"), {416, 356, 150, 26})->setEnabled(false);
+    button(p, QStringLiteral("cmdClip"), QStringLiteral("ОТВЕТИТЬ"), {576, 356, 120, 26})->setEnabled(false);
 
     // Hardware and modem firmware.
     p = page(Page::Hardware);

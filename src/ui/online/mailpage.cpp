@@ -18,7 +18,7 @@ MailPage::MailPage(core::Game &game, QWidget *page) : QObject(page), m_game(game
     auto *fme = page->findChild<QFrame *>(QStringLiteral("FmeSite"));
     txtEmail = plainLabel(fme, QStringLiteral("txtEmail"));
     // Room for the address of the longest login, nine of the widest letters.
-    txtEmail->setGeometry(88, 4, 238, 18);
+    txtEmail->setGeometry(90, 4, 238, 18);
     txtEmail->setStyleSheet(QStringLiteral("color: #000080; font-weight: bold;"));
     txtLetter = page->findChild<QLineEdit *>(QStringLiteral("txtLetter"));
     txtPass = page->findChild<QLineEdit *>(QStringLiteral("txtPass"));
