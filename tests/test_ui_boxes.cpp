@@ -688,6 +688,37 @@ QStringList labelFaults(const QLabel *l)
     return faults;
 }
 
+// Where the lines a box shows break a number of the text it was given between its digit
+// groups ("Накопить 2" over "000 000 рублей"), and any line that is not the text's own:
+// the lines are the text's, its line ends kept and only blanks dropped at a break.
+QStringList numberCuts(const QString &shown, QString text)
+{
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    QStringList faults;
+    const QStringList lines = shown.split(QLatin1Char('\n'));
+    qsizetype at = 0;
+    for (qsizetype k = 0; k < lines.size(); ++k) {
+        const QString &line = lines.at(k);
+        if (text.mid(at, line.size()) != line) {
+            faults << QStringLiteral("line \"%1\" is not the text's").arg(line);
+            break;
+        }
+        at += line.size();
+        if (k + 1 == lines.size() || (at < text.size() && text.at(at) == QLatin1Char('\n'))) {
+            ++at;
+            continue;
+        }
+        qsizetype next = at;
+        while (next < text.size() && text.at(next) == QLatin1Char(' '))
+            ++next;
+        if (next > at && !line.isEmpty() && line.back().isDigit() && next < text.size() && text.at(next).isDigit())
+            faults << QStringLiteral("number cut after \"%1\"").arg(line);
+        at = next;
+    }
+    return faults;
+}
+
 // What a box shows cut: its texts, its field, its buttons and the box on the screen.
 QStringList boxFaults(QDialog *box)
 {
@@ -768,7 +799,11 @@ private slots:
                 if (row.input)
                     if (auto *e = box->findChild<QLineEdit *>())
                         e->setText(row.typed);
-                for (const QString &f : boxFaults(box))
+                QStringList cut = boxFaults(box);
+                for (QLabel *l : box->findChildren<QLabel *>())
+                    if (l->pixmap().isNull())
+                        cut << numberCuts(l->text(), row.text);
+                for (const QString &f : std::as_const(cut))
                     faults << QStringLiteral("%1 \"%2\": %3").arg(QString::fromLatin1(row.where), row.title, f);
                 box->hide();
             });
@@ -926,6 +961,29 @@ private slots:
         QFETCH(QString, shown);
         const QFontMetrics fm(ui::gameFont(12));
         QCOMPARE(ui::GameBox::wrapped(text, fm, letters * fm.horizontalAdvance(QLatin1Char('0'))), shown);
+    }
+
+    // A blank between two digits parts a number's digit groups: the line breaks before the
+    // number, and between its groups only when the number is longer than a line.
+    void numbersKeepWhole_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("room");   // a text as wide as the room
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("before the number") << QStringLiteral("Накопить 2 000 000 рублей") << QStringLiteral("Накопить 2 00")
+                                           << QStringLiteral("Накопить\n2 000 000\nрублей");
+        QTest::newRow("longer than a line") << QStringLiteral("Это 1 000 000 000 000") << QStringLiteral("1 000 000")
+                                            << QStringLiteral("Это\n1 000 000\n000 000");
+        QTest::newRow("a digit and a word") << QStringLiteral("за 5 дней") << QStringLiteral("за 5 д") << QStringLiteral("за 5\nдней");
+        QTest::newRow("a word and a digit") << QStringLiteral("дней 5 за") << QStringLiteral("дней 5") << QStringLiteral("дней 5\nза");
+    }
+    void numbersKeepWhole()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, room);
+        QFETCH(QString, shown);
+        const QFontMetrics fm(ui::gameFont(12));
+        QCOMPARE(ui::GameBox::wrapped(text, fm, fm.horizontalAdvance(room)), shown);
     }
 };
 

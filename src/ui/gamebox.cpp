@@ -137,16 +137,25 @@ QString GameBox::wrapped(const QString &text, const QFontMetrics &fm, int width)
                 ++fits;
             if (fits < rest.size() && rest.at(fits).isLowSurrogate() && fits > 1)
                 --fits;
-            // Broken at its last blank past the leading ones, else inside the word.
+            // Broken at its last blank past the leading ones, else inside the word. A blank
+            // between two digits parts a number's digit groups ("2 000 000"): the line
+            // breaks before the number, and inside it only when the number is longer than
+            // a line.
             int lead = 0;
             while (lead < rest.size() && rest.at(lead) == QLatin1Char(' '))
                 ++lead;
-            int cut = fits;
-            for (int i = fits; i > lead; --i)
-                if (rest.at(i) == QLatin1Char(' ')) {
+            int cut = 0;
+            int group = 0;   // the last blank between digit groups that fits
+            for (int i = fits; i > lead && !cut; --i) {
+                if (rest.at(i) != QLatin1Char(' '))
+                    continue;
+                if (rest.at(i - 1).isDigit() && i + 1 < rest.size() && rest.at(i + 1).isDigit())
+                    group = group ? group : i;
+                else
                     cut = i;
-                    break;
-                }
+            }
+            if (!cut)
+                cut = group ? group : fits;
             QString head = rest.left(cut);
             while (head.size() > lead && head.endsWith(QLatin1Char(' ')))
                 head.chop(1);

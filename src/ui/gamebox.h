@@ -41,7 +41,8 @@ public:
     // The icon of a style's icon part, empty for none.
     static QString iconName(int icon);
     // `text` broken into lines no wider than `width` for `fm`: between words where it can,
-    // inside a word too long for a line.
+    // but not between a number's digit groups ("2 000 000") unless the number is longer
+    // than a line; inside a word too long for a line.
     static QString wrapped(const QString &text, const QFontMetrics &fm, int width);
 
 protected:
