@@ -719,11 +719,25 @@ QStringList numberCuts(const QString &shown, QString text)
     return faults;
 }
 
-// What a box shows cut: its texts, its field, its buttons and the box on the screen.
+// The width a title bar needs for `title`: the title in the application's title-bar font,
+// bold as window managers draw it, and the box's allowance for the bar's icon and buttons.
+int titleNeed(const QString &title)
+{
+    QFont bold = QApplication::font("QMdiSubWindowTitleBar");
+    bold.setBold(true);
+    return QFontMetrics(bold).horizontalAdvance(title) + ui::GameBox::TitleBarAllowance;
+}
+
+// What a box shows cut: its texts, its field, its buttons, its title and the box on the
+// screen.
 QStringList boxFaults(QDialog *box)
 {
     QStringList faults;
     const QRect screen = box->screen()->availableGeometry();
+    // As wide as its title needs, or as the screen lets it be, less the frame's edges.
+    const int titleWide = std::min(titleNeed(box->windowTitle()), screen.width() - 16);
+    if (box->width() < titleWide)
+        faults << QStringLiteral("box %1 px wide, its title needs %2").arg(box->width()).arg(titleWide);
     if (!screen.contains(box->frameGeometry()))
         faults << QStringLiteral("box %1,%2 %3x%4 off the screen %5x%6")
                       .arg(box->frameGeometry().x()).arg(box->frameGeometry().y())
@@ -939,6 +953,25 @@ private slots:
         then([] { QTest::keyClick(QApplication::activeModalWidget()->findChild<QLineEdit *>(), Qt::Key_Escape); });
         QCOMPARE(platform.inputBox(QStringLiteral("Какой у вас будет логин?"), QString(), QStringLiteral("vasya")),
                  std::nullopt);
+    }
+
+    // A title longer than the screen widens the box up to the screen's available width,
+    // past the three quarters its text takes, and no further.
+    void aLongTitleWidensTheBoxToTheScreen()
+    {
+        ui::QtPlatform platform;
+        platform.setMainWindow(windows->frmGame);
+        windows->frmGame->show();
+        then([&] {
+            auto *box = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            const QRect screen = box->screen()->availableGeometry();
+            const QRect frame = box->frameGeometry();
+            box->hide();
+            QVERIFY(screen.contains(frame));
+            QVERIFY2(frame.width() > screen.width() * 3 / 4, qPrintable(QString::number(frame.width())));
+        });
+        platform.messageBox(QStringLiteral("Модем в системе не обнаружен"), mb::Exclamation, QString(200, QChar(0x0416)));
     }
 
     // A line longer than the room breaks between words, a word longer than the room inside

@@ -3,8 +3,8 @@
 #include "art.h"
 #include "core/platform.h"
 
+#include <QApplication>
 #include <QBoxLayout>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -61,6 +61,9 @@ GameBox::GameBox(QWidget *owner, const QString &title, const QString &text, int 
     m_buttons->addStretch(1);
     m_buttons->addStretch(1);
     outer->addLayout(m_buttons);
+    // Keeps the box as wide as its title bar needs; empty, it adds no spacing.
+    m_titleRoom = new QSpacerItem(0, 0, QSizePolicy::Fixed, QSizePolicy::Fixed);
+    outer->addItem(m_titleRoom);
 }
 
 QString GameBox::iconName(int icon)
@@ -125,6 +128,13 @@ void GameBox::reject()
     QDialog::reject();
 }
 
+int GameBox::titleBarWidth(const QString &title)
+{
+    QFont font = QApplication::font("QMdiSubWindowTitleBar");
+    font.setBold(true);
+    return QFontMetrics(font).horizontalAdvance(title) + TitleBarAllowance;
+}
+
 QString GameBox::wrapped(const QString &text, const QFontMetrics &fm, int width)
 {
     QStringList out;
@@ -178,7 +188,7 @@ void GameBox::fit()
     m_text->ensurePolished();
     const QScreen *screen = parentWidget() ? parentWidget()->screen() : this->screen();
     if (!screen)
-        screen = QGuiApplication::primaryScreen();
+        screen = QApplication::primaryScreen();
     const QRect room = screen ? screen->availableGeometry().marginsRemoved(FrameGuess) : QRect(0, 0, 800, 560);
     const QMargins m = layout()->contentsMargins();
     const int beside = m_icon ? IconSize + 12 : 0;
@@ -192,6 +202,10 @@ void GameBox::fit()
     for (const QString &line : m_text->text().split(QLatin1Char('\n')))
         widest = std::max(widest, fm.horizontalAdvance(line));
     m_text->setMinimumWidth(std::min(widest, textRoom));
+    // As wide as the title bar needs, past the text's three quarters if need be.
+    m_titleRoom->changeSize(std::min(titleBarWidth(windowTitle()), room.width()) - m.left() - m.right(), 0,
+                            QSizePolicy::Fixed, QSizePolicy::Fixed);
+    layout()->invalidate();
     if (m_field) {
         // The field's frame and margins take a few pixels either side of the text.
         const QFontMetrics ffm = m_field->fontMetrics();
