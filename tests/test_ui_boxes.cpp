@@ -955,6 +955,41 @@ private slots:
                  std::nullopt);
     }
 
+    // A box whose Esc and close box answer nothing asks for a title bar without a close
+    // function, so the window manager offers no close box; the other boxes keep theirs.
+    void onlyAnsweringBoxesOfferClosing_data()
+    {
+        QTest::addColumn<int>("style");   // -1: the input box
+        QTest::addColumn<bool>("closes");
+        QTest::newRow("OK") << int(mb::Ok | mb::Information) << true;
+        QTest::newRow("OK/Cancel") << int(mb::OkCancel | mb::Question) << true;
+        QTest::newRow("Yes/No") << int(mb::YesNo | mb::Question) << false;
+        QTest::newRow("Yes/No, No default") << int(mb::YesNo | mb::DefaultNo | mb::Question) << false;
+        QTest::newRow("input box") << -1 << true;
+    }
+    void onlyAnsweringBoxesOfferClosing()
+    {
+        QFETCH(int, style);
+        QFETCH(bool, closes);
+        ui::QtPlatform platform;
+        platform.setMainWindow(windows->frmGame);
+        then([&] {
+            QWidget *box = QApplication::activeModalWidget();
+            QVERIFY(box);
+            const Qt::WindowFlags flags = box->windowFlags();
+            box->hide();
+            QCOMPARE(flags & Qt::WindowType_Mask, Qt::Dialog);
+            QVERIFY(flags & Qt::WindowTitleHint);
+            QCOMPARE(bool(flags & Qt::WindowCloseButtonHint), closes);
+            // Without the customize hint Qt gives a dialog its close function back.
+            QCOMPARE(bool(flags & Qt::CustomizeWindowHint), !closes);
+        });
+        if (style < 0)
+            platform.inputBox(QStringLiteral("Какой у вас будет логин?"), QStringLiteral("Выбор логина"), QStringLiteral("vasya"));
+        else
+            platform.messageBox(QStringLiteral("В дверь позвонили\rОткрыть дверь?"), style, QStringLiteral("Нежданно"));
+    }
+
     // A title longer than the screen widens the box up to the screen's available width,
     // past the three quarters its text takes, and no further.
     void aLongTitleWidensTheBoxToTheScreen()

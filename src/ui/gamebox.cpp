@@ -116,7 +116,16 @@ QLineEdit *GameBox::addField(const QString &initial)
 void GameBox::setEscapeAnswer(int answer)
 {
     m_escape = answer;
-    setWindowFlag(Qt::WindowCloseButtonHint, answer != NoEscape);
+    // With nothing to answer, the box asks for a title bar without a close function: the
+    // close hint cleared alone leaves an X11 window manager free to offer every function.
+    Qt::WindowFlags flags = windowFlags();
+    if (answer == NoEscape)
+        flags = (flags | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+                & ~(Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint);
+    else
+        flags = (flags & ~Qt::CustomizeWindowHint) | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                | Qt::WindowCloseButtonHint;
+    setWindowFlags(flags);
 }
 
 void GameBox::reject()
