@@ -690,11 +690,56 @@ QStringList labelFaults(const QLabel *l)
     return faults;
 }
 
-// What a box shows cut: its texts, its field, its buttons and the box on the screen.
+// Where the lines a box shows break a number of the text it was given between its digit
+// groups ("Накопить 2" over "000 000 рублей"), and any line that is not the text's own:
+// the lines are the text's, its line ends kept and only blanks dropped at a break.
+QStringList numberCuts(const QString &shown, QString text)
+{
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    QStringList faults;
+    const QStringList lines = shown.split(QLatin1Char('\n'));
+    qsizetype at = 0;
+    for (qsizetype k = 0; k < lines.size(); ++k) {
+        const QString &line = lines.at(k);
+        if (text.mid(at, line.size()) != line) {
+            faults << QStringLiteral("line \"%1\" is not the text's").arg(line);
+            break;
+        }
+        at += line.size();
+        if (k + 1 == lines.size() || (at < text.size() && text.at(at) == QLatin1Char('\n'))) {
+            ++at;
+            continue;
+        }
+        qsizetype next = at;
+        while (next < text.size() && text.at(next) == QLatin1Char(' '))
+            ++next;
+        if (next > at && !line.isEmpty() && line.back().isDigit() && next < text.size() && text.at(next).isDigit())
+            faults << QStringLiteral("number cut after \"%1\"").arg(line);
+        at = next;
+    }
+    return faults;
+}
+
+// The width a title bar needs for `title`: the title in the application's title-bar font,
+// bold as window managers draw it, and the box's allowance for the bar's icon and buttons.
+int titleNeed(const QString &title)
+{
+    QFont bold = QApplication::font("QMdiSubWindowTitleBar");
+    bold.setBold(true);
+    return QFontMetrics(bold).horizontalAdvance(title) + ui::GameBox::TitleBarAllowance;
+}
+
+// What a box shows cut: its texts, its field, its buttons, its title and the box on the
+// screen.
 QStringList boxFaults(QDialog *box)
 {
     QStringList faults;
     const QRect screen = box->screen()->availableGeometry();
+    // As wide as its title needs, or as the screen lets it be, less the frame's edges.
+    const int titleWide = std::min(titleNeed(box->windowTitle()), screen.width() - 16);
+    if (box->width() < titleWide)
+        faults << QStringLiteral("box %1 px wide, its title needs %2").arg(box->width()).arg(titleWide);
     if (!screen.contains(box->frameGeometry()))
         faults << QStringLiteral("box %1,%2 %3x%4 off the screen %5x%6")
                       .arg(box->frameGeometry().x()).arg(box->frameGeometry().y())
@@ -770,7 +815,11 @@ private slots:
                 if (row.input)
                     if (auto *e = box->findChild<QLineEdit *>())
                         e->setText(row.typed);
-                for (const QString &f : boxFaults(box))
+                QStringList cut = boxFaults(box);
+                for (QLabel *l : box->findChildren<QLabel *>())
+                    if (l->pixmap().isNull())
+                        cut << numberCuts(l->text(), row.text);
+                for (const QString &f : std::as_const(cut))
                     faults << QStringLiteral("%1 \"%2\": %3").arg(QString::fromLatin1(row.where), row.title, f);
                 box->hide();
             });
@@ -908,6 +957,60 @@ private slots:
                  std::nullopt);
     }
 
+    // A box whose Esc and close box answer nothing asks for a title bar without a close
+    // function, so the window manager offers no close box; the other boxes keep theirs.
+    void onlyAnsweringBoxesOfferClosing_data()
+    {
+        QTest::addColumn<int>("style");   // -1: the input box
+        QTest::addColumn<bool>("closes");
+        QTest::newRow("OK") << int(mb::Ok | mb::Information) << true;
+        QTest::newRow("OK/Cancel") << int(mb::OkCancel | mb::Question) << true;
+        QTest::newRow("Yes/No") << int(mb::YesNo | mb::Question) << false;
+        QTest::newRow("Yes/No, No default") << int(mb::YesNo | mb::DefaultNo | mb::Question) << false;
+        QTest::newRow("input box") << -1 << true;
+    }
+    void onlyAnsweringBoxesOfferClosing()
+    {
+        QFETCH(int, style);
+        QFETCH(bool, closes);
+        ui::QtPlatform platform;
+        platform.setMainWindow(windows->frmGame);
+        then([&] {
+            QWidget *box = QApplication::activeModalWidget();
+            QVERIFY(box);
+            const Qt::WindowFlags flags = box->windowFlags();
+            box->hide();
+            QCOMPARE(flags & Qt::WindowType_Mask, Qt::Dialog);
+            QVERIFY(flags & Qt::WindowTitleHint);
+            QCOMPARE(bool(flags & Qt::WindowCloseButtonHint), closes);
+            // Without the customize hint Qt gives a dialog its close function back.
+            QCOMPARE(bool(flags & Qt::CustomizeWindowHint), !closes);
+        });
+        if (style < 0)
+            platform.inputBox(QStringLiteral("Какой у вас будет логин?"), QStringLiteral("Выбор логина"), QStringLiteral("vasya"));
+        else
+            platform.messageBox(QStringLiteral("В дверь позвонили\rОткрыть дверь?"), style, QStringLiteral("Нежданно"));
+    }
+
+    // A title longer than the screen widens the box up to the screen's available width,
+    // past the three quarters its text takes, and no further.
+    void aLongTitleWidensTheBoxToTheScreen()
+    {
+        ui::QtPlatform platform;
+        platform.setMainWindow(windows->frmGame);
+        windows->frmGame->show();
+        then([&] {
+            auto *box = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            const QRect screen = box->screen()->availableGeometry();
+            const QRect frame = box->frameGeometry();
+            box->hide();
+            QVERIFY(screen.contains(frame));
+            QVERIFY2(frame.width() > screen.width() * 3 / 4, qPrintable(QString::number(frame.width())));
+        });
+        platform.messageBox(QStringLiteral("Модем в системе не обнаружен"), mb::Exclamation, QString(200, QChar(0x0416)));
+    }
+
     // A line longer than the room breaks between words, a word longer than the room inside
     // itself; nothing is lost but the blanks at a break.
     void linesWrapInsideTheRoom_data()
@@ -928,6 +1031,29 @@ private slots:
         QFETCH(QString, shown);
         const QFontMetrics fm(ui::gameFont(12));
         QCOMPARE(ui::GameBox::wrapped(text, fm, letters * fm.horizontalAdvance(QLatin1Char('0'))), shown);
+    }
+
+    // A blank between two digits parts a number's digit groups: the line breaks before the
+    // number, and between its groups only when the number is longer than a line.
+    void numbersKeepWhole_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("room");   // a text as wide as the room
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("before the number") << QStringLiteral("Накопить 2 000 000 рублей") << QStringLiteral("Накопить 2 00")
+                                           << QStringLiteral("Накопить\n2 000 000\nрублей");
+        QTest::newRow("longer than a line") << QStringLiteral("Это 1 000 000 000 000") << QStringLiteral("1 000 000")
+                                            << QStringLiteral("Это\n1 000 000\n000 000");
+        QTest::newRow("a digit and a word") << QStringLiteral("за 5 дней") << QStringLiteral("за 5 д") << QStringLiteral("за 5\nдней");
+        QTest::newRow("a word and a digit") << QStringLiteral("дней 5 за") << QStringLiteral("дней 5") << QStringLiteral("дней 5\nза");
+    }
+    void numbersKeepWhole()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, room);
+        QFETCH(QString, shown);
+        const QFontMetrics fm(ui::gameFont(12));
+        QCOMPARE(ui::GameBox::wrapped(text, fm, fm.horizontalAdvance(room)), shown);
     }
 };
 

@@ -3,8 +3,8 @@
 #include "art.h"
 #include "core/platform.h"
 
+#include <QApplication>
 #include <QBoxLayout>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -61,6 +61,9 @@ GameBox::GameBox(QWidget *owner, const QString &title, const QString &text, int 
     m_buttons->addStretch(1);
     m_buttons->addStretch(1);
     outer->addLayout(m_buttons);
+    // Keeps the box as wide as its title bar needs; empty, it adds no spacing.
+    m_titleRoom = new QSpacerItem(0, 0, QSizePolicy::Fixed, QSizePolicy::Fixed);
+    outer->addItem(m_titleRoom);
 }
 
 QString GameBox::iconName(int icon)
@@ -113,7 +116,16 @@ QLineEdit *GameBox::addField(const QString &initial)
 void GameBox::setEscapeAnswer(int answer)
 {
     m_escape = answer;
-    setWindowFlag(Qt::WindowCloseButtonHint, answer != NoEscape);
+    // With nothing to answer, the box asks for a title bar without a close function: the
+    // close hint cleared alone leaves an X11 window manager free to offer every function.
+    Qt::WindowFlags flags = windowFlags();
+    if (answer == NoEscape)
+        flags = (flags | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+                & ~(Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint);
+    else
+        flags = (flags & ~Qt::CustomizeWindowHint) | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                | Qt::WindowCloseButtonHint;
+    setWindowFlags(flags);
 }
 
 void GameBox::reject()
@@ -123,6 +135,13 @@ void GameBox::reject()
         return;
     m_answer = m_escape;
     QDialog::reject();
+}
+
+int GameBox::titleBarWidth(const QString &title)
+{
+    QFont font = QApplication::font("QMdiSubWindowTitleBar");
+    font.setBold(true);
+    return QFontMetrics(font).horizontalAdvance(title) + TitleBarAllowance;
 }
 
 QString GameBox::wrapped(const QString &text, const QFontMetrics &fm, int width)
@@ -137,16 +156,25 @@ QString GameBox::wrapped(const QString &text, const QFontMetrics &fm, int width)
                 ++fits;
             if (fits < rest.size() && rest.at(fits).isLowSurrogate() && fits > 1)
                 --fits;
-            // Broken at its last blank past the leading ones, else inside the word.
+            // Broken at its last blank past the leading ones, else inside the word. A blank
+            // between two digits parts a number's digit groups ("2 000 000"): the line
+            // breaks before the number, and inside it only when the number is longer than
+            // a line.
             int lead = 0;
             while (lead < rest.size() && rest.at(lead) == QLatin1Char(' '))
                 ++lead;
-            int cut = fits;
-            for (int i = fits; i > lead; --i)
-                if (rest.at(i) == QLatin1Char(' ')) {
+            int cut = 0;
+            int group = 0;   // the last blank between digit groups that fits
+            for (int i = fits; i > lead && !cut; --i) {
+                if (rest.at(i) != QLatin1Char(' '))
+                    continue;
+                if (rest.at(i - 1).isDigit() && i + 1 < rest.size() && rest.at(i + 1).isDigit())
+                    group = group ? group : i;
+                else
                     cut = i;
-                    break;
-                }
+            }
+            if (!cut)
+                cut = group ? group : fits;
             QString head = rest.left(cut);
             while (head.size() > lead && head.endsWith(QLatin1Char(' ')))
                 head.chop(1);
@@ -169,7 +197,7 @@ void GameBox::fit()
     m_text->ensurePolished();
     const QScreen *screen = parentWidget() ? parentWidget()->screen() : this->screen();
     if (!screen)
-        screen = QGuiApplication::primaryScreen();
+        screen = QApplication::primaryScreen();
     const QRect room = screen ? screen->availableGeometry().marginsRemoved(FrameGuess) : QRect(0, 0, 800, 560);
     const QMargins m = layout()->contentsMargins();
     const int beside = m_icon ? IconSize + 12 : 0;
@@ -183,6 +211,10 @@ void GameBox::fit()
     for (const QString &line : m_text->text().split(QLatin1Char('\n')))
         widest = std::max(widest, fm.horizontalAdvance(line));
     m_text->setMinimumWidth(std::min(widest, textRoom));
+    // As wide as the title bar needs, past the text's three quarters if need be.
+    m_titleRoom->changeSize(std::min(titleBarWidth(windowTitle()), room.width()) - m.left() - m.right(), 0,
+                            QSizePolicy::Fixed, QSizePolicy::Fixed);
+    layout()->invalidate();
     if (m_field) {
         // The field's frame and margins take a few pixels either side of the text.
         const QFontMetrics ffm = m_field->fontMetrics();

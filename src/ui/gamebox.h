@@ -1,7 +1,7 @@
 #pragma once
 // The game's message and input box: its own icon, a text that keeps inside the screen
-// (a line too long for it wraps, inside a word if need be), Russian buttons, and the box
-// itself inside the screen's available area.
+// (a line too long for it wraps, inside a word if need be), Russian buttons, a width that
+// shows the title whole, and the box itself inside the screen's available area.
 #include <QDialog>
 #include <QList>
 
@@ -10,6 +10,7 @@ class QVBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QSpacerItem;
 
 namespace ui {
 
@@ -38,10 +39,20 @@ public:
     QLabel *iconLabel() const { return m_icon; }
     QLineEdit *field() const { return m_field; }
 
+    // The window manager draws the title in its own face, commonly bold, beside the title
+    // bar's icon and buttons, none of which is known before the box is shown. Allowed for
+    // them: about 110 px for the icon, three buttons and the frame's edges, and 70 px more
+    // for a title face a size larger than the application's.
+    static constexpr int TitleBarAllowance = 180;
+    // The width a box needs to show `title` whole in its title bar: the title in the
+    // application's title-bar font made bold, and the allowance.
+    static int titleBarWidth(const QString &title);
+
     // The icon of a style's icon part, empty for none.
     static QString iconName(int icon);
     // `text` broken into lines no wider than `width` for `fm`: between words where it can,
-    // inside a word too long for a line.
+    // but not between a number's digit groups ("2 000 000") unless the number is longer
+    // than a line; inside a word too long for a line.
     static QString wrapped(const QString &text, const QFontMetrics &fm, int width);
 
 protected:
@@ -55,6 +66,7 @@ private:
     QVBoxLayout *m_column = nullptr;
     QHBoxLayout *m_buttons = nullptr;
     QList<QPushButton *> m_buttonList;
+    QSpacerItem *m_titleRoom = nullptr;
     int m_escape = 0;
     int m_answer = 0;
 };
