@@ -821,6 +821,7 @@ private slots:
                         cut << numberCuts(l->text(), row.text);
                 for (const QString &f : std::as_const(cut))
                     faults << QStringLiteral("%1 \"%2\": %3").arg(QString::fromLatin1(row.where), row.title, f);
+                saveShot(box, QStringLiteral("every-%1.png").arg(shown, 3, 10, QLatin1Char('0')));
                 box->hide();
             });
             if (row.input)
