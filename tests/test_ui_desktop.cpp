@@ -42,6 +42,40 @@ double contrast(const QColor &a, const QColor &b)
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
+// The rectangle a label's text takes as the label draws it, every line of it, in the
+// coordinates of another widget of the same window.
+QRect textRect(QLabel *label, QWidget *in)
+{
+    const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
+    return label->fontMetrics()
+        .boundingRect(label->contentsRect(), flags, label->text())
+        .translated(label->mapTo(label->window(), QPoint(0, 0)) - in->mapTo(in->window(), QPoint(0, 0)));
+}
+
+// The lowest contrast of a colour with the pixels of a picture behind a rectangle given in
+// the coordinates of the picture's label; the pixel where it is found.
+struct Worst {
+    bool inside = false;   // the rectangle lies within the picture
+    double contrast = 100;
+    QPoint at;
+    QColor pixel;
+};
+Worst worstBehind(const QImage &back, const QRect &text, const QColor &ink)
+{
+    const qreal ratio = back.devicePixelRatio();
+    const QRect sampled(QPoint(qFloor(text.left() * ratio), qFloor(text.top() * ratio)),
+                        QPoint(qCeil((text.right() + 1) * ratio) - 1, qCeil((text.bottom() + 1) * ratio) - 1));
+    Worst worst;
+    worst.inside = back.rect().contains(sampled);
+    if (!worst.inside)
+        return worst;
+    for (int y = sampled.top(); y <= sampled.bottom(); ++y)
+        for (int x = sampled.left(); x <= sampled.right(); ++x)
+            if (const double c = contrast(ink, back.pixelColor(x, y)); c < worst.contrast)
+                worst = {true, c, QPoint(x, y), back.pixelColor(x, y)};
+    return worst;
+}
+
 } // namespace
 
 class TestDesktopWindow : public WindowTest {
@@ -529,28 +563,74 @@ private slots:
             QLabel *title = w->lblG;
             title->ensurePolished();
             const QColor ink = title->palette().color(title->foregroundRole());
-            const QRect text = title->fontMetrics()
-                                   .boundingRect(title->contentsRect(), int(title->alignment()), title->text())
-                                   .translated(title->mapTo(w, QPoint(0, 0)) - w->imgTitle->pos());
-            const qreal ratio = back.devicePixelRatio();
-            const QRect sampled(QPoint(qFloor(text.left() * ratio), qFloor(text.top() * ratio)),
-                                QPoint(qCeil((text.right() + 1) * ratio) - 1, qCeil((text.bottom() + 1) * ratio) - 1));
-            QVERIFY2(back.rect().contains(sampled), qPrintable(QStringLiteral("look %1").arg(os)));
-            double worst = 100;
-            QPoint at;
-            for (int y = sampled.top(); y <= sampled.bottom(); ++y)
-                for (int x = sampled.left(); x <= sampled.right(); ++x)
-                    if (const double c = contrast(ink, back.pixelColor(x, y)); c < worst) {
-                        worst = c;
-                        at = QPoint(x, y);
-                    }
-            QVERIFY2(worst >= 4.5, qPrintable(QStringLiteral("look %1: %2 on %3 at %4,%5 is %6:1")
-                                                 .arg(os)
-                                                 .arg(ink.name(), back.pixelColor(at).name())
-                                                 .arg(at.x())
-                                                 .arg(at.y())
-                                                 .arg(worst, 0, 'f', 2)));
+            const Worst worst = worstBehind(back, textRect(title, w->imgTitle), ink);
+            QVERIFY2(worst.inside, qPrintable(QStringLiteral("look %1").arg(os)));
+            QVERIFY2(worst.contrast >= 4.5, qPrintable(QStringLiteral("look %1: %2 on %3 at %4,%5 is %6:1")
+                                                           .arg(os)
+                                                           .arg(ink.name(), worst.pixel.name())
+                                                           .arg(worst.at.x())
+                                                           .arg(worst.at.y())
+                                                           .arg(worst.contrast, 0, 'f', 2)));
         }
+    }
+
+    // The main menu's captions read on every system's wallpaper: the colour of each enabled
+    // caption stands at 4.5:1 or more from every pixel of the wallpaper, as scaled on screen,
+    // behind every line of its text. A disabled caption is drawn grey, as inactive controls are.
+    void menuCaptionsReadOnEveryLook()
+    {
+        startShipped();
+        game->state().computer.browserInstalled = true;
+        QStringList unread;
+        for (int os = 0; os <= 6; ++os) {
+            game->state().computer.osCode = os;
+            game->desktop().osLook(os);
+            game->menu().setAllEnabled(true);
+            game->notifyChanged();
+            QCOMPARE(picture(w->ImgWallpapers), game->session().look.wallpaper);
+            const QImage back = w->ImgWallpapers->pixmap().toImage();
+            QVERIFY(!back.isNull());
+            // Each look's captions that do not read, told by the worst of them.
+            Worst lowest;
+            QString lowestCaption;
+            int below = 0;
+            for (int i = 0; i < core::MenuEntries; ++i) {
+                QLabel *caption = find(w, QStringLiteral("lbl(%1)").arg(i));
+                QVERIFY2(caption->isVisible() && caption->isEnabled(), qPrintable(caption->objectName()));
+                caption->ensurePolished();
+                const QColor ink = caption->palette().color(caption->foregroundRole());
+                // What is measured is what the window draws: pixels of that very colour, all
+                // of them within the text's rectangle.
+                const QImage drawn = caption->grab().toImage();
+                const QRect own = textRect(caption, caption);
+                int inked = 0;
+                for (int y = 0; y < drawn.height(); ++y)
+                    for (int x = 0; x < drawn.width(); ++x)
+                        if (drawn.pixelColor(x, y) == ink) {
+                            ++inked;
+                            const QPoint at(qFloor(x / drawn.devicePixelRatio()), qFloor(y / drawn.devicePixelRatio()));
+                            QVERIFY2(own.contains(at), qPrintable(caption->objectName()));
+                        }
+                QVERIFY2(inked > 0, qPrintable(caption->objectName()));
+                const Worst worst = worstBehind(back, textRect(caption, w->ImgWallpapers), ink);
+                QVERIFY2(worst.inside, qPrintable(QStringLiteral("look %1, %2").arg(os).arg(caption->objectName())));
+                if (worst.contrast < 4.5)
+                    ++below;
+                if (worst.contrast < lowest.contrast) {
+                    lowest = worst;
+                    lowestCaption = caption->objectName() + QLatin1Char(' ') + ink.name();
+                }
+            }
+            if (below > 0)
+                unread << QStringLiteral("look %1: %2 captions, the worst %3 on %4 at %5,%6 is %7:1")
+                              .arg(os)
+                              .arg(below)
+                              .arg(lowestCaption, lowest.pixel.name())
+                              .arg(lowest.at.x())
+                              .arg(lowest.at.y())
+                              .arg(lowest.contrast, 0, 'f', 2);
+        }
+        QVERIFY2(unread.isEmpty(), qPrintable(unread.join(QLatin1Char('\n'))));
     }
 };
 
