@@ -574,6 +574,44 @@ private slots:
         }
     }
 
+    // The four panels' tabs wear each system's own panel colours: its background behind
+    // the tab's caption and its text colour on the caption (the system's button text on
+    // Red Hat).
+    void panelTabsWearTheLook_data()
+    {
+        QTest::addColumn<int>("os");
+        QTest::addColumn<QString>("back");
+        QTest::addColumn<QString>("ink");   // empty: the system's button text
+        QTest::newRow("Win 95") << 0 << "#e0e0e0" << "#c04000";
+        QTest::newRow("Win 98") << 1 << "#e0e0e0" << "#404040";
+        QTest::newRow("Win NT") << 2 << "#e0e0e0" << "#404040";
+        QTest::newRow("Win XP") << 3 << "#c0c0ff" << "#000080";
+        QTest::newRow("Longhorn") << 4 << "#c0c0ff" << "#000080";
+        QTest::newRow("Red Hat") << 5 << "#eeeee6" << "";
+        QTest::newRow("OpenBSD") << 6 << "#eeeee6" << "#003435";
+    }
+    void panelTabsWearTheLook()
+    {
+        QFETCH(int, os);
+        QFETCH(QString, back);
+        QFETCH(QString, ink);
+        startShipped();
+        game->state().computer.osCode = os;
+        game->desktop().osLook(os);
+        game->notifyChanged();
+        const QColor text = ink.isEmpty() ? QApplication::palette().color(QPalette::ButtonText) : QColor(ink);
+        for (ui::FigurePanel *tab : w->fme) {
+            const QImage drawn = tab->grab().toImage();
+            const qreal ratio = drawn.devicePixelRatio();
+            QCOMPARE(drawn.pixelColor(QPoint(3, 3) * ratio).name(), back);
+            bool inked = false;
+            for (int y = 0; y < drawn.height() && !inked; ++y)
+                for (int x = 0; x < drawn.width() && !inked; ++x)
+                    inked = drawn.pixelColor(x, y) == text;
+            QVERIFY2(inked, qPrintable(tab->objectName()));
+        }
+    }
+
     // The main menu's captions read on every system's wallpaper: the colour of each enabled
     // caption stands at 4.5:1 or more from every pixel of the wallpaper, as scaled on screen,
     // behind every line of its text. A disabled caption is drawn grey, as inactive controls are.

@@ -84,7 +84,6 @@ struct Online {
     std::array<QString, 3> jobQuiz;
     QString jobsTag;
 
-
     bool siteRunning() const
     {
         return !siteRegEnabled[0] && !siteRegEnabled[1] && !siteRegEnabled[2];

@@ -759,9 +759,10 @@ int Game::partsRoom() const { return std::max(0, ListRoom - otherListsCeiling(m_
 
 bool Game::savedListsFull() const
 {
-    const Online &o = m_state.online;
-    return m_state.computer.unused.size() + o.addresses.size() + o.searchCategories.size() + o.shopGoods.size()
-        >= ListRoom;
+    qsizetype entries = 0;
+    for (const saves::ListSection &l : saves::Lists)
+        entries += l.get(m_state)->size();
+    return entries >= ListRoom;
 }
 
 } // namespace core

@@ -130,8 +130,7 @@ FrmGame::FrmGame(core::Game &game, QWidget *parent) : QWidget(parent), m_game(ga
     setFixedSize(Width, Height);
     setWindowStyle(this, 11, QStringLiteral(
         "ui--FigurePanel { background: #ece9d8; border: 1px solid #404040; }"
-        "QLabel[panelHeader=\"true\"] { background: qlineargradient(x1:0, y1:0, x2:1, y2:0,"
-        " stop:0 #0a246a, stop:1 #a6caf0); color: white; font-size: 12px; font-weight: bold; }"
+        "QLabel[panelHeader=\"true\"] { font-size: 12px; font-weight: bold; }"
         "QLabel[figureValue=\"true\"] { color: #000080; }"
         "#lblAdv { border: 1px solid #404040; padding: 4px; color: black; }"
         "#cmdOK { border: 1px solid; border-color: #ffffff #404040 #404040 #ffffff; }"
@@ -541,8 +540,7 @@ void FrmGame::refreshLookColours()
     for (FigurePanel *p : fme)
         setSheet(p, QStringLiteral("ui--FigurePanel { background: %1; }"
                                    "QLabel { color: %2; }"
-                                   "QLabel[figureValue=\"true\"] { color: #000080; }"
-                                   "QLabel[panelHeader=\"true\"] { color: white; }")
+                                   "QLabel[figureValue=\"true\"] { color: #000080; }")
                         .arg(look.panelBack, colour(look.panelText)));
     update();
 }
