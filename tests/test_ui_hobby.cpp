@@ -19,45 +19,6 @@
 
 using core::Race;
 
-namespace {
-
-// A clock for the race window's timers: time passes only when the test says, and each
-// running timer fires when its interval has passed since it was (re)started.
-class FakeClock {
-public:
-    explicit FakeClock(QWidget *window) : m_timers(window->findChildren<QTimer *>()) {}
-    void advance(int ms)
-    {
-        for (int i = 0; i < ms; ++i) {
-            for (QTimer *t : m_timers) {
-                Run &r = m_runs[t];
-                if (!t->isActive()) {
-                    r = Run();
-                    continue;
-                }
-                if (r.id != t->timerId() || r.interval != t->interval())
-                    r = Run{t->timerId(), t->interval(), 0};
-                if (++r.elapsed >= r.interval) {
-                    r.elapsed = 0;
-                    QTimerEvent e(t->timerId());
-                    QCoreApplication::sendEvent(t, &e);
-                }
-            }
-        }
-    }
-
-private:
-    struct Run {
-        int id = -1;
-        int interval = 0;
-        int elapsed = 0;
-    };
-    QList<QTimer *> m_timers;
-    QHash<QTimer *, Run> m_runs;
-};
-
-} // namespace
-
 class TestHobbyWindow : public WindowTest {
     Q_OBJECT
     ui::FrmHobby *w = nullptr;
@@ -82,16 +43,16 @@ class TestHobbyWindow : public WindowTest {
         game->notifyChanged();
     }
     // The race window shown as the garage would, up to the racing phase.
-    void openRace(FakeClock &clock)
+    void openRace()
     {
         // Obstacles keep to the leftmost lane.
         for (int i = 0; i < 200; ++i)
             fake->draws({0.05});
         game->race().prepare(game->state().city.garage.condition);
         snow->show();
-        clock.advance(17 * 55 + 3 * 700 + 75);
+        ui::GameTimer::advance(17 * 55 + 3 * 700 + 75);
         QCOMPARE(game->race().field().phase, 4);
-        clock.advance(150);
+        ui::GameTimer::advance(150);
         QCOMPARE(game->race().field().carTop, 2370);
     }
     QPoint car() const { return snow->ptrPlayer->pos(); }
@@ -160,18 +121,17 @@ private slots:
         QTimer::singleShot(0, this, [&] {
             shown = snow->isVisible();
             button2 = game->shell().taskbar[1].title;
-            FakeClock clock(snow);
             for (int i = 0; i < 200; ++i)
                 fake->draws({0.05});
-            clock.advance(17 * 55 + 3 * 700 + 100);
+            ui::GameTimer::advance(17 * 55 + 3 * 700 + 100);
             // Two seconds of wear, then off the road.
-            clock.advance(2000);
+            ui::GameTimer::advance(2000);
             for (int i = 0; i < 14; ++i) {
                 QTest::keyClick(snow, Qt::Key_Right);
-                clock.advance(ui::FrmSnow::LetGoWait);
+                ui::GameTimer::advance(ui::FrmSnow::LetGoWait);
             }
             QVERIFY(snow->isVisible());
-            clock.advance(2000);
+            ui::GameTimer::advance(2000);
         });
         QTest::mouseClick(w->cmdStart, Qt::LeftButton);
         QVERIFY(shown);
@@ -189,17 +149,16 @@ private slots:
     void opensByGrowing()
     {
         startGame(3);
-        FakeClock clock(snow);
         game->race().prepare(100);
         snow->show();
         QCOMPARE(snow->width(), 7);
         const int centre = snow->geometry().center().x();
-        clock.advance(8 * 55);
+        ui::GameTimer::advance(8 * 55);
         QCOMPARE(snow->width(), 7 + 8 * 20);
-        clock.advance(8 * 55);
+        ui::GameTimer::advance(8 * 55);
         QCOMPARE(snow->width(), 327);
         QVERIFY(std::abs(snow->geometry().center().x() - centre) <= 1);
-        clock.advance(55);
+        ui::GameTimer::advance(55);
         QCOMPARE(snow->lblGo->text(), QStringLiteral("3"));
     }
 
@@ -208,15 +167,14 @@ private slots:
     void arrowKeyMovesTheCar()
     {
         startGame(3);
-        FakeClock clock(snow);
-        openRace(clock);
+        openRace();
         const QPoint start = car();
         press(Qt::Key_Left);
         press(Qt::Key_Left, true);
         release(Qt::Key_Left);
         QCOMPARE(car(), start - QPoint(7, 0));
         QTest::keyClick(snow, Qt::Key_Right);
-        clock.advance(100);
+        ui::GameTimer::advance(100);
         QTest::keyClick(snow, Qt::Key_Right);
         QCOMPARE(car(), start + QPoint(7, 0));
     }
@@ -227,8 +185,7 @@ private slots:
     {
         startGame(3, 4);
         const int interval = 33;
-        FakeClock clock(snow);
-        openRace(clock);
+        openRace();
         QApplication::setActiveWindow(snow);
         const int top = car().y();
         press(Qt::Key_Up);
@@ -237,18 +194,18 @@ private slots:
         other.show();
         QApplication::setActiveWindow(&other);
         QVERIFY(!snow->isActiveWindow());
-        clock.advance(3 * interval);
+        ui::GameTimer::advance(3 * interval);
         QCOMPARE(car().y(), top - 7);
         QApplication::setActiveWindow(snow);
         QVERIFY(snow->isActiveWindow());
         press(Qt::Key_Up, true);
         QCOMPARE(car().y(), top - 14);
-        clock.advance(interval);
+        ui::GameTimer::advance(interval);
         QCOMPARE(car().y(), top - 21);
         press(Qt::Key_Up, true);
         QCOMPARE(car().y(), top - 21);
         release(Qt::Key_Up);
-        clock.advance(3 * interval);
+        ui::GameTimer::advance(3 * interval);
         QCOMPARE(car().y(), top - 21);
     }
 
@@ -271,22 +228,21 @@ private slots:
         QFETCH(int, interval);
         QFETCH(bool, withRelease);
         startGame(3, engine);
-        FakeClock clock(snow);
-        openRace(clock);
+        openRace();
         const int top = car().y();
         press(Qt::Key_Up);
-        clock.advance(640);
+        ui::GameTimer::advance(640);
         for (int t = 640; t < 2000; t += 40) {
             if (withRelease)
                 release(Qt::Key_Up);
             press(Qt::Key_Up);
-            clock.advance(40);
+            ui::GameTimer::advance(40);
         }
         QCOMPARE((top - car().y()) / 7, 1 + 2000 / interval);
         // Let go: no move more.
         const int held = car().y();
         release(Qt::Key_Up);
-        clock.advance(3 * interval);
+        ui::GameTimer::advance(3 * interval);
         QCOMPARE(car().y(), held);
         // A new press moves at once.
         press(Qt::Key_Up);
@@ -297,8 +253,7 @@ private slots:
     void cannotBeClosed()
     {
         startGame(3);
-        FakeClock clock(snow);
-        openRace(clock);
+        openRace();
         QTest::keyClick(snow, Qt::Key_Escape);
         QVERIFY(snow->isVisible());
         QVERIFY(!snow->close());
@@ -324,26 +279,25 @@ private slots:
         QFETCH(int, engine);
         QFETCH(int, interval);
         startGame(3, engine);
-        FakeClock clock(snow);
-        openRace(clock);
+        openRace();
         const QPoint start = car();
         press(Qt::Key_Up);
         QCOMPARE(car().y(), start.y() - 7);
-        clock.advance(interval - 1);
+        ui::GameTimer::advance(interval - 1);
         QCOMPARE(car().y(), start.y() - 7);
-        clock.advance(1);
+        ui::GameTimer::advance(1);
         QCOMPARE(car().y(), start.y() - 14);
-        clock.advance(2 * interval);
+        ui::GameTimer::advance(2 * interval);
         QCOMPARE(car().y(), start.y() - 28);
         // A second key takes over the repeat; letting go of the first changes nothing.
         press(Qt::Key_Left);
         release(Qt::Key_Up);
         const QPoint held = car();
-        clock.advance(interval);
+        ui::GameTimer::advance(interval);
         QCOMPARE(car(), held - QPoint(7, 0));
         QCOMPARE(car().y(), held.y());
         release(Qt::Key_Left);
-        clock.advance(3 * interval);
+        ui::GameTimer::advance(3 * interval);
         QCOMPARE(car(), held - QPoint(7, 0));
     }
 };

@@ -38,7 +38,7 @@ class TestMailWindow : public WindowTest {
         return ::find<W>(browser()->page(p), name);
     }
     // Runs a request timer of the browser to its end, as its ticks would.
-    void finish(QTimer *timer, std::function<void()> tick)
+    void finish(ui::GameTimer *timer, std::function<void()> tick)
     {
         for (int i = 0; i < 40 && timer->isActive(); ++i)
             tick();

@@ -121,6 +121,21 @@ private slots:
         VERIFY_NO_SURPRISES(*fake);
     }
 
+    // The hour passes when the test clock reaches the timer's interval, not before, however
+    // long the window loop runs.
+    void anHourTakesTheTimersInterval()
+    {
+        QCOMPARE(w->TmrTime->interval(), 2000);
+        for (int i = 0; i < 50; ++i)
+            QCoreApplication::processEvents();
+        ui::GameTimer::advance(1999);
+        QCOMPARE(w->figure("lblTime1D")->text(), QStringLiteral("12"));
+        scriptQuietHour(*fake);
+        ui::GameTimer::advance(1);
+        QCOMPARE(w->figure("lblTime1D")->text(), QStringLiteral("13"));
+        VERIFY_NO_SURPRISES(*fake);
+    }
+
     void hoverHighlightsTheCaption()
     {
         QLabel *lbl = w->findChild<QLabel *>("lbl(3)");

@@ -139,6 +139,7 @@ private slots:
                 if (windows->frmInstall->isVisible()) {
                     downloading = true;
                     messengerUnder = icq()->isVisible() && icq()->fmeContacts->isVisible();
+                    ui::GameTimer::advance(1);   // the download's next tick
                 }
             });
             watch.start(1);

@@ -118,6 +118,7 @@ private slots:
                         if (w > 150 && shot.isNull())
                             shot = progress->grab().toImage();
                         widestBar = std::max(widestBar, w);
+                        ui::GameTimer::advance(1);   // the install's next tick
                     });
                     watch->start();
                 });

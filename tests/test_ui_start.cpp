@@ -236,7 +236,8 @@ private slots:
                      ui::Art::cursor(QStringLiteral("Point")).pixmap().cacheKey());
         // A later loop turn makes nothing again: the player's choice stays.
         find<QComboBox>(start, "cmbLevel")->setCurrentIndex(2);
-        QTest::qWait(20);
+        for (int turn = 0; turn < 10; ++turn)
+            QCoreApplication::processEvents();
         QCOMPARE(start->findChildren<QGroupBox *>().size(), 2);
         QCOMPARE(find<QComboBox>(start, "cmbLevel")->currentIndex(), 2);
         QVERIFY(find<QComboBox>(start, "cmbSave")->isEnabled());

@@ -11,7 +11,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QScreen>
-#include <QTimer>
 #include <utility>
 
 namespace ui {
@@ -22,7 +21,7 @@ using core::Race;
 
 // Starts, re-times or stops a timer as the race wants it; a running timer that keeps its
 // interval runs on undisturbed.
-void sync(QTimer *t, bool on, int interval)
+void sync(GameTimer *t, bool on, int interval)
 {
     if (!on) {
         t->stop();
@@ -34,9 +33,9 @@ void sync(QTimer *t, bool on, int interval)
         t->start();
 }
 
-QTimer *timer(QObject *parent, const QString &name, int interval)
+GameTimer *timer(QObject *parent, const QString &name, int interval)
 {
-    auto *t = new QTimer(parent);
+    auto *t = new GameTimer(parent);
     t->setObjectName(name);
     t->setInterval(interval);
     return t;
@@ -100,18 +99,18 @@ FrmSnow::FrmSnow(core::Game &game, QWidget *parent)
     tmrLetGo = timer(this, QStringLiteral("tmrLetGo"), LetGoWait);
     tmrLetGo->setSingleShot(true);
     core::Race &race = m_game.race();
-    connect(TmrForm, &QTimer::timeout, this, [&race] { race.formTick(); });
-    connect(Tmr321Go, &QTimer::timeout, this, [&race] { race.goTick(); });
-    connect(tmrOp, &QTimer::timeout, this, [&race] { race.opTick(); });
-    connect(tmrGameOver, &QTimer::timeout, this, [&race] { race.gameOverTick(); });
-    connect(tmrRepeat, &QTimer::timeout, this, [this, &race] {
+    connect(TmrForm, &GameTimer::timeout, this, [&race] { race.formTick(); });
+    connect(Tmr321Go, &GameTimer::timeout, this, [&race] { race.goTick(); });
+    connect(tmrOp, &GameTimer::timeout, this, [&race] { race.opTick(); });
+    connect(tmrGameOver, &GameTimer::timeout, this, [&race] { race.gameOverTick(); });
+    connect(tmrRepeat, &GameTimer::timeout, this, [this, &race] {
         // A key let go a moment ago moves no more, unless it turns out to be still held.
         if (tmrLetGo->isActive())
             m_repeatDue = true;
         else
             race.keyDown(keyCode(m_heldKey));
     });
-    connect(tmrLetGo, &QTimer::timeout, this, &FrmSnow::letGo);
+    connect(tmrLetGo, &GameTimer::timeout, this, &FrmSnow::letGo);
     connect(&m_game, &core::Game::changed, this, &FrmSnow::refresh);
     refresh();
 }

@@ -4,10 +4,10 @@
 // window cannot be closed until the race is over, when it hides itself.
 #include <QDialog>
 #include <array>
+#include "../gametimer.h"
 
 class QFrame;
 class QLabel;
-class QTimer;
 class QWidget;
 
 namespace core {
@@ -27,13 +27,13 @@ public:
     std::array<QLabel *, 5> ptr;   // ptr1..ptr5, the road strips
     QLabel *ptrFinStart, *ptrPlayer, *ptrCMEPTb, *lblGo, *lblTime;
     QFrame *fmeLBL;
-    QTimer *TmrForm, *Tmr321Go, *tmrOp, *tmrGameOver;
+    GameTimer *TmrForm, *Tmr321Go, *tmrOp, *tmrGameOver;
     // Repeats a held key; the system's auto-repeat is taken only while this is not running
     // (a key still held when the window gets the focus back).
-    QTimer *tmrRepeat;
+    GameTimer *tmrRepeat;
     // A release of the held key counts once this runs out with no press of the key after
     // it: the system's own repeat, when not flagged, comes as a release and a press at once.
-    QTimer *tmrLetGo;
+    GameTimer *tmrLetGo;
     static constexpr int LetGoWait = 25;
 
     // Every close request is refused while the window is up, Esc included.

@@ -9,7 +9,6 @@
 #include <QFrame>
 #include <QLabel>
 #include <QShowEvent>
-#include <QTimer>
 
 namespace ui {
 
@@ -59,10 +58,10 @@ FrmInstall::FrmInstall(core::Game &game, QWidget *parent) : QDialog(parent), m_g
     LblT = plainLabel(this, QStringLiteral("LblT"));
     LblT->setGeometry(BarLeft + 180, 84, 120, 20);
 
-    tmrInstall = new QTimer(this);
+    tmrInstall = new GameTimer(this);
     tmrInstall->setObjectName(QStringLiteral("tmrInstall"));
     tmrInstall->setInterval(55);
-    connect(tmrInstall, &QTimer::timeout, this, [this] { m_game.programs().installTick(); });
+    connect(tmrInstall, &GameTimer::timeout, this, [this] { m_game.programs().installTick(); });
     connect(&m_game, &core::Game::changed, this, [this] {
         if (isVisible())
             refresh();

@@ -2,10 +2,10 @@
 // The install and download progress window: a bar that fills in about three seconds,
 // then the job takes effect and the window closes by itself.
 #include <QDialog>
+#include "../gametimer.h"
 
 class QFrame;
 class QLabel;
-class QTimer;
 
 namespace core {
 class Game;
@@ -23,7 +23,7 @@ public:
 
     QLabel *lblG, *LblH, *LblT, *LblInstall;
     QFrame *ShpG, *Shape1, *Shp1, *Shp2;
-    QTimer *tmrInstall;
+    GameTimer *tmrInstall;
 
     // The closing is refused: the window goes when its job is done.
     void reject() override {}

@@ -8,7 +8,6 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QTimer>
 #include <QWindow>
 
 namespace ui {
@@ -41,10 +40,10 @@ FrmDialup::FrmDialup(core::Game &game, QWidget *parent) : QDialog(parent), m_gam
     setGameCursor(cmdCancel, QStringLiteral("Point"));
     connect(cmdCancel, &QPushButton::clicked, this, [this] { m_game.browser().cancelDial(); });
 
-    tmrDialup = new QTimer(this);
+    tmrDialup = new GameTimer(this);
     tmrDialup->setObjectName(QStringLiteral("tmrDialup"));
     tmrDialup->setInterval(core::Browser::DialInterval);
-    connect(tmrDialup, &QTimer::timeout, this, [this] { m_game.browser().dialTick(); });
+    connect(tmrDialup, &GameTimer::timeout, this, [this] { m_game.browser().dialTick(); });
 
     reportVisibility(this, game, core::WindowId::Dialup);
     connect(&game, &core::Game::changed, this, &FrmDialup::refresh);

@@ -2,10 +2,10 @@
 // The dial-up window: two steps of its timer, then the browser (or the messenger, or the
 // console) takes over. Cancel and the close box hang up.
 #include <QDialog>
+#include "../gametimer.h"
 
 class QLabel;
 class QPushButton;
-class QTimer;
 
 namespace core {
 class Game;
@@ -20,7 +20,7 @@ public:
 
     QLabel *lblG, *lblStatus, *lblStatusD, *img;
     QPushButton *cmdCancel;
-    QTimer *tmrDialup;
+    GameTimer *tmrDialup;
 
     // Shows the window modally over the window the player dials from.
     void dialOver(QWidget *caller);

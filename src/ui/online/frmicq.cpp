@@ -112,10 +112,10 @@ FrmIcq::FrmIcq(core::Game &game, QWidget *parent) : QDialog(parent), m_game(game
     connect(cmdCancel, &QPushButton::clicked, this, [&icq] { icq.close(); });
     connect(cmdSoed, &QPushButton::clicked, this, [this] { m_game.story().search(); });
 
-    tmrCLOCK = new QTimer(this);
+    tmrCLOCK = new GameTimer(this);
     tmrCLOCK->setObjectName(QStringLiteral("tmrCLOCK"));
     tmrCLOCK->setInterval(core::Messenger::ClockInterval);
-    connect(tmrCLOCK, &QTimer::timeout, this, [&icq] { icq.clockTimerFired(); });
+    connect(tmrCLOCK, &GameTimer::timeout, this, [&icq] { icq.clockTimerFired(); });
 
     reportVisibility(this, game, core::WindowId::Icq);
     connect(&game, &core::Game::changed, this, &FrmIcq::refresh);

@@ -2,13 +2,13 @@
 // The messenger: registration, log-in with the own or a stolen number, the password
 // reminder and the contact search. Cancel, the close box and Esc close it.
 #include <QDialog>
+#include "../gametimer.h"
 
 class QFrame;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QTimer;
 
 namespace core {
 class Game;
@@ -26,7 +26,7 @@ public:
     QGroupBox *fmeLogin, *fmeContacts;
     QLineEdit *txtUin, *txtPass, *txtfind;
     QPushButton *cmdEnter, *cmdSoed, *cmdExit, *cmdReg, *cmdForgot, *cmdCancel;
-    QTimer *tmrCLOCK;
+    GameTimer *tmrCLOCK;
 
     void reject() override;
 

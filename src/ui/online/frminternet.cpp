@@ -27,7 +27,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
-#include <QTimer>
 
 namespace ui {
 
@@ -145,37 +144,37 @@ FrmInternet::FrmInternet(core::Game &game, QWidget *parent) : QDialog(parent), m
     pages->setGeometry(10, 60, PageWidth, PageHeight + 20);
     buildPages();
 
-    TmrProgress = new QTimer(this);
+    TmrProgress = new GameTimer(this);
     TmrProgress->setObjectName(QStringLiteral("TmrProgress"));
     TmrProgress->setInterval(core::Browser::ProgressInterval);
-    connect(TmrProgress, &QTimer::timeout, this, [this] { m_game.browser().progressTick(); });
-    TmrOclock = new QTimer(this);
+    connect(TmrProgress, &GameTimer::timeout, this, [this] { m_game.browser().progressTick(); });
+    TmrOclock = new GameTimer(this);
     TmrOclock->setObjectName(QStringLiteral("TmrOclock"));
     TmrOclock->setInterval(core::Browser::ClockInterval);
-    connect(TmrOclock, &QTimer::timeout, this, [this] { m_game.browser().clockTimerFired(); });
-    TmrChat = new QTimer(this);
+    connect(TmrOclock, &GameTimer::timeout, this, [this] { m_game.browser().clockTimerFired(); });
+    TmrChat = new GameTimer(this);
     TmrChat->setObjectName(QStringLiteral("TmrChat"));
     TmrChat->setInterval(core::Browser::ChatInterval);
-    connect(TmrChat, &QTimer::timeout, this, [this] { m_game.browser().actionTick(); });
+    connect(TmrChat, &GameTimer::timeout, this, [this] { m_game.browser().actionTick(); });
 
     // Pages with rules of their own.
     new SearchPage(game, page(Page::Search));
     new DownloadPages(game, page(Page::HackTools), page(Page::Warez), page(Page::Hardware));
     new NetShopPage(game, page(Page::Shop));
     new FriendsPage(game, page(Page::Friends));
-    TmrMail = new QTimer(this);
+    TmrMail = new GameTimer(this);
     TmrMail->setObjectName(QStringLiteral("TmrMail"));
     TmrMail->setInterval(core::Browser::MailInterval);
-    connect(TmrMail, &QTimer::timeout, this, [this] { core::Mail(m_game).tick(); });
+    connect(TmrMail, &GameTimer::timeout, this, [this] { core::Mail(m_game).tick(); });
 
     // Pages with rules of their own.
     new MailPage(game, page(Page::Mail));
     new SitePages(game, page(Page::Hosting), page(Page::Admin));
     new JobsPage(game, page(Page::Jobs));
-    tmrBot = new QTimer(this);
+    tmrBot = new GameTimer(this);
     tmrBot->setObjectName(QStringLiteral("tmrBot"));
     tmrBot->setInterval(core::Browser::BotInterval);
-    connect(tmrBot, &QTimer::timeout, this, [this] { m_game.browser().chat().botTimerTick(); });
+    connect(tmrBot, &GameTimer::timeout, this, [this] { m_game.browser().chat().botTimerTick(); });
 
     connect(cmdGo, &QPushButton::clicked, this, [this] { m_game.browser().go(); });
     connect(cmdBack, &QPushButton::clicked, this, [this] { m_game.browser().disconnect(); });

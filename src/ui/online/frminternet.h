@@ -6,13 +6,13 @@
 
 #include <QDialog>
 #include <array>
+#include "../gametimer.h"
 
 class QComboBox;
 class QFrame;
 class QLabel;
 class QPushButton;
 class QStackedWidget;
-class QTimer;
 
 namespace core {
 class Game;
@@ -32,7 +32,7 @@ public:
     QLabel *ImgGiper, *lblOclockD, *LblWebD;
     QFrame *shp1;
     QStackedWidget *pages;   // one page per core::Page; page 0 is the empty page
-    QTimer *TmrProgress, *TmrOclock, *TmrChat, *TmrMail, *tmrBot;
+    GameTimer *TmrProgress, *TmrOclock, *TmrChat, *TmrMail, *tmrBot;
     ChatPage *chat;   // the chat room's page
 
     // The page widget of a site.

@@ -16,7 +16,6 @@
 #include <QShowEvent>
 #include <QStyleOptionButton>
 #include <QStylePainter>
-#include <QTimer>
 
 namespace ui {
 
@@ -148,10 +147,10 @@ FrmXacker::FrmXacker(core::Game &game, QWidget *parent) : QDialog(parent), m_gam
     cmdBack->setIcon(Art::icon(QStringLiteral("Arrow4")));
     cmdBack->setIconSize(QSize(32, 32));
 
-    tmrHack = new QTimer(this);
+    tmrHack = new GameTimer(this);
     tmrHack->setObjectName(QStringLiteral("tmrHack"));
     tmrHack->setInterval(core::Console::HackInterval);
-    TmrOclock = new QTimer(this);
+    TmrOclock = new GameTimer(this);
     TmrOclock->setObjectName(QStringLiteral("TmrOclock"));
     TmrOclock->setInterval(core::Console::ClockInterval);
 
@@ -163,8 +162,8 @@ FrmXacker::FrmXacker(core::Game &game, QWidget *parent) : QDialog(parent), m_gam
     });
     connect(CmdDial, &QPushButton::clicked, this, [this] { m_game.console().dial(); });
     connect(cmdBack, &QPushButton::clicked, this, [this] { m_game.console().back(); });
-    connect(tmrHack, &QTimer::timeout, this, [this] { m_game.console().hackTimerFired(); });
-    connect(TmrOclock, &QTimer::timeout, this, [this] { m_game.console().clockTimerFired(); });
+    connect(tmrHack, &GameTimer::timeout, this, [this] { m_game.console().hackTimerFired(); });
+    connect(TmrOclock, &GameTimer::timeout, this, [this] { m_game.console().clockTimerFired(); });
 
     reportVisibility(this, game, core::WindowId::Xacker);
     connect(&game, &core::Game::changed, this, &FrmXacker::refresh);

@@ -4,13 +4,13 @@
 // core::Console; the window shows them and feeds them the player's commands.
 #include <QDialog>
 #include <array>
+#include "../gametimer.h"
 
 class QFrame;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
-class QTimer;
 
 namespace core {
 class Game;
@@ -31,7 +31,7 @@ public:
     QPushButton *cmd, *CmdDial, *cmdBack;
     std::array<QPushButton *, 6> cmdProga;   // indexes 1, 5, 10, 15, 20, 25
     std::array<QPushButton *, 4> cmd1;       // the end-game orders
-    QTimer *tmrHack, *TmrOclock;
+    GameTimer *tmrHack, *TmrOclock;
 
     // Esc goes the way of Back.
     void reject() override;

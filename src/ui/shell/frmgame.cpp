@@ -16,7 +16,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
-#include <QTimer>
 #include <utility>
 
 namespace ui {
@@ -190,9 +189,9 @@ FrmGame::FrmGame(core::Game &game, QWidget *parent) : QWidget(parent), m_game(ga
             l->setAttribute(Qt::WA_NoMousePropagation);
     }
 
-    TmrTime = new QTimer(this);
+    TmrTime = new GameTimer(this);
     TmrTime->setObjectName(QStringLiteral("TmrTime"));
-    connect(TmrTime, &QTimer::timeout, this, [this] { m_game.clock().timerFired(); });
+    connect(TmrTime, &GameTimer::timeout, this, [this] { m_game.clock().timerFired(); });
 
     setGameCursor(this, QStringLiteral("Pointer"));
     for (QWidget *w : std::initializer_list<QWidget *>{cmdSpeed[0], cmdSpeed[1], cmdPause, fme[0], fme[1],
@@ -295,10 +294,10 @@ void FrmGame::buildStrip()
     cmdOK->setGeometry(192, 73, 281, 25);
     cmdOK->setAutoDefault(false);
     cmdOK->hide();
-    tmrCMD = new QTimer(this);
+    tmrCMD = new GameTimer(this);
     tmrCMD->setObjectName(QStringLiteral("tmrCMD"));
     tmrCMD->setInterval(1000);
-    connect(tmrCMD, &QTimer::timeout, this, [this] { m_game.stripTick(); });
+    connect(tmrCMD, &GameTimer::timeout, this, [this] { m_game.stripTick(); });
     connect(cmdOK, &QPushButton::clicked, this, [this] { m_game.closeStrip(); });
 }
 

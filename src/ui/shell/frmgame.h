@@ -5,10 +5,10 @@
 #include <QHash>
 #include <QWidget>
 #include <array>
+#include "../gametimer.h"
 
 class QLabel;
 class QPushButton;
-class QTimer;
 
 namespace core {
 class Game;
@@ -50,13 +50,13 @@ public:
     QLabel *lblEng;
     QLabel *lblAdv;
     QPushButton *cmdOK;
-    QTimer *tmrCMD;
+    GameTimer *tmrCMD;
     QPushButton *cmdClose;
     QPushButton *cmdResize;
     std::array<QPushButton *, 2> cmdSpeed;
     QLabel *lblSpeed;
     QPushButton *cmdPause;
-    QTimer *TmrTime;
+    GameTimer *TmrTime;
     MainMenuView *menu;
     // Taskbar and tray.
     QLabel *ptrStart;

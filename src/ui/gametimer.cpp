@@ -1,0 +1,137 @@
+#include "gametimer.h"
+
+#include <QList>
+#include <QTimer>
+#include <algorithm>
+
+namespace ui {
+
+namespace {
+
+struct TestClock {
+    bool on = false;
+    qint64 now = 0;
+    quint64 starts = 0;
+    QList<GameTimer *> timers;
+};
+
+TestClock &testClockState()
+{
+    static TestClock clock;
+    return clock;
+}
+
+} // namespace
+
+GameTimer::GameTimer(QObject *parent, const QString &name, int interval) : QObject(parent), m_interval(interval)
+{
+    setObjectName(name);
+    TestClock &clock = testClockState();
+    if (clock.on) {
+        clock.timers.append(this);
+        return;
+    }
+    m_real = new QTimer(this);
+    m_real->setInterval(interval);
+    connect(m_real, &QTimer::timeout, this, &GameTimer::timeout);
+}
+
+GameTimer::~GameTimer()
+{
+    if (!m_real)
+        testClockState().timers.removeOne(this);
+}
+
+void GameTimer::start()
+{
+    if (m_real) {
+        m_real->start();
+        return;
+    }
+    TestClock &clock = testClockState();
+    m_active = true;
+    m_due = clock.now + std::max(1, m_interval);
+    m_order = ++clock.starts;
+}
+
+void GameTimer::start(int msec)
+{
+    setInterval(msec);
+    start();
+}
+
+void GameTimer::stop()
+{
+    if (m_real)
+        m_real->stop();
+    m_active = false;
+}
+
+void GameTimer::setInterval(int msec)
+{
+    m_interval = msec;
+    if (m_real)
+        m_real->setInterval(msec);
+    else if (m_active)
+        start();
+}
+
+bool GameTimer::isActive() const { return m_real ? m_real->isActive() : m_active; }
+
+void GameTimer::setSingleShot(bool single)
+{
+    m_single = single;
+    if (m_real)
+        m_real->setSingleShot(single);
+}
+
+void GameTimer::useTestClock() { testClockState().on = true; }
+
+bool GameTimer::testClock() { return testClockState().on; }
+
+void GameTimer::fire()
+{
+    TestClock &clock = testClockState();
+    clock.now = m_due;
+    ++m_fires;
+    if (m_single) {
+        m_active = false;
+    } else {
+        m_due += std::max(1, m_interval);
+        m_order = ++clock.starts;
+    }
+    emit timeout();
+}
+
+int GameTimer::advance(int msec)
+{
+    TestClock &clock = testClockState();
+    const qint64 until = clock.now + std::max(0, msec);
+    int fired = 0;
+    for (;;) {
+        // The running timer that falls due first; of two at once, the one started first.
+        GameTimer *next = nullptr;
+        for (GameTimer *t : std::as_const(clock.timers))
+            if (t->m_active && t->m_due <= until
+                && (!next || t->m_due < next->m_due || (t->m_due == next->m_due && t->m_order < next->m_order)))
+                next = t;
+        if (!next)
+            break;
+        next->fire();
+        ++fired;
+    }
+    clock.now = until;
+    return fired;
+}
+
+bool GameTimer::fireNext()
+{
+    if (m_real)
+        return false;
+    const quint64 before = m_fires;
+    while (m_active && m_fires == before)
+        advance(int(m_due - testClockState().now));
+    return m_fires != before;
+}
+
+} // namespace ui

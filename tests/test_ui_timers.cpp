@@ -1,0 +1,69 @@
+// The windows' timers on the test clock: nothing fires until the test moves the clock on,
+// and then every timer fires when its interval has passed, in the order they fall due.
+#include "ui/gametimer.h"
+
+#include <QCoreApplication>
+#include <QTest>
+
+using ui::GameTimer;
+
+class TestTimers : public QObject {
+    Q_OBJECT
+
+    QStringList fired;
+    GameTimer *timer(const char *name, int interval, bool single = false)
+    {
+        auto *t = new GameTimer(this, QString::fromLatin1(name), interval);
+        t->setSingleShot(single);
+        connect(t, &GameTimer::timeout, this, [this, t] { fired << t->objectName(); });
+        return t;
+    }
+
+private slots:
+    void init() { fired.clear(); }
+    void cleanup() { qDeleteAll(findChildren<GameTimer *>()); }
+
+    void firesInTheOrderTheyFallDue()
+    {
+        GameTimer *a = timer("a", 300), *b = timer("b", 200), *c = timer("c", 250, true);
+        a->start();
+        b->start();
+        c->start();
+        for (int i = 0; i < 20; ++i)
+            QCoreApplication::processEvents();
+        QVERIFY(fired.isEmpty());
+        QCOMPARE(GameTimer::advance(600), 6);
+        // At 600 both fall due; a was last started (at 300) before b (at 400).
+        QCOMPARE(fired, (QStringList{"b", "c", "a", "b", "a", "b"}));
+        QVERIFY(!c->isActive());
+        QVERIFY(a->isActive() && b->isActive());
+    }
+
+    void aNewIntervalStartsTheWaitAgain()
+    {
+        GameTimer *a = timer("a", 100);
+        a->start();
+        GameTimer::advance(90);
+        a->setInterval(50);
+        GameTimer::advance(40);
+        QVERIFY(fired.isEmpty());
+        GameTimer::advance(10);
+        QCOMPARE(fired, QStringList{"a"});
+    }
+
+    void aTimerStoppedBeforeItsTurnStaysQuiet()
+    {
+        GameTimer *a = timer("a", 100), *b = timer("b", 50, true);
+        connect(b, &GameTimer::timeout, a, &GameTimer::stop);
+        a->start();
+        b->start();
+        QVERIFY(!a->fireNext());
+        QCOMPARE(fired, QStringList{"b"});
+        a->start();
+        QVERIFY(a->fireNext());
+        QCOMPARE(fired, (QStringList{"b", "a"}));
+    }
+};
+
+QTEST_MAIN(TestTimers)
+#include "test_ui_timers.moc"
