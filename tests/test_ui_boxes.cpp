@@ -740,6 +740,8 @@ QStringList boxFaults(QDialog *box)
     const int titleWide = std::min(titleNeed(box->windowTitle()), screen.width() - 16);
     if (box->width() < titleWide)
         faults << QStringLiteral("box %1 px wide, its title needs %2").arg(box->width()).arg(titleWide);
+    if (const QString fault = titleBarFault(box); !fault.isEmpty())
+        faults << fault;
     if (!screen.contains(box->frameGeometry()))
         faults << QStringLiteral("box %1,%2 %3x%4 off the screen %5x%6")
                       .arg(box->frameGeometry().x()).arg(box->frameGeometry().y())
