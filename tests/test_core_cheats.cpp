@@ -3,6 +3,8 @@
 #include "core/city/study.h"
 #include "core/names.h"
 #include "core/online/browser.h"
+#include "core/savegames/record.h"
+#include "core/savegames/slotfile.h"
 #include "core/shell/cheats.h"
 #include "core/shell/clock.h"
 #include "testgame.h"
@@ -117,6 +119,61 @@ private slots:
         QCOMPARE(addresses.size(), 2);
         QCOMPARE(addresses.first(), QStringLiteral("www.a.ru"));
         QCOMPARE(core::Browser::pageOf(addresses.last()), core::Page::Gallery);
+    }
+
+    // A game saved before the saved lists kept their room, its parts filling the record: a
+    // code whose effect finds no room there shows the purchases' box, sounds no gain and
+    // changes nothing; the others work as ever.
+    void codesInAGameFromBefore_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<bool>("listed");     // the adult site in the browser's addresses
+        QTest::addColumn<bool>("notebook");   // a notebook fitted
+        QTest::addColumn<bool>("acts");
+        QTest::newRow("adult site") << "7tulka" << false << false << false;
+        QTest::newRow("adult site, listed before") << "7tulka" << true << false << true;
+        QTest::newRow("hardware over a notebook") << "plinto6brak" << false << true << false;
+        QTest::newRow("hardware") << "plinto6brak" << false << false << true;
+        QTest::newRow("money") << "8gra" << false << false << true;
+        QTest::newRow("education") << "k5ob" << false << false << true;
+        QTest::newRow("bank box") << "2vezdun" << false << false << true;
+    }
+    void codesInAGameFromBefore()
+    {
+        QFETCH(QString, code);
+        QFETCH(bool, listed);
+        QFETCH(bool, notebook);
+        QFETCH(bool, acts);
+        Cheating g(2);
+        core::GameState &st = g.game.state();
+        core::Online &o = st.online;
+        if (listed)
+            o.addresses << core::names::galleryAddress();
+        if (notebook)
+            st.computer.notebook = QStringLiteral("COMPAQ Armada 1750");
+        const qsizetype room = core::saves::FieldCapacity - core::saves::FixedFieldCount;
+        st.computer.unused = QStringList(room - o.addresses.size() - o.searchCategories.size() - o.shopGoods.size(),
+                                         QStringLiteral("486-ой"));
+        QVERIFY(g.game.savedListsFull());
+        const QString before = snapshot(g.game);
+        const QStringList addresses = o.addresses;
+        if (!acts)
+            g.fake.expectBoxes(1);
+        g.game.cheats().apply(code);
+        VERIFY_NO_SURPRISES(g.fake);
+        QCOMPARE(o.addresses, addresses);
+        if (acts) {
+            QCOMPARE(g.fake.sounds, QList<Sound>{Sound::Cash});
+            QVERIFY(g.fake.boxes.isEmpty());
+            return;
+        }
+        QVERIFY(g.fake.sounds.isEmpty());
+        QCOMPARE(g.fake.boxes.size(), 1);
+        QCOMPARE(g.fake.boxes[0].title, QStringLiteral("Некуда складывать!"));
+        QCOMPARE(g.fake.boxes[0].text, QStringLiteral("Вам некуда складывать столько комплектующих!\r\n\r\n"
+                                                      "Продайте часть ненужных деталек - тогда освободится место."));
+        QCOMPARE(g.fake.boxes[0].style, core::mb::Exclamation);
+        QCOMPARE(snapshot(g.game), before);
     }
 
     // Full education ends the courses and empties the book shop.

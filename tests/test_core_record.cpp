@@ -4,7 +4,9 @@
 #include "core/computer/computers.h"
 #include "core/names.h"
 #include "core/online/jobboard.h"
+#include "core/online/messenger.h"
 #include "core/online/state.h"
+#include "core/online/story.h"
 #include "core/savegames/record.h"
 #include "core/savegames/restore.h"
 #include "core/savegames/slotfile.h"
@@ -956,14 +958,19 @@ private slots:
         VERIFY_NO_SURPRISES(b.fake);
     }
 
+    // The played game is married: without a stolen number the boxes hold the own number and
+    // its password, as the wedding left them.
     void messengerBoxesAndBannerButtons_data()
     {
         QTest::addColumn<QString>("stolen");
         QTest::addColumn<int>("banners");
         QTest::addColumn<QString>("uin");
+        QTest::addColumn<QString>("pass");
         QTest::addColumn<bool>("bannerButtons");
-        QTest::newRow("stolen number, four banners") << QStringLiteral("10000") << 4 << QStringLiteral("10000") << true;
-        QTest::newRow("own number, five banners") << QString() << 5 << QStringLiteral("842673215") << false;
+        QTest::newRow("stolen number, four banners")
+            << QStringLiteral("10000") << 4 << QStringLiteral("10000") << QStringLiteral("9zm471K#") << true;
+        QTest::newRow("own number, five banners")
+            << QString() << 5 << QStringLiteral("842673215") << QStringLiteral("47015936") << false;
     }
 
     void messengerBoxesAndBannerButtons()
@@ -971,6 +978,7 @@ private slots:
         QFETCH(QString, stolen);
         QFETCH(int, banners);
         QFETCH(QString, uin);
+        QFETCH(QString, pass);
         QFETCH(bool, bannerButtons);
         Saving s;
         play(s.game.state());
@@ -985,9 +993,88 @@ private slots:
         b.game.session().icq.pass = QStringLiteral("typed");
         QVERIFY(b.loadFrom(0));
         QCOMPARE(b.game.session().icq.uin, uin);
-        QCOMPARE(b.game.session().icq.pass, on.stolenUinPassword);
+        QCOMPARE(b.game.session().icq.pass, pass);
         QCOMPARE(b.game.state().online.bannerBuyEnabled,
                  (std::array<bool, 3>{bannerButtons, bannerButtons, bannerButtons}));
+    }
+
+    // The messenger's boxes after a load hold the pair the running game showed when it was
+    // saved, played there through the rules, and log in as they did then. Steps: r the
+    // registration, l the victim's reminder letter read, m the wedding, h the number 10000
+    // stolen on the console.
+    void messengerBoxesAsWhenSaved_data()
+    {
+        QTest::addColumn<QString>("steps");
+        QTest::addColumn<QString>("uin");
+        QTest::addColumn<QString>("pass");
+        QTest::addColumn<bool>("logsIn");
+        QTest::addColumn<bool>("asRunning");
+        const QString own = QStringLiteral("842673215"), ownPass = QStringLiteral("47015936");
+        const QString six = QStringLiteral("666666"), sixPass = QStringLiteral("kR7%WX$3");
+        QTest::newRow("new game") << "" << "" << "" << false << true;
+        QTest::newRow("registered") << "r" << own << "" << false << true;
+        QTest::newRow("letter read") << "l" << six << sixPass << true << true;
+        QTest::newRow("registered, letter read") << "rl" << six << sixPass << true << true;
+        QTest::newRow("registered and married") << "rlm" << own << ownPass << true << true;
+        QTest::newRow("married, never registered") << "lm" << own << ownPass << false << true;
+        QTest::newRow("married, registered after") << "lmr" << own << ownPass << true << true;
+        QTest::newRow("married, then 10000 stolen") << "rlmh" << QStringLiteral("10000")
+                                                    << QStringLiteral("9zm471K#") << true << true;
+        // The registration writes the own number over the stolen one and keeps its password:
+        // the load shows the stolen number with it.
+        QTest::newRow("letter read, registered after") << "lr" << six << sixPass << true << false;
+    }
+
+    void messengerBoxesAsWhenSaved()
+    {
+        QFETCH(QString, steps);
+        QFETCH(QString, uin);
+        QFETCH(QString, pass);
+        QFETCH(bool, logsIn);
+        QFETCH(bool, asRunning);
+        Saving s(3);
+        core::Online &o = s.game.state().online;
+        core::IcqView &running = s.game.session().icq;
+        for (const QChar step : steps) {
+            if (step == QLatin1Char('r')) {
+                s.fake.inputAnswers = {QString()};
+                s.fake.expectBoxes(1);
+                s.game.messenger().registerUin();
+            } else if (step == QLatin1Char('l')) {
+                s.game.story().reminderRead();
+            } else if (step == QLatin1Char('m')) {
+                o.datingTag = QStringLiteral("1");
+                s.game.messenger().editFind(core::names::datingUin());
+                s.fake.expectBoxes(2);
+                s.game.story().search();
+                QCOMPARE(o.datingTag, QStringLiteral("2"));
+            } else if (step == QLatin1Char('h')) {   // what the console's hack writes
+                o.stolenUin = QStringLiteral("10000");
+                o.stolenUinPassword = QStringLiteral("9zm471K#");
+                running.uin = o.stolenUin;
+                running.pass = o.stolenUinPassword;
+            }
+        }
+        VERIFY_NO_SURPRISES(s.fake);
+        QCOMPARE(running.uin == uin && running.pass == pass, asRunning);
+        QVERIFY(s.saveAs(0, QStringLiteral("Игра")));
+
+        // Another program, its boxes typed into, loads the game.
+        Saving b(1);
+        b.fake.saves = s.fake.saves;
+        b.game.messenger().editUin(QStringLiteral("123"));
+        b.game.messenger().editPass(QStringLiteral("456"));
+        QVERIFY(b.loadFrom(0));
+        const core::IcqView &v = b.game.session().icq;
+        QCOMPARE(v.uin, uin);
+        QCOMPARE(v.pass, pass);
+        b.fake.boxes.clear();
+        b.fake.expectBoxes(1);
+        b.game.messenger().logIn();
+        QCOMPARE(v.loggedIn, logsIn);
+        QCOMPARE(b.fake.boxes.value(0).text, logsIn ? QStringLiteral("Теперь введите уин пользователя, с которым вы собираетесь общаться")
+                                                    : QStringLiteral("Пароль неверен!"));
+        VERIFY_NO_SURPRISES(b.fake);
     }
 
     // The taskbar's layout from the saved icon places: the window buttons after the last.

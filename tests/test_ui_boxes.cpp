@@ -435,7 +435,7 @@ QList<BoxRow> writtenBoxes()
         {"computer/computers.cpp Computers::fitDesktopPart", s("Некуда сувать!\rСначала поставьте материнскую плату!"), mb::Exclamation, s("Некуда сувать!")},
         {"computer/computers.cpp Computers::fitDesktopPart", s("Данный корпус не подходит для этой материнской платы или у вас вообще нет корпуса"), mb::Critical, s("Нельзя!")},
         {"computer/computers.cpp Computers::fitDesktopPart", s("Эта комплектующая несовместима с вашей материнской платой!"), mb::Exclamation, s("Несовместимость!")},
-        {"computer/computers.cpp Computers::roomForParts", s("Вам некуда складывать столько комплектующих!\r\n\r\nПродайте часть ненужных деталек - тогда освободится место."), mb::Exclamation, s("Некуда складывать!")},
+        {"computer/computers.cpp Computers::noRoomBox", s("Вам некуда складывать столько комплектующих!\r\n\r\nПродайте часть ненужных деталек - тогда освободится место."), mb::Exclamation, s("Некуда складывать!")},
         {"computer/computers.cpp Computers::fitDesktopPart", s("Ваша материнская плата не поддерживает такой тип памяти!"), mb::Exclamation, s("Несовместимость!")},
         {"computer/computers.cpp Computers::fitDesktopPart", s("Данный процессор несовместим с вашей материнской платой!"), mb::Critical, s("Несовместимость!")},
         {"computer/computers.cpp Computers::fitDesktopPart", s("Вам некуда присоединить монитор!\n\nСначала поставьте видяху!"), mb::Critical, s("Некуда сувать!")},
@@ -740,6 +740,8 @@ QStringList boxFaults(QDialog *box)
     const int titleWide = std::min(titleNeed(box->windowTitle()), screen.width() - 16);
     if (box->width() < titleWide)
         faults << QStringLiteral("box %1 px wide, its title needs %2").arg(box->width()).arg(titleWide);
+    if (const QString fault = titleBarFault(box); !fault.isEmpty())
+        faults << fault;
     if (!screen.contains(box->frameGeometry()))
         faults << QStringLiteral("box %1,%2 %3x%4 off the screen %5x%6")
                       .arg(box->frameGeometry().x()).arg(box->frameGeometry().y())

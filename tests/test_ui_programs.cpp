@@ -101,7 +101,7 @@ private slots:
                 hoverTime = find(browser, "lblTimeD")->text();
                 hoverState = find(browser, "lblStD")->text();
                 whenShown(progress, [&] {
-                    barTitle = progress->windowTitle();
+                    barTitle = progress->windowHandle()->title();
                     length = find(progress, "LblT")->text();
                     status = find(progress, "LblInstall")->text();
                     progress->close();
@@ -135,7 +135,7 @@ private slots:
         QCOMPARE(hoverState, QStringLiteral("Не установлена"));
         QCOMPARE(length, QStringLiteral("60 минут"));
         QCOMPARE(status, QStringLiteral("Идёт инсталлирование программы. Подождите..."));
-        QVERIFY(barTitle.isEmpty());
+        QCOMPARE(barTitle, QStringLiteral(" "));   // blank, not the application's name
         QVERIFY(closeRefused);
         QVERIFY(!clockRan);
         QVERIFY(widestBar > 300);

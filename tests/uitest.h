@@ -8,6 +8,7 @@
 #include "fakeplatform.h"
 #include "ui/online/frminternet.h"
 #include "ui/shell/frmgame.h"
+#include "ui/widgets.h"
 #include "ui/windows.h"
 
 #include <QApplication>
@@ -19,6 +20,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include <functional>
 
@@ -61,6 +63,19 @@ inline void saveShot(const QPixmap &picture, const QString &file)
         picture.save(dir + QLatin1Char('/') + file);
 }
 inline void saveShot(QWidget *w, const QString &file) { saveShot(w->grab(), file); }
+
+// What is wrong with a window's title bar, empty when nothing: the platform window's title
+// empty, for which Qt shows the application's name, or the program's file name in it.
+inline QString titleBarFault(QWidget *window)
+{
+    window->winId();
+    const QString shown = window->windowHandle()->title();
+    if (shown.isEmpty())
+        return window->objectName() + QStringLiteral(": no title, the bar shows the application's name");
+    if (shown.contains(ui::programName(), Qt::CaseInsensitive))
+        return window->objectName() + QStringLiteral(": the bar shows the program's file name");
+    return QString();
+}
 
 // The base of a window test: its init() calls setUp(), its cleanup() tearDown().
 class WindowTest : public QObject {

@@ -1,6 +1,7 @@
 #include "core/game.h"
 #include "ui/qtplatform.h"
 #include "ui/shell/frmgame.h"
+#include "ui/widgets.h"
 #include "ui/windows.h"
 
 #include <QApplication>
@@ -15,7 +16,7 @@ int main(int argc, char *argv[])
     std::thread bus([] { QDBusConnection::sessionBus(); });
     QApplication app(argc, argv);
     bus.join();
-    QApplication::setApplicationName(QStringLiteral("shpyndrik"));
+    QApplication::setApplicationName(ui::programName());
     ui::QtPlatform platform;
     core::Game game(platform);
     // The start window comes on screen first; the others are made right after.

@@ -155,8 +155,9 @@ public:
     // online window and starts the game clock again unless the console keeps its time.
     void startDialling();
     void dropConnection();
-    // The browser's address list gains an address (Browser::remember).
-    void rememberAddress(const QString &address);
+    // The browser's address list gains an address (Browser::remember); false when it is
+    // not in the list, the saved lists having no room left for it.
+    bool rememberAddress(const QString &address);
     // The hacker console goes off line and closes (unless a download covers it); the trial
     // follows when an order is pending, else the game clock runs again.
     void xackerOffline();
@@ -164,6 +165,9 @@ public:
     // lists hold and can still gain by the rules; and whether the four lists fill the record.
     int partsRoom() const;
     bool savedListsFull() const;
+    // The box of the purchases that find no room in the saved lists, "Некуда складывать!"
+    // (computer).
+    void noRoomBox();
 
     // --- Saved games ---------------------------------------------------------------------
     // The Start menu's Save and Load entries: the save and load dialog in that mode.

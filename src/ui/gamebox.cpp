@@ -2,6 +2,7 @@
 
 #include "art.h"
 #include "core/platform.h"
+#include "widgets.h"
 
 #include <QApplication>
 #include <QBoxLayout>
@@ -27,7 +28,7 @@ constexpr int FieldLetters = 24;
 GameBox::GameBox(QWidget *owner, const QString &title, const QString &text, int icon)
     : QDialog(owner), m_source(text)
 {
-    setWindowTitle(title);
+    setTitleBar(this, title);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     // A box takes the style sheet of the window it stands over; its text keeps one font.
     setStyleSheet(QStringLiteral("QWidget { font-family: \"DejaVu Sans\"; font-size: 12px; }"));

@@ -41,6 +41,11 @@ void setWindowStyle(QWidget *window, int pixelSize, const QString &sheet)
                           + sheet);
 }
 
+void setTitleBar(QWidget *window, const QString &title)
+{
+    window->setWindowTitle(title.isEmpty() ? QStringLiteral(" ") : title);
+}
+
 QLabel *plainLabel(QWidget *parent, const QString &name, const QString &text)
 {
     QLabel *l = make<QLabel>(parent, name, text);

@@ -45,6 +45,14 @@ QFont gameFont(int pixelSize, bool bold = false);
 // Before the first window that names one is made.
 void addGameFonts();
 
+// The program's file name, and its application name (the folder of its data and saves).
+// No title bar shows it.
+inline QString programName() { return QStringLiteral("shpyndrik"); }
+
+// Sets the text of a window's title bar. A window without a title shows a blank bar: with
+// an empty title, Qt would put the application's name there.
+void setTitleBar(QWidget *window, const QString &title);
+
 // Gives a window its style sheet, on top of the game's font at a pixel size. Fonts of
 // single controls go into the sheet too, since a sheet overrides setFont.
 void setWindowStyle(QWidget *window, int pixelSize, const QString &sheet);

@@ -266,11 +266,18 @@ bool Computers::roomForParts(qsizetype added)
 {
     if (added <= 0 || pc().unused.size() + added <= m_game.partsRoom())
         return true;
+    noRoomBox();
+    return false;
+}
+
+void Computers::noRoomBox()
+{
     m_game.platform().messageBox(s("Вам некуда складывать столько комплектующих!\r\n\r\n"
                                    "Продайте часть ненужных деталек - тогда освободится место."),
                                  mb::Exclamation, s("Некуда складывать!"));
-    return false;
 }
+
+void Game::noRoomBox() { computers().noRoomBox(); }
 
 int Computers::strippable() const
 {

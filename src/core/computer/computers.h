@@ -109,6 +109,8 @@ public:
     // Whether the unfitted list takes `added` more entries and stays savable; when it does
     // not, the player is told and nothing changes. An action that adds nothing always may.
     bool roomForParts(qsizetype added);
+    // The box that tells the player the saved lists have no room left (Game::noRoomBox).
+    void noRoomBox();
 
 private:
     // A question about the parts fitted: its answer acts while they are the same.

@@ -262,14 +262,18 @@ void Browser::disconnect()
     hidePages();
 }
 
-void Browser::remember(const QString &address)
+bool Browser::remember(const QString &address)
 {
     QStringList &list = m_game.state().online.addresses;
-    if (!list.contains(address) && !m_game.savedListsFull())
-        list << address;
+    if (list.contains(address))
+        return true;
+    if (m_game.savedListsFull())
+        return false;
+    list << address;
+    return true;
 }
 
-void Game::rememberAddress(const QString &address) { browser().remember(address); }
+bool Game::rememberAddress(const QString &address) { return browser().remember(address); }
 
 void Browser::navigate(const QString &address)
 {

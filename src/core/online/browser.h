@@ -49,8 +49,9 @@ public:
     void go();                  // cmdGo and Enter in the bar
     void disconnect();          // cmdBack and the close box
     void navigate(const QString &address);
-    // The address list keeps an address once, while the saved lists have room for it.
-    void remember(const QString &address);
+    // The address list keeps an address once, while the saved lists have room for it;
+    // false when the address is not in the list.
+    bool remember(const QString &address);
     void progressTick();        // TmrProgress
     void hidePages();
     // The page a question on it asks about: on line, which page, and how often a page was

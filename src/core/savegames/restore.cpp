@@ -5,6 +5,7 @@
 #include "../computer/computers.h"
 #include "../computer/programs.h"
 #include "../game.h"
+#include "../names.h"
 #include "../session.h"
 #include "../shell/days.h"
 #include "../shell/desktop.h"
@@ -130,10 +131,20 @@ void online(Game &g)
     on.consoleProgram[10] = on.hackToolBought[0];
     // Five banners are the most a site takes.
     on.bannerBuyEnabled.fill(on.bannersBought < 5);
-    // The messenger's log-in boxes: a stolen number before the own one.
+    // The messenger's log-in boxes: a stolen number with its password before the own number.
+    // The wedding empties the stolen number and fills the boxes with the own number and its
+    // password, not the stolen one's that the game still keeps.
     IcqView &icq = g.session().icq;
-    icq.pass = on.stolenUinPassword;
-    icq.uin = on.stolenUin.isEmpty() ? on.icqUin : on.stolenUin;
+    if (!on.stolenUin.isEmpty()) {
+        icq.uin = on.stolenUin;
+        icq.pass = on.stolenUinPassword;
+    } else if (on.datingTag == QStringLiteral("2")) {
+        icq.uin = names::ownUin();
+        icq.pass = names::playerPassword();
+    } else {
+        icq.uin = on.icqUin;
+        icq.pass = on.stolenUinPassword;
+    }
 }
 
 } // namespace

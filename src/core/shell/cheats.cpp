@@ -93,8 +93,13 @@ void Cheats::closeConsole()
 
 void Cheats::pornSite()
 {
+    // A game saved with more parts than the saved lists' room has none for the address:
+    // the box says what helps, and nothing sounds like a gain.
+    if (!m_game.rememberAddress(names::galleryAddress())) {
+        m_game.noRoomBox();
+        return;
+    }
     m_game.sound(Sound::Cash);
-    m_game.rememberAddress(names::galleryAddress());
 }
 
 void Cheats::money()

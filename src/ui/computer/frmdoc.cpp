@@ -107,7 +107,7 @@ void FrmDoc::refresh()
     const QListWidgetItem *item = LstDoc->currentItem();
     TxtCom->setText(item && item->isSelected() ? core::Documents::description(item->text()) : QString());
     lblUsl->setText(docs.statusLine());
-    setWindowTitle(docs.caption());
+    setTitleBar(this, docs.caption());
 
     const QString open = docs.openDocument();
     for (QWidget *w : std::initializer_list<QWidget *>{TxtCom, LstDoc, Lne1, Lne2, Lne3, Shp1, lblSv, lblUsl,

@@ -26,6 +26,8 @@ FrmInstall::FrmInstall(core::Game &game, QWidget *parent) : QDialog(parent), m_g
 {
     setObjectName(QStringLiteral("frmInstall"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    // An install gives the window no caption until a download has given it one.
+    setTitleBar(this, m_game.session().install.caption);
     setFixedSize(Width, Height);
     setWindowStyle(this, 12, QStringLiteral(
         "QDialog { background: #f4f4f4; }"
@@ -73,7 +75,7 @@ void FrmInstall::setTickInterval(int ms) { tmrInstall->setInterval(ms); }
 void FrmInstall::refresh()
 {
     const core::InstallWindow &w = m_game.session().install;
-    setWindowTitle(w.caption);
+    setTitleBar(this, w.caption);
     LblT->setText(w.length);
     LblInstall->setText(w.status);
     // The bar's width is held in twips, 15 to a pixel.
