@@ -17,6 +17,7 @@
 #include "ui/city/frmthings.h"
 #include "ui/shell/frmstart.h"
 #include "ui/qtplatform.h"
+#include "ui/widgets.h"
 #include "ui/windows.h"
 
 #include <QAbstractSpinBox>
@@ -152,7 +153,9 @@ QString cutOf(QWidget *w)
     if (auto *l = qobject_cast<QLabel *>(w)) {
         if (!l->pixmap().isNull())
             return QString();
-        QString text = l->text();
+        // A wrapped label of the game's draws its numbers whole.
+        auto *plain = dynamic_cast<ui::PlainLabel *>(l);
+        QString text = plain ? plain->shownText() : l->text();
         if (l->textFormat() == Qt::RichText || (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(text))) {
             QTextDocument doc;
             doc.setHtml(text);

@@ -169,7 +169,7 @@ QString GameBox::wrapped(const QString &text, const QFontMetrics &fm, int width)
             for (int i = fits; i > lead && !cut; --i) {
                 if (rest.at(i) != QLatin1Char(' '))
                     continue;
-                if (rest.at(i - 1).isDigit() && i + 1 < rest.size() && rest.at(i + 1).isDigit())
+                if (groupBlank(rest, i))
                     group = group ? group : i;
                 else
                     cut = i;

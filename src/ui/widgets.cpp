@@ -2,6 +2,9 @@
 
 #include <QComboBox>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOption>
 #include <QStyleOptionTab>
 #include <QStylePainter>
 
@@ -46,9 +49,161 @@ void setTitleBar(QWidget *window, const QString &title)
     window->setWindowTitle(title.isEmpty() ? QStringLiteral(" ") : title);
 }
 
+bool groupBlank(const QString &text, qsizetype i)
+{
+    return i > 0 && i + 1 < text.size() && text.at(i) == QLatin1Char(' ') && text.at(i - 1).isDigit()
+           && text.at(i + 1).isDigit();
+}
+
+QString wholeNumbers(const QString &text, const QFontMetrics &fm, int width)
+{
+    QString out = text;
+    // A word runs from one blank a line may break at to the next; one that holds a number's
+    // groups is joined when it fits the line.
+    const qsizetype n = text.size();
+    qsizetype start = 0;
+    while (start < n) {
+        if (text.at(start).isSpace()) {
+            ++start;
+            continue;
+        }
+        qsizetype end = start;
+        bool grouped = false;
+        while (end < n && (!text.at(end).isSpace() || groupBlank(text, end))) {
+            grouped = grouped || groupBlank(text, end);
+            ++end;
+        }
+        if (grouped) {
+            QString word = text.mid(start, end - start);
+            word.replace(QLatin1Char(' '), QChar(QChar::Nbsp));
+            if (fm.horizontalAdvance(word) <= width)
+                out.replace(start, end - start, word);
+        }
+        start = end;
+    }
+    return out;
+}
+
+bool PlainLabel::keepsNumbers() const
+{
+    if (!wordWrap() || textFormat() != Qt::PlainText || buddy()
+        || (textInteractionFlags() & (Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard)))
+        return false;
+    const QString t = text();
+    for (qsizetype i = 1; i + 1 < t.size(); ++i)
+        if (groupBlank(t, i))
+            return true;
+    return false;
+}
+
+Qt::Alignment PlainLabel::shownAlignment() const
+{
+    return QStyle::visualAlignment(text().isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight, alignment());
+}
+
+QRect PlainLabel::textRect() const
+{
+    QRect r = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+    const Qt::Alignment align = shownAlignment();
+    int m = indent();
+    if (m < 0 && frameWidth())
+        m = fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2 - margin();
+    if (m > 0) {
+        if (align & Qt::AlignLeft)
+            r.setLeft(r.left() + m);
+        if (align & Qt::AlignRight)
+            r.setRight(r.right() - m);
+        if (align & Qt::AlignTop)
+            r.setTop(r.top() + m);
+        if (align & Qt::AlignBottom)
+            r.setBottom(r.bottom() - m);
+    }
+    return r;
+}
+
+QString PlainLabel::shownText() const
+{
+    return keepsNumbers() ? wholeNumbers(text(), fontMetrics(), textRect().width()) : text();
+}
+
+// QLabel's measure of a text label, made on the text as drawn.
+QSize PlainLabel::sizeForWidth(int width) const
+{
+    if (minimumWidth() > 0)
+        width = std::max(width, minimumWidth());
+    const QMargins cm = contentsMargins();
+    const QFontMetrics fm = fontMetrics();
+    const Qt::Alignment align = shownAlignment();
+    int hextra = 2 * margin();
+    int vextra = hextra;
+    int m = indent();
+    if (m < 0 && frameWidth())
+        m = fm.horizontalAdvance(QLatin1Char('x')) - margin() * 2;
+    if (m > 0) {
+        if (align & (Qt::AlignLeft | Qt::AlignRight))
+            hextra += m;
+        if (align & (Qt::AlignTop | Qt::AlignBottom))
+            vextra += m;
+    }
+    // Centring left out: only the size counts.
+    const int flags = int(align & ~(Qt::AlignVCenter | Qt::AlignHCenter)) | Qt::TextWordWrap | Qt::TextExpandTabs;
+    const bool tryWidth = width < 0;
+    if (tryWidth)
+        width = std::min(fm.averageCharWidth() * 80, maximumWidth());
+    width -= hextra + cm.left() + cm.right();
+    auto bounds = [&](int w) { return fm.boundingRect(0, 0, w, 2000, flags, wholeNumbers(text(), fm, w)); };
+    QRect br = bounds(width);
+    if (tryWidth && br.height() < 4 * fm.lineSpacing() && br.width() > width / 2)
+        br = bounds(width / 2);
+    if (tryWidth && br.height() < 2 * fm.lineSpacing() && br.width() > width / 4)
+        br = bounds(width / 4);
+    return QSize(br.width() + hextra + cm.left() + cm.right(), br.height() + vextra + cm.top() + cm.bottom())
+        .expandedTo(minimumSize());
+}
+
+QSize PlainLabel::sizeHint() const
+{
+    if (!keepsNumbers())
+        return QLabel::sizeHint();
+    ensurePolished();
+    return sizeForWidth(-1);
+}
+
+QSize PlainLabel::minimumSizeHint() const
+{
+    if (!keepsNumbers())
+        return QLabel::minimumSizeHint();
+    ensurePolished();
+    const QSize hint = sizeForWidth(-1);
+    // One line's height at most, the widest word's width (a number too long for it breaks).
+    return QSize(sizeForWidth(0).width(), std::min(hint.height(), sizeForWidth(QWIDGETSIZE_MAX).height()));
+}
+
+int PlainLabel::heightForWidth(int width) const
+{
+    return keepsNumbers() ? sizeForWidth(width).height() : QLabel::heightForWidth(width);
+}
+
+void PlainLabel::paintEvent(QPaintEvent *e)
+{
+    if (!keepsNumbers()) {
+        QLabel::paintEvent(e);
+        return;
+    }
+    QPainter painter(this);
+    drawFrame(&painter);
+    QStyleOption opt;
+    opt.initFrom(this);
+    const QRect r = textRect();
+    const int flags = int(shownAlignment()) | Qt::TextWordWrap | Qt::TextExpandTabs
+                      | (text().isRightToLeft() ? Qt::TextForceRightToLeft : Qt::TextForceLeftToRight);
+    style()->drawItemText(&painter, r, flags, opt.palette, isEnabled(), wholeNumbers(text(), fontMetrics(), r.width()),
+                          foregroundRole());
+}
+
 QLabel *plainLabel(QWidget *parent, const QString &name, const QString &text)
 {
-    QLabel *l = make<QLabel>(parent, name, text);
+    QLabel *l = make<PlainLabel>(parent, name, text);
     l->setTextFormat(Qt::PlainText);
     return l;
 }

@@ -3,6 +3,7 @@
 #include "core/windowid.h"
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QHash>
 #include <algorithm>
 #include <QLabel>
@@ -57,7 +58,41 @@ void setTitleBar(QWidget *window, const QString &title);
 // single controls go into the sheet too, since a sheet overrides setFont.
 void setWindowStyle(QWidget *window, int pixelSize, const QString &sheet);
 
-// A label that shows plain text only.
+// Whether the character at `i` is a blank between two digits: it parts a number's digit
+// groups ("3 000 000"), and a line breaks before the number rather than there.
+bool groupBlank(const QString &text, qsizetype i);
+
+// `text` as lines `width` wide wrap it: every blank between digit groups made non-breaking
+// (U+00A0), so that the whole number goes to the next line. A number that with what clings to
+// it ("3 000 000,") is wider than `width` keeps its blanks and breaks between its groups.
+QString wholeNumbers(const QString &text, const QFontMetrics &fm, int width);
+
+// The game's label of plain text. Wrapped, it draws and measures its text as `wholeNumbers`
+// gives it at its width, so no line ends inside a number; text() stays the game's own.
+// Otherwise it is a QLabel.
+class PlainLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+    // The text as drawn at the label's present width.
+    QString shownText() const;
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+    int heightForWidth(int width) const override;
+
+protected:
+    void paintEvent(QPaintEvent *e) override;
+
+private:
+    // Whether it lays its text out itself: wrapped plain text holding a blank between digit
+    // groups. Otherwise QLabel does.
+    bool keepsNumbers() const;
+    Qt::Alignment shownAlignment() const;
+    // Where the text stands: the contents less the margin and the indent, as QLabel has it.
+    QRect textRect() const;
+    QSize sizeForWidth(int width) const;
+};
+
+// A label that shows plain text only (a PlainLabel).
 QLabel *plainLabel(QWidget *parent, const QString &name, const QString &text = QString());
 
 // A list that acts on the player's picks only. Qt makes a row current by itself (focus

@@ -39,8 +39,7 @@ constexpr int PageHeight = 440;
 
 QLabel *text(QWidget *page, const QString &name, const QString &t, QRect r, bool wrap = true)
 {
-    QLabel *l = make<QLabel>(page, name, t);
-    l->setTextFormat(Qt::PlainText);
+    QLabel *l = plainLabel(page, name, t);
     l->setWordWrap(wrap);
     l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     l->setGeometry(r);

@@ -567,8 +567,10 @@ void FrmGame::refreshStrip()
     lblAdv->ensurePolished();
     lblAdv->setGeometry(192, 48, 281, s.height);
     const QRect room = lblAdv->contentsRect();
+    const QFontMetrics fm = lblAdv->fontMetrics();
     const int lines =
-        lblAdv->fontMetrics().boundingRect(QRect(0, 0, room.width(), 100000), Qt::TextWordWrap, s.text).height();
+        fm.boundingRect(QRect(0, 0, room.width(), 100000), Qt::TextWordWrap, wholeNumbers(s.text, fm, room.width()))
+            .height();
     const int height = lines <= room.height() ? s.height : std::max(s.height, lblAdv->heightForWidth(281));
     lblAdv->setGeometry(192, 48, 281, height);
     cmdOK->setGeometry(192, height + 47, 281, 25);
