@@ -4,7 +4,7 @@
 set -euo pipefail
 pkgs=(cmake ninja-build g++ qt6-base-dev qt6-multimedia-dev qt6-svg-dev
       qt6-image-formats-plugins libqt6svg6 libxcb-damage0-dev xvfb xauth fonts-dejavu-core
-      desktop-file-utils appstream clang libclang-rt-14-dev faketime)
+      desktop-file-utils appstream clang libclang-rt-14-dev libfaketime)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -10,7 +10,11 @@ cmake --build build
 cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DSHP_SANITIZE=ON >/dev/null
 cmake --build build-sanitize
 
-faketime_lib=$(dpkg -L faketime | grep '/libfaketimeMT\.so\.1$' | head -n 1)
+faketime_lib=$(dpkg -L libfaketime | grep -m 1 '/libfaketimeMT\.so\.1$' || true)
+if [ -z "$faketime_lib" ]; then
+  echo "libfaketimeMT.so.1 not found (Debian's libfaketime)" >&2
+  exit 1
+fi
 export QT_QPA_PLATFORM=offscreen
 export FAKETIME="+0 x32"
 # Every time limit is read on the fast clock: ctest's and Qt Test's are widened so that only

@@ -7,6 +7,7 @@
 #include "core/savegames/slotfile.h"
 #include "core/shell/cheats.h"
 #include "core/shell/clock.h"
+#include "savinggame.h"
 #include "testgame.h"
 
 #include <QTest>
@@ -202,6 +203,23 @@ private slots:
         QVERIFY(!study.schoolLeaveEnabled() && !study.englishLeaveEnabled());
         QCOMPARE(study.schoolText(), QStringLiteral("Вы всё знаете!!!"));
         QCOMPARE(study.englishText(), QStringLiteral("Вы всё знаете!!!"));
+    }
+
+    // A book half read when the education comes: saved and loaded, the shop stays empty and
+    // the knowledge stays whole.
+    void educationStaysAfterALoad()
+    {
+        Saving g(1);
+        g.game.figures().money = 100000;
+        QVERIFY(g.game.study().buyBook(g.game.state().city.studies.booksOnSale.first()));
+        QCOMPARE(g.game.state().city.studies.bookProgress, 0);
+        g.game.cheats().apply(QStringLiteral("kob5"));
+        QVERIFY(g.saveAs(0, QStringLiteral("Игра")));
+        QVERIFY(g.loadFrom(0));
+        const core::Studies &st = g.game.state().city.studies;
+        QVERIFY(st.booksOnSale.isEmpty());
+        QVERIFY(!st.booksEnabled);
+        QCOMPARE(g.game.figures().status, 100);
     }
 
     // The best computer: OpenBSD on the top parts, every program and the eight discs.

@@ -547,6 +547,13 @@ private:
          [](TestAfterLoad *t) {
              t->atPage(core::names::chatAddress(), [&] { t->touchAll(t->windows->frmInternet); });
          }},
+        {"main window: the balance panel opened and folded again",
+         [](TestAfterLoad *t) {
+             t->game->shell().jobSalary = 777;
+             t->game->clickPanel(3);
+             t->game->clickPanel(3);
+             QCOMPARE(t->game->shell().openPanel, -1);
+         }},
     };
 };
 

@@ -7,6 +7,7 @@
 #include "ui/computer/frminstall.h"
 #include "ui/computer/frmprograms.h"
 #include "ui/shell/frmgame.h"
+#include "ui/online/frmxacker.h"
 #include "ui/windows.h"
 
 #include <QApplication>
@@ -17,6 +18,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <functional>
 
 class TestProgramsWindow : public WindowTest {
@@ -212,6 +214,34 @@ private slots:
                 }
         }
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral(" | "))));
+    }
+
+    // The progress window stands over the window its job comes from: the disc browser, the
+    // console, or the browser.
+    void progressStandsOverItsCaller_data()
+    {
+        QTest::addColumn<int>("caller");
+        QTest::newRow("an install") << int(core::WindowId::Programs);
+        QTest::newRow("a download from the console") << int(core::WindowId::Xacker);
+        QTest::newRow("a download from the browser") << int(core::WindowId::Internet);
+    }
+    void progressStandsOverItsCaller()
+    {
+        QFETCH(int, caller);
+        const auto id = core::WindowId(caller);
+        QWidget *owner = id == core::WindowId::Programs ? static_cast<QWidget *>(windows->frmPrograms)
+                         : id == core::WindowId::Xacker ? static_cast<QWidget *>(windows->frmXacker)
+                                                        : windows->frmInternet;
+        owner->winId();
+        game->session().install.owner = id;
+        QWindow *over = nullptr;
+        then([&] {
+            over = windows->frmInstall->windowHandle()->transientParent();
+            windows->frmInstall->hide();
+        });
+        game->showWindow(core::WindowId::Install);
+        QVERIFY(over);
+        QCOMPARE(over, owner->windowHandle());
     }
 
     // The first quick-launch icon moves the window buttons of the taskbar.

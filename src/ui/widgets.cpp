@@ -1,6 +1,8 @@
 #include "widgets.h"
 
 #include <QComboBox>
+#include <QDialog>
+#include <QWindow>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
@@ -47,6 +49,14 @@ void setWindowStyle(QWidget *window, int pixelSize, const QString &sheet)
 void setTitleBar(QWidget *window, const QString &title)
 {
     window->setWindowTitle(title.isEmpty() ? QStringLiteral(" ") : title);
+}
+
+void execOver(QDialog *dialog, QWidget *caller)
+{
+    dialog->winId();
+    if (caller && caller->windowHandle())
+        dialog->windowHandle()->setTransientParent(caller->windowHandle());
+    dialog->exec();
 }
 
 bool groupBlank(const QString &text, qsizetype i)

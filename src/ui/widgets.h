@@ -17,6 +17,7 @@
 #include <optional>
 
 class QComboBox;
+class QDialog;
 
 namespace core {
 class Game;
@@ -53,6 +54,10 @@ inline QString programName() { return QStringLiteral("shpyndrik"); }
 // Sets the text of a window's title bar. A window without a title shows a blank bar: with
 // an empty title, Qt would put the application's name there.
 void setTitleBar(QWidget *window, const QString &title);
+
+// Shows a modal window over the window it is opened from: the window system keeps it above
+// that one. The widget keeps its owner: a caller as its parent would lend it its look.
+void execOver(QDialog *dialog, QWidget *caller);
 
 // Gives a window its style sheet, on top of the game's font at a pixel size. Fonts of
 // single controls go into the sheet too, since a sheet overrides setFont.

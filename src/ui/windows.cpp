@@ -174,7 +174,18 @@ bool Windows::show(core::WindowId id)
         frmDisc->exec();
         return true;
     case core::WindowId::Install:
-        frmInstall->exec();
+        // Over the disc browser for an install; a download's over the console or the browser.
+        switch (m_game.session().install.owner) {
+        case core::WindowId::Programs:
+            execOver(frmInstall, frmPrograms);
+            break;
+        case core::WindowId::Xacker:
+            execOver(frmInstall, frmXacker);
+            break;
+        default:
+            execOver(frmInstall, frmInternet);
+            break;
+        }
         return true;
     case core::WindowId::Job:
         frmJob->exec();
@@ -184,7 +195,7 @@ bool Windows::show(core::WindowId id)
         return true;
     case core::WindowId::Dialup:
         // A visible console is where the player dials from; otherwise the desktop.
-        frmDialup->dialOver(frmXacker->isVisible() ? static_cast<QWidget *>(frmXacker) : frmGame);
+        execOver(frmDialup, frmXacker->isVisible() ? static_cast<QWidget *>(frmXacker) : frmGame);
         return true;
     case core::WindowId::Internet:
         frmInternet->exec();

@@ -158,7 +158,6 @@ GameState freshState(const GameState &running)
         if (running.shell.taskbar[i].visible)
             fresh.shell.taskbar[i] = running.shell.taskbar[i];
     fresh.shell.openPanel = running.shell.openPanel;
-    fresh.shell.balanceRows = running.shell.balanceRows;
     fresh.shell.startMenuOpen = running.shell.startMenuOpen;
     fresh.shell.clock.enabled = running.shell.clock.enabled;
     return fresh;

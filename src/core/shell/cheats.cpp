@@ -2,6 +2,7 @@
 
 #include "../game.h"
 #include "../names.h"
+#include "../ranges.h"
 #include "../text.h"
 #include "clock.h"
 #include "days.h"
@@ -125,6 +126,8 @@ void Cheats::education()
     st.bookProgress = 100;
     st.booksEnabled = false;
     st.booksOnSale.clear();
+    // The book shop a load rebuilds from the knowledge the last book gives stays empty too.
+    sh.bookKnowledgeTarget = int(ranges::Percent.hi);
     // The courses' buttons and captions follow from the education reached.
 }
 

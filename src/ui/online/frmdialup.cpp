@@ -8,7 +8,6 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QWindow>
 
 namespace ui {
 
@@ -60,16 +59,6 @@ void FrmDialup::refresh()
         tmrDialup->stop();
     if (!d.open && isVisible())
         hide();
-}
-
-void FrmDialup::dialOver(QWidget *caller)
-{
-    // The window system keeps it over its caller. The widget keeps its owner: a console
-    // as its parent would lend it the console's look.
-    winId();
-    if (caller && caller->windowHandle())
-        windowHandle()->setTransientParent(caller->windowHandle());
-    exec();
 }
 
 void FrmDialup::reject() { m_game.browser().cancelDial(); }

@@ -22,8 +22,6 @@ public:
     QPushButton *cmdCancel;
     GameTimer *tmrDialup;
 
-    // Shows the window modally over the window the player dials from.
-    void dialOver(QWidget *caller);
     void reject() override;
 
 protected:
