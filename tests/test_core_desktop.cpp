@@ -3,6 +3,7 @@
 #include "core/shell/desktop.h"
 #include "core/game.h"
 #include "fakeplatform.h"
+#include "savinggame.h"
 
 #include <QTest>
 
@@ -241,6 +242,23 @@ private slots:
         QCOMPARE(game->figures().windows, QStringLiteral("Win XP"));
         QCOMPARE(look.formBack, QStringLiteral("#4993E6"));
         QCOMPARE(look.startButton, QStringLiteral("Puskoffxp"));
+    }
+
+    // A loaded system whose wallpaper is missing shows the wallpaper a program just started
+    // shows, never the one of the game before.
+    void loadedSystemMissingItsWallpaper()
+    {
+        Saving s;
+        s.game.desktop().osLook(1);
+        QVERIFY(s.saveAs(0, QStringLiteral("Игра")));
+        s.game.desktop().osLook(3);
+        StylesFolder partial({"w98.jpg"});
+        s.fake.folder = partial.path();
+        s.fake.expectBoxes(1);
+        QVERIFY(s.loadFrom(0));
+        VERIFY_NO_SURPRISES(s.fake);
+        QCOMPARE(s.game.figures().windows, QStringLiteral("Win 98"));
+        QCOMPARE(s.game.session().look.wallpaper, partial.path() + "/styles/w95.gif");
     }
 
     // --- Start button --------------------------------------------------------------------

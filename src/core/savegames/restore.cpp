@@ -12,6 +12,7 @@
 #include "../shell/offers.h"
 
 #include <algorithm>
+#include <QFileInfo>
 
 namespace core::saves {
 
@@ -53,6 +54,10 @@ void programs(Game &g)
         if (f.windows == Desktop::systemName(code))
             os = code;
     if (os >= 0) {
+        // A look missing its wallpaper keeps the one a program just started shows, not the
+        // game before's.
+        const QString start = g.desktop().stylesFile(QStringLiteral("w95.gif"));
+        g.session().look.wallpaper = QFileInfo(start).isFile() ? start : QString();
         g.desktop().osLook(os);
         pc.osCode = os;
     }
