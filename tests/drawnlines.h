@@ -1,6 +1,7 @@
 #pragma once
 // The lines of text a widget paints, read from its painting: each run of text it draws, put
 // together by the baseline it stands on.
+#include <QFontMetricsF>
 #include <QList>
 #include <QMap>
 #include <QPaintDevice>
@@ -10,7 +11,9 @@
 #include <QTransform>
 #include <QWidget>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 class TextCatcher : public QPaintDevice {
 public:
@@ -33,6 +36,16 @@ public:
             out << text;
         }
         return out;
+    }
+
+    // The lowest bottom of the text drawn, its baseline and the font's descent, in the
+    // widget's coordinates (the runs stand in the device's pixels); none: -inf.
+    qreal bottom() const
+    {
+        qreal lowest = -std::numeric_limits<qreal>::infinity();
+        for (const Run &r : m_engine.runs)
+            lowest = std::max(lowest, r.bottom);
+        return lowest / m_like->devicePixelRatio();
     }
 
 protected:
@@ -59,6 +72,7 @@ private:
     struct Run {
         QPointF at;
         QString text;
+        qreal bottom;
     };
     class Engine : public QPaintEngine {
     public:
@@ -72,7 +86,8 @@ private:
         }
         void drawTextItem(const QPointF &p, const QTextItem &item) override
         {
-            runs.push_back({m_transform.map(p), item.text()});
+            const qreal descent = QFontMetricsF(item.font()).descent();
+            runs.push_back({m_transform.map(p), item.text(), m_transform.map(p + QPointF(0, descent)).y()});
         }
         void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override {}
         void drawPath(const QPainterPath &) override {}
@@ -95,4 +110,15 @@ inline QStringList drawnLines(QWidget *w)
     TextCatcher catcher(w);
     w->render(&catcher, QPoint(), QRegion(), QWidget::RenderFlags());
     return catcher.lines();
+}
+
+// How low a widget draws its text: the bottom of its lowest line, in its own coordinates.
+// The recording sees no clipping: a line partly outside the rect it is drawn into counts
+// whole. (A line wholly outside it is not drawn at all, so drawnLines misses it.)
+inline qreal drawnBottom(QWidget *w)
+{
+    w->ensurePolished();
+    TextCatcher catcher(w);
+    w->render(&catcher, QPoint(), QRegion(), QWidget::RenderFlags());
+    return catcher.bottom();
 }

@@ -1,4 +1,5 @@
 #include "core/game.h"
+#include "drawnlines.h"
 #include "fakeplatform.h"
 #include "ui/shell/frmgame.h"
 #include "uitest.h"
@@ -155,6 +156,42 @@ private slots:
         QVERIFY2(lines.height() <= room.height(),
                  qPrintable(QStringLiteral("%1 > %2").arg(lines.height()).arg(room.height())));
         saveShot(&w, QStringLiteral("strip-%1.png").arg(QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-')));
+    }
+
+    // The strip draws all its text, every line inside its border and padding, at every
+    // length of the text: it measures its text as it draws it.
+    void stripHoldsEveryLineItDraws()
+    {
+        FakePlatform fake;
+        core::Game game(fake);
+        startLevel2(fake, game);
+        ui::FrmGame w(game);
+        w.show();
+        const QString text = QStringLiteral("Ваш сайт, по мнению захостившего вас сервера, содержит запрещённую "
+                                            "информацию. С вас взяли штраф - 6 000 рублей");
+        QStringList faults;
+        for (qsizetype n = 1; n <= text.size(); ++n) {
+            game.shell().strip.counting = false;   // the last one is gone
+            game.writeNews(text.left(n), 25, 64);
+            const QStringList lines = drawnLines(w.lblAdv);
+            if (lines.join(QLatin1Char(' ')).simplified() != text.left(n).simplified())
+                faults << QStringLiteral("%1 px high, draws \"%2\" for \"%3\"")
+                              .arg(w.lblAdv->height())
+                              .arg(lines.join(QLatin1Char('|')), text.left(n));
+            const qreal bottom = drawnBottom(w.lblAdv);
+            const int room = w.lblAdv->contentsRect().bottom() + 1;
+            if (bottom > room)
+                faults << QStringLiteral("%1 px high, lines down to %2, room to %3: %4")
+                              .arg(w.lblAdv->height())
+                              .arg(bottom)
+                              .arg(room)
+                              .arg(lines.join(QLatin1Char('|')));
+            if (w.cmdOK->y() != w.lblAdv->geometry().bottom())
+                faults << QStringLiteral("the button at %1 under a strip to %2")
+                              .arg(w.cmdOK->y())
+                              .arg(w.lblAdv->geometry().bottom());
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 
     void stripCountsDownOnItsTimer()

@@ -1,7 +1,7 @@
 // Wrapped texts keep a number's digit groups on one line: "3 000 000" goes whole to the
 // next line unless it is longer than a line. The lines are read from what each label paints,
-// at the texts the game gives it; the label's text stays the game's own. ctest runs it at
-// scale 1 and, as test_ui_wrap_scale2, at scale 2.
+// at the texts the game gives it; the label's text stays the game's own, and the label is
+// high enough for every line. ctest runs it at scale 1 and, as test_ui_wrap_scale2, at scale 2.
 #include "core/game.h"
 #include "core/shell/careers.h"
 #include "core/shell/startmenu.h"
@@ -18,6 +18,8 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QSet>
+
+#include <cmath>
 
 namespace {
 
@@ -48,10 +50,24 @@ QString simplified(QString text)
     return text.replace(QChar(QChar::Nbsp), QLatin1Char(' ')).simplified();
 }
 
-// The width a label's lines take: its contents less the margin and the indent.
+// The width a label's lines take: its contents less the margin and the indent (a framed
+// label's own indent, half an "x", when it has none).
 int lineWidth(QLabel *l)
 {
-    return l->contentsRect().width() - 2 * l->margin() - std::max(0, l->indent());
+    int indent = l->indent();
+    if (indent < 0 && l->frameWidth())
+        indent = l->fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2 - l->margin();
+    const bool side = l->alignment() & (Qt::AlignLeft | Qt::AlignRight);
+    return l->contentsRect().width() - 2 * l->margin() - (side ? std::max(0, indent) : 0);
+}
+
+// Lines a label paints that are not its text: a word lost (a line wholly past the label's
+// bottom is not drawn at all) or changed.
+QString textFaultOf(QLabel *l, const QStringList &lines)
+{
+    if (simplified(lines.join(QLatin1Char(' '))) == simplified(l->text()))
+        return QString();
+    return QStringLiteral("%1 draws \"%2\" for \"%3\"").arg(placeOf(l), lines.join(QLatin1Char('|')), l->text());
 }
 
 // What is wrong with the lines a wrapped label paints: a line that ends inside a number
@@ -59,9 +75,9 @@ int lineWidth(QLabel *l)
 QStringList faultsOf(QLabel *l, const QStringList &lines)
 {
     QStringList faults;
-    if (simplified(lines.join(QLatin1Char(' '))) != simplified(l->text()))
-        faults << QStringLiteral("%1 draws \"%2\" for \"%3\"").arg(placeOf(l), lines.join(QLatin1Char('|')), l->text());
-    const QFontMetrics fm = l->fontMetrics();
+    if (const QString f = textFaultOf(l, lines); !f.isEmpty())
+        faults << f;
+    const QFontMetricsF fm(l->font());
     for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
         const QString end = tailNumber(lines[i].trimmed());
         const QString start = headNumber(lines[i + 1].trimmed());
@@ -78,7 +94,28 @@ QStringList faultsOf(QLabel *l, const QStringList &lines)
     return faults;
 }
 
-QStringList faultsOf(QLabel *l) { return faultsOf(l, drawnLines(l)); }
+// A label's lines below its contents, into its frame or past its bottom.
+QString overflowOf(QLabel *l)
+{
+    const qreal bottom = drawnBottom(l);
+    const int room = l->contentsRect().bottom() + 1;
+    if (bottom <= room)
+        return QString();
+    return QStringLiteral("%1 (%2 px high) draws its lines down to %3, its contents end at %4: \"%5\"")
+        .arg(placeOf(l))
+        .arg(l->height())
+        .arg(bottom)
+        .arg(room)
+        .arg(drawnLines(l).join(QLatin1Char('|')));
+}
+
+QStringList faultsOf(QLabel *l)
+{
+    QStringList faults = faultsOf(l, drawnLines(l));
+    if (const QString over = overflowOf(l); !over.isEmpty())
+        faults << over;
+    return faults;
+}
 
 // A label of the game's font at a width, with its text.
 template <class Label>
@@ -170,7 +207,7 @@ private slots:
         QVERIFY2(faultsOf(kept, lines).isEmpty(), qPrintable(faultsOf(kept, lines).join(QLatin1Char('\n'))));
         QVERIFY(lines.size() > 1);
         for (const QString &line : lines)
-            QVERIFY2(kept->fontMetrics().horizontalAdvance(line.trimmed()) <= width, qPrintable(line));
+            QVERIFY2(QFontMetricsF(kept->font()).horizontalAdvance(line.trimmed()) <= width, qPrintable(line));
         if (!whole.isEmpty())
             QVERIFY2(std::any_of(lines.cbegin(), lines.cend(),
                                  [&](const QString &line) { return simplified(line).contains(whole); }),
@@ -178,6 +215,87 @@ private slots:
         QCOMPARE(kept->text(), text);
         // As high as the lines it draws.
         QCOMPARE(kept->heightForWidth(width), int(lines.size()) * kept->fontMetrics().lineSpacing());
+    }
+
+    // A number goes whole to a line as wide as it is, to the fraction of a pixel the line
+    // breaker measures: one pixel less and it breaks between its groups, never inside one.
+    void aNumberJoinsAtItsFractionalWidth_data()
+    {
+        QTest::addColumn<int>("pixels");
+        QTest::addColumn<QString>("number");
+        // The width against the number's: -1 a pixel short, 0 the first whole pixel to hold
+        // it, 1 one more.
+        QTest::addColumn<int>("step");
+        const struct {
+            int pixels;
+            const char *number;
+        } numbers[] = {{13, "3 000 000"}, {11, "300 000"}};
+        for (const auto &n : numbers)
+            for (int step : {-1, 0, 1})
+                QTest::addRow("%s at %dpx, step %d", n.number, n.pixels, step)
+                    << n.pixels << QString::fromLatin1(n.number) << step;
+    }
+    void aNumberJoinsAtItsFractionalWidth()
+    {
+        QFETCH(int, pixels);
+        QFETCH(QString, number);
+        QFETCH(int, step);
+        const QString text = number + QStringLiteral(" р");
+        QWidget host;
+        auto *l = labelOf<ui::PlainLabel>(&host, text, 100);
+        l->setFont(ui::gameFont(pixels));
+        const QFontMetricsF fm(l->font());
+        const qreal joined = fm.horizontalAdvance(QString(number).replace(QLatin1Char(' '), QChar(QChar::Nbsp)));
+        const int width = int(std::ceil(joined)) + step;
+        l->resize(width, 200);
+        const qsizetype last = number.lastIndexOf(QLatin1Char(' '));
+        const QStringList expected = step < 0 ? QStringList{number.left(last), number.mid(last + 1) + QStringLiteral(" р")}
+                                              : QStringList{number, QStringLiteral("р")};
+        QStringList lines = drawnLines(l);
+        for (QString &line : lines) {
+            QVERIFY2(fm.horizontalAdvance(line.trimmed()) <= width, qPrintable(line));
+            line = simplified(line);
+        }
+        QCOMPARE(lines, expected);
+        QCOMPARE(ui::wholeNumbers(text, fm, width).contains(QChar(QChar::Nbsp)), step >= 0);
+        l->resize(width, l->heightForWidth(width));
+        QVERIFY2(overflowOf(l).isEmpty(), qPrintable(overflowOf(l)));
+    }
+
+    // At every width, a label as high as it asks for draws all its text, every line inside
+    // it: framed (with QLabel's own indent), styled, with a margin.
+    void itsHeightHoldsItsLinesAtEveryWidth_data()
+    {
+        QTest::addColumn<QString>("sheet");
+        QTest::addColumn<int>("frame");
+        QTest::addColumn<int>("margin");
+        QTest::newRow("plain") << QString() << 0 << 0;
+        QTest::newRow("box") << QString() << int(QFrame::Box) << 0;
+        QTest::newRow("box, margin") << QString() << int(QFrame::Box) << 2;
+        QTest::newRow("styled border")
+            << QStringLiteral("QLabel { border: 1px solid #a0aac0; padding: 4px; }") << 0 << 0;
+    }
+    void itsHeightHoldsItsLinesAtEveryWidth()
+    {
+        QFETCH(QString, sheet);
+        QFETCH(int, frame);
+        QFETCH(int, margin);
+        QWidget host;
+        host.setStyleSheet(sheet);
+        QStringList faults;
+        for (const QString &text : {QStringLiteral("долг 3 000 000 и 3 000 000 р"), core::Game::levelDescription(3)}) {
+            auto *l = labelOf<ui::PlainLabel>(&host, text, 100);
+            l->setFrameStyle(frame);
+            l->setMargin(margin);
+            l->ensurePolished();
+            for (int width = 40; width <= 400; ++width) {
+                l->resize(width, l->heightForWidth(width));
+                for (const QString &f : {textFaultOf(l, drawnLines(l)), overflowOf(l)})
+                    if (!f.isEmpty())
+                        faults << QStringLiteral("at %1: ").arg(width) + f;
+            }
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 
     // A label holding a number draws and measures as a QLabel given the text it draws,
@@ -269,6 +387,14 @@ private slots:
             for (QLabel *l : window->findChildren<QLabel *>())
                 check(l, state);
         };
+        // A label the player reads there: shown, with a text, its lines inside it (one with a
+        // number is checked by the walk).
+        auto shown = [&](QLabel *l, const QString &state) {
+            if (!l->isVisible() || l->text().isEmpty())
+                faults << QStringLiteral("%1 is not shown  [%2]").arg(placeOf(l), state);
+            else if (const QString over = overflowOf(l); !over.isEmpty() && !GroupedNumber.match(l->text()).hasMatch())
+                faults << over + QStringLiteral("  [") + state + QLatin1Char(']');
+        };
 
         // The start window's descriptions of the levels and the careers.
         ui::FrmStart *start = windows->frmStart;
@@ -277,28 +403,35 @@ private slots:
         QTest::mouseClick(find<QPushButton>(start, QStringLiteral("cmdNew")), Qt::LeftButton);
         auto *level = find<QComboBox>(start, QStringLiteral("cmbLevel"));
         auto *career = find<QComboBox>(start, QStringLiteral("cmbKar"));
+        auto *about = find<QLabel>(start, QStringLiteral("lblOp"));
         for (int i = 0; i < level->count(); ++i) {
             level->setCurrentIndex(i);
             walk(start, level->currentText());
+            shown(about, level->currentText());
             if (i == 3)
                 saveShot(start, QStringLiteral("start-black-hat.png"));
         }
         for (int i = 0; i < career->count(); ++i) {
             career->setCurrentIndex(i);
             walk(start, career->currentText());
+            shown(about, career->currentText());
         }
         start->hide();
 
         // The job window's requirements of every rung of every career, pointed at.
+        windows->frmJob->show();
         for (int c = 0; c < core::CareerCount; ++c) {
             game->shell().settings.career = c;
             game->notifyChanged();
             for (int rung = 0; rung < core::RungCount; ++rung) {
                 hover(find<QWidget>(windows->frmJob, ui::item("lblJob", rung)));
-                walk(windows->frmJob, QStringLiteral("career %1, rung %2").arg(c).arg(rung));
+                const QString state = QStringLiteral("career %1, rung %2").arg(c).arg(rung);
+                walk(windows->frmJob, state);
+                shown(find<QLabel>(windows->frmJob, QStringLiteral("TxtRequred")), state);
             }
         }
         saveShot(windows->frmJob, QStringLiteral("job-requirements.png"));
+        windows->frmJob->hide();
 
         // Every other window as the game stands.
         game->notifyChanged();

@@ -65,7 +65,7 @@ bool groupBlank(const QString &text, qsizetype i)
            && text.at(i + 1).isDigit();
 }
 
-QString wholeNumbers(const QString &text, const QFontMetrics &fm, int width)
+QString wholeNumbers(const QString &text, const QFontMetricsF &fm, int width)
 {
     QString out = text;
     // A word runs from one blank a line may break at to the next; one that holds a number's
@@ -111,9 +111,9 @@ Qt::Alignment PlainLabel::shownAlignment() const
     return QStyle::visualAlignment(text().isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight, alignment());
 }
 
-QRect PlainLabel::textRect() const
+QRect PlainLabel::textRectIn(const QRect &contents) const
 {
-    QRect r = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+    QRect r = contents.adjusted(margin(), margin(), -margin(), -margin());
     const Qt::Alignment align = shownAlignment();
     int m = indent();
     if (m < 0 && frameWidth())
@@ -131,9 +131,14 @@ QRect PlainLabel::textRect() const
     return r;
 }
 
+QString PlainLabel::shownAt(int width) const
+{
+    return wholeNumbers(text(), QFontMetricsF(font()), width);
+}
+
 QString PlainLabel::shownText() const
 {
-    return keepsNumbers() ? wholeNumbers(text(), fontMetrics(), textRect().width()) : text();
+    return keepsNumbers() ? shownAt(textRect().width()) : text();
 }
 
 // QLabel's measure of a text label, made on the text as drawn.
@@ -161,7 +166,12 @@ QSize PlainLabel::sizeForWidth(int width) const
     if (tryWidth)
         width = std::min(fm.averageCharWidth() * 80, maximumWidth());
     width -= hextra + cm.left() + cm.right();
-    auto bounds = [&](int w) { return fm.boundingRect(0, 0, w, 2000, flags, wholeNumbers(text(), fm, w)); };
+    // Laid out at QLabel's measuring width w, the numbers joined as they are drawn in a label
+    // of that width, whose text rect may be wider.
+    auto bounds = [&](int w) {
+        const int drawn = textRectIn(QRect(0, 0, w + hextra, 2000)).width();
+        return fm.boundingRect(0, 0, w, 2000, flags, shownAt(drawn));
+    };
     QRect br = bounds(width);
     if (tryWidth && br.height() < 4 * fm.lineSpacing() && br.width() > width / 2)
         br = bounds(width / 2);
@@ -207,8 +217,7 @@ void PlainLabel::paintEvent(QPaintEvent *e)
     const QRect r = textRect();
     const int flags = int(shownAlignment()) | Qt::TextWordWrap | Qt::TextExpandTabs
                       | (text().isRightToLeft() ? Qt::TextForceRightToLeft : Qt::TextForceLeftToRight);
-    style()->drawItemText(&painter, r, flags, opt.palette, isEnabled(), wholeNumbers(text(), fontMetrics(), r.width()),
-                          foregroundRole());
+    style()->drawItemText(&painter, r, flags, opt.palette, isEnabled(), shownAt(r.width()), foregroundRole());
 }
 
 QLabel *plainLabel(QWidget *parent, const QString &name, const QString &text)

@@ -4,6 +4,7 @@
 
 #include <QFont>
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QHash>
 #include <algorithm>
 #include <QLabel>
@@ -70,11 +71,13 @@ bool groupBlank(const QString &text, qsizetype i);
 // `text` as lines `width` wide wrap it: every blank between digit groups made non-breaking
 // (U+00A0), so that the whole number goes to the next line. A number that with what clings to
 // it ("3 000 000,") is wider than `width` keeps its blanks and breaks between its groups.
-QString wholeNumbers(const QString &text, const QFontMetrics &fm, int width);
+// Widths are fractional, as the line breaker has them.
+QString wholeNumbers(const QString &text, const QFontMetricsF &fm, int width);
 
 // The game's label of plain text. Wrapped, it draws and measures its text as `wholeNumbers`
 // gives it at its width, so no line ends inside a number; text() stays the game's own.
 // Otherwise it is a QLabel.
+// A wrapped one with a number paints in its own palette: sheet :hover/:focus colours miss it.
 class PlainLabel : public QLabel {
 public:
     using QLabel::QLabel;
@@ -93,7 +96,10 @@ private:
     bool keepsNumbers() const;
     Qt::Alignment shownAlignment() const;
     // Where the text stands: the contents less the margin and the indent, as QLabel has it.
-    QRect textRect() const;
+    QRect textRect() const { return textRectIn(contentsRect()); }
+    QRect textRectIn(const QRect &contents) const;
+    // The text as drawn in a text rect this wide.
+    QString shownAt(int width) const;
     QSize sizeForWidth(int width) const;
 };
 

@@ -289,6 +289,9 @@ void FrmGame::buildStrip()
     lblAdv->setGeometry(192, 48, 281, 25);
     lblAdv->setWordWrap(true);
     lblAdv->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // Its sheet's padding is its only inset: QLabel's own indent for a framed label would
+    // leave 25 too low for one line.
+    lblAdv->setIndent(0);
     lblAdv->hide();
     cmdOK = make<QPushButton>(this, QStringLiteral("cmdOK"), QStringLiteral("Закрыть (8 секунд)"));
     cmdOK->setGeometry(192, 73, 281, 25);
@@ -563,15 +566,9 @@ void FrmGame::refreshStrip()
     const bool wasVisible = cmdOK->isVisible();
     lblAdv->setText(s.text);
     // The strip is as high as the game says (25 holds one line); it grows when its text
-    // needs more lines than that height holds.
+    // needs more lines than that height holds, measured as the label draws them.
     lblAdv->ensurePolished();
-    lblAdv->setGeometry(192, 48, 281, s.height);
-    const QRect room = lblAdv->contentsRect();
-    const QFontMetrics fm = lblAdv->fontMetrics();
-    const int lines =
-        fm.boundingRect(QRect(0, 0, room.width(), 100000), Qt::TextWordWrap, wholeNumbers(s.text, fm, room.width()))
-            .height();
-    const int height = lines <= room.height() ? s.height : std::max(s.height, lblAdv->heightForWidth(281));
+    const int height = std::max(s.height, lblAdv->heightForWidth(281));
     lblAdv->setGeometry(192, 48, 281, height);
     cmdOK->setGeometry(192, height + 47, 281, 25);
     cmdOK->setText(m_game.stripButtonCaption());
