@@ -11,6 +11,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <memory>
+
 class TestMainWindow : public QObject {
     Q_OBJECT
     static void startLevel2(FakePlatform &fake, core::Game &game)
@@ -21,6 +23,19 @@ class TestMainWindow : public QObject {
         c.level = 2;
         game.newGame(c);
     }
+
+    // A level-2 game with its main window on screen.
+    struct Level2Window {
+        FakePlatform fake;
+        core::Game game{fake};
+        std::unique_ptr<ui::FrmGame> window;
+        Level2Window()
+        {
+            startLevel2(fake, game);
+            window = std::make_unique<ui::FrmGame>(game);
+            window->show();
+        }
+    };
 
 private slots:
     void panelsOpenToTheirGeometryAndShowFigures()
@@ -103,11 +118,9 @@ private slots:
     // button moves down under it.
     void stripShowsAllItsText()
     {
-        FakePlatform fake;
-        core::Game game(fake);
-        startLevel2(fake, game);
-        ui::FrmGame w(game);
-        w.show();
+        Level2Window up;
+        core::Game &game = up.game;
+        ui::FrmGame &w = *up.window;
         const QString text = QStringLiteral("Ваш сайт, по мнению захостившего вас сервера, содержит запрещённую "
                                             "информацию. С вас взяли штраф - 6000 рублей");
         game.writeNews(text, 50, 16);
@@ -138,11 +151,9 @@ private slots:
         QFETCH(QString, text);
         QFETCH(int, height);
         QFETCH(int, shown);
-        FakePlatform fake;
-        core::Game game(fake);
-        startLevel2(fake, game);
-        ui::FrmGame w(game);
-        w.show();
+        Level2Window up;
+        core::Game &game = up.game;
+        ui::FrmGame &w = *up.window;
         game.writeNews(text, height, 64);
         QVERIFY(w.lblAdv->isVisible());
         if (shown > 0)
@@ -162,11 +173,9 @@ private slots:
     // length of the text: it measures its text as it draws it.
     void stripHoldsEveryLineItDraws()
     {
-        FakePlatform fake;
-        core::Game game(fake);
-        startLevel2(fake, game);
-        ui::FrmGame w(game);
-        w.show();
+        Level2Window up;
+        core::Game &game = up.game;
+        ui::FrmGame &w = *up.window;
         const QString text = QStringLiteral("Ваш сайт, по мнению захостившего вас сервера, содержит запрещённую "
                                             "информацию. С вас взяли штраф - 6 000 рублей");
         QStringList faults;
@@ -196,11 +205,9 @@ private slots:
 
     void stripCountsDownOnItsTimer()
     {
-        FakePlatform fake;
-        core::Game game(fake);
-        startLevel2(fake, game);
-        ui::FrmGame w(game);
-        w.show();
+        Level2Window up;
+        core::Game &game = up.game;
+        ui::FrmGame &w = *up.window;
         game.writeNews(QStringLiteral("Вам повысили зарплату"), 50, 64);
         QVERIFY(w.lblAdv->isVisible());
         QCOMPARE(w.lblAdv->text(), QStringLiteral("Вам повысили зарплату"));
