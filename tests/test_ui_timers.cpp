@@ -63,6 +63,23 @@ private slots:
         QVERIFY(a->fireNext());
         QCOMPARE(fired, (QStringList{"b", "a"}));
     }
+
+    // A box opened by a tick, answered by a test step that moves the clock on.
+    void aHandlerThatMovesTheClockOnKeepsItThere()
+    {
+        GameTimer *once = timer("once", 100, true), *rep = timer("rep", 300);
+        connect(once, &GameTimer::timeout, this, [] { GameTimer::advance(1000); });
+        once->start();
+        rep->start();
+        GameTimer::advance(200);
+        QCOMPARE(fired, (QStringList{"once", "rep", "rep", "rep"}));   // rep at 300, 600, 900
+        GameTimer::advance(300);   // 1100 to 1400: rep at 1200
+        QCOMPARE(fired, (QStringList{"once", "rep", "rep", "rep", "rep"}));
+        GameTimer::advance(99);   // 1499
+        QCOMPARE(fired.size(), 5);
+        GameTimer::advance(1);   // rep at 1500
+        QCOMPARE(fired.size(), 6);
+    }
 };
 
 QTEST_MAIN(TestTimers)

@@ -5,17 +5,11 @@
 #include "ui/windows.h"
 
 #include <QApplication>
-#include <QDBusConnection>
-
-#include <thread>
 
 int main(int argc, char *argv[])
 {
-    // The start window's first text makes Qt's accessibility bridge connect to the session
-    // bus: the connection is made while the application connects to the display.
-    std::thread bus([] { QDBusConnection::sessionBus(); });
+    // The application object comes first, on this thread, before any other Qt call.
     QApplication app(argc, argv);
-    bus.join();
     QApplication::setApplicationName(ui::programName());
     ui::QtPlatform platform;
     core::Game game(platform);

@@ -92,7 +92,7 @@ bool GameTimer::testClock() { return testClockState().on; }
 void GameTimer::fire()
 {
     TestClock &clock = testClockState();
-    clock.now = m_due;
+    clock.now = std::max(clock.now, m_due);
     ++m_fires;
     if (m_single) {
         m_active = false;
@@ -120,7 +120,8 @@ int GameTimer::advance(int msec)
         next->fire();
         ++fired;
     }
-    clock.now = until;
+    // A handler that moved the clock on further keeps it there: time never runs back.
+    clock.now = std::max(clock.now, until);
     return fired;
 }
 

@@ -30,6 +30,8 @@ public:
     static bool testClock();
     // Moves the test clock on by msec: each running timer fires whenever its interval
     // has passed since it was started, in the order they fall due. Returns the firings.
+    // A handler may move the clock on itself; the outer call then ends where that left
+    // the clock, if it is later than its own end.
     static int advance(int msec);
     // Moves the test clock on until this timer fires, firing whatever falls due before
     // it; false when it stops first or is not running.
