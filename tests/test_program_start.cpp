@@ -6,9 +6,9 @@
 // display at the first start, which later starts share and which ends with the display:
 // that bus is the display's, not a start's, but there must never be a second one.
 //
-// SHP_STARTS sets the number of starts (32 by default). The bounds are the wall's: they are
-// read past any clock library a slow-clock run preloads, so a hang is told from a slow start
-// on a machine of any speed.
+// SHP_STARTS sets the number of starts (32 by default). The bounds and the waits are the
+// wall's: they go past any clock library a slow-clock run preloads, so a hang is told from a
+// slow start on a machine of any speed, and no wait turns into a busy loop there.
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -28,7 +28,6 @@
 #include <ctime>
 #include <fcntl.h>
 #include <poll.h>
-#include <spawn.h>
 #include <sys/prctl.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
@@ -49,54 +48,71 @@ qint64 wallMs()
     return qint64(ts.tv_sec) * 1000 + ts.tv_nsec / 1000000;
 }
 
-// The environment of this test without the names given, plus the pairs added.
-struct Environment {
-    QList<QByteArray> vars;
-    QList<char *> ptrs;
-
-    Environment(const QList<QByteArray> &drop, const QList<QByteArray> &add)
-    {
-        for (char **e = environ; *e; ++e) {
-            const QByteArray var(*e);
-            const QByteArray name = var.left(var.indexOf('='));
-            if (!drop.contains(name))
-                vars << var;
-        }
-        vars << add;
-        for (QByteArray &v : vars)
-            ptrs << v.data();
-        ptrs << nullptr;
-    }
-    char **data() { return ptrs.data(); }
-};
-
-pid_t spawn(const QList<QByteArray> &args, char **env, int outFd)
+// poll() on the wall's clock, also asked of the kernel itself.
+int waitFds(pollfd *fds, nfds_t count, int ms)
 {
-    QList<QByteArray> copy = args;
-    QList<char *> argv;
-    for (QByteArray &a : copy)
+    timespec ts{ms / 1000, long(ms % 1000) * 1000000};
+    return int(syscall(SYS_ppoll, fds, count, &ts, nullptr, 0));
+}
+
+// The part of this test's environment a player's session has too (the language, and what
+// the sanitized and slow-clock runs preload), plus the pairs given.
+QList<QByteArray> playerEnvironment(const QList<QByteArray> &add)
+{
+    static const QList<QByteArray> kept = {"PATH", "LANG", "LANGUAGE", "TZ", "USER", "LOGNAME",
+                                           "LD_PRELOAD", "ASAN_OPTIONS", "UBSAN_OPTIONS"};
+    QList<QByteArray> vars;
+    for (char **e = environ; *e; ++e) {
+        const QByteArray var(*e);
+        const QByteArray name = var.left(var.indexOf('='));
+        if (kept.contains(name) || name.startsWith("LC_") || name.startsWith("FAKETIME"))
+            vars << var;
+    }
+    return vars + add;
+}
+
+// Starts a program in a process group of its own (a hung start is ended with whatever it
+// started), with every signal at its default, nothing open but its output (and keepFd as
+// fd 3), and killed should this test die first.
+pid_t spawn(const QList<QByteArray> &args, const QList<QByteArray> &env, int outFd, int keepFd = -1)
+{
+    QList<QByteArray> argCopy = args, envCopy = env;
+    QList<char *> argv, envp;
+    for (QByteArray &a : argCopy)
         argv << a.data();
     argv << nullptr;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-    if (outFd >= 0) {
-        posix_spawn_file_actions_adddup2(&actions, outFd, 1);
-        posix_spawn_file_actions_adddup2(&actions, outFd, 2);
-    }
-    // Its own process group, so that a hung start is ended with whatever it started.
-    posix_spawnattr_t attr;
-    posix_spawnattr_init(&attr);
-    posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGMASK);
-    posix_spawnattr_setpgroup(&attr, 0);
+    for (QByteArray &v : envCopy)
+        envp << v.data();
+    envp << nullptr;
+    const pid_t parent = getpid();
+    const pid_t pid = fork();
+    if (pid != 0)
+        return pid;
+    // The child: async-signal-safe calls only.
+    setpgid(0, 0);
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (getppid() != parent)
+        _exit(127);
+    for (int sig = 1; sig < NSIG; ++sig)
+        signal(sig, SIG_DFL);
     sigset_t none;
     sigemptyset(&none);
-    posix_spawnattr_setsigmask(&attr, &none);
-    pid_t pid = -1;
-    const int rc = posix_spawn(&pid, argv[0], &actions, &attr, argv.data(), env);
-    posix_spawn_file_actions_destroy(&actions);
-    posix_spawnattr_destroy(&attr);
-    return rc == 0 ? pid : -1;
+    sigprocmask(SIG_SETMASK, &none, nullptr);
+    const int in = open("/dev/null", O_RDONLY);
+    dup2(in, 0);
+    dup2(outFd, 1);
+    dup2(outFd, 2);
+    int first = 3;
+    if (keepFd >= 0) {
+        if (keepFd == 3)
+            fcntl(3, F_SETFD, 0);
+        else
+            dup2(keepFd, 3);
+        first = 4;
+    }
+    syscall(SYS_close_range, first, ~0U, 0);
+    execve(argv[0], argv.data(), envp.data());
+    _exit(127);
 }
 
 // Waits for pid to end; false when it is still running after the bound.
@@ -111,7 +127,7 @@ bool waitEnd(pid_t pid, qint64 boundMs, int *status)
             return false;
         if (wallMs() >= until)
             return false;
-        poll(nullptr, 0, 2);
+        waitFds(nullptr, 0, 2);
     }
 }
 
@@ -121,19 +137,37 @@ QByteArray readAll(const QString &path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-// The processes whose parent is this test (it is their subreaper), but for the ones named.
+QByteArray statusField(pid_t pid, const char *field)
+{
+    for (const QByteArray &line : readAll(QStringLiteral("/proc/%1/status").arg(pid)).split('\n'))
+        if (line.startsWith(field))
+            return line.mid(int(strlen(field))).trimmed();
+    return {};
+}
+
+bool running(pid_t pid)
+{
+    const QByteArray state = statusField(pid, "State:");
+    return !state.isEmpty() && !state.startsWith('Z');
+}
+
+// The running processes whose parent is this test (it is their subreaper), but for the
+// ones named. Those that ended already are reaped: they are gone.
 QList<pid_t> childrenBut(const QList<pid_t> &known)
 {
     QList<pid_t> found;
-    const QString self = QString::number(getpid());
+    const QByteArray self = QByteArray::number(getpid());
     for (const QString &entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
         bool number = false;
         const pid_t pid = entry.toInt(&number);
-        if (!number || known.contains(pid))
+        if (!number || known.contains(pid) || statusField(pid, "PPid:") != self)
             continue;
-        for (const QByteArray &line : readAll(QStringLiteral("/proc/%1/status").arg(entry)).split('\n'))
-            if (line.startsWith("PPid:") && line.mid(5).trimmed() == self.toLatin1())
-                found << pid;
+        if (running(pid)) {
+            found << pid;
+        } else {
+            int status = 0;
+            waitpid(pid, &status, WNOHANG);
+        }
     }
     return found;
 }
@@ -186,41 +220,50 @@ class TestProgramStart : public QObject {
         xcb_window_t window = 0;
         bool drawn = false;
         bool ended = false;
+        bool displayLost = false;
         QString title;
     };
 
-    // Waits for the program's first top-level window to be mapped and drawn.
+    // Waits for the program's first top-level window to be mapped and then drawn. The
+    // drawing is watched on the root, where it shows once the window is mapped, so none is
+    // missed however late this test reads the window's creation.
     Shown waitForWindow(pid_t pid, qint64 boundMs)
     {
         Shown s;
-        QList<xcb_damage_damage_t> damages;
+        int wx = 0, wy = 0, ww = 0, wh = 0;
         pollfd fd{xcb_get_file_descriptor(x), POLLIN, 0};
         const qint64 until = wallMs() + boundMs;
         while (!s.drawn && wallMs() < until) {
-            poll(&fd, 1, 5);
+            if (xcb_connection_has_error(x)) {
+                s.displayLost = true;
+                break;
+            }
+            waitFds(&fd, 1, 5);
             while (xcb_generic_event_t *e = xcb_poll_for_event(x)) {
                 const uint8_t type = e->response_type & 0x7f;
-                if (type == XCB_CREATE_NOTIFY) {
-                    auto *n = reinterpret_cast<xcb_create_notify_event_t *>(e);
-                    if (n->parent == root && damageEvent) {
-                        const xcb_damage_damage_t d = xcb_generate_id(x);
-                        xcb_damage_create(x, d, n->window, XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY);
-                        damages << d;
-                        xcb_flush(x);
-                    }
-                } else if (type == XCB_MAP_NOTIFY) {
+                if (type == XCB_MAP_NOTIFY) {
                     auto *m = reinterpret_cast<xcb_map_notify_event_t *>(e);
                     if (m->event == root && !s.window) {
                         const QByteArray p = windowProperty(x, m->window, wmPid, XCB_ATOM_CARDINAL);
-                        if (p.size() == 4 && *reinterpret_cast<const quint32 *>(p.constData()) == quint32(pid)) {
+                        quint32 owner = 0;
+                        if (p.size() == 4)
+                            memcpy(&owner, p.constData(), 4);
+                        xcb_get_geometry_reply_t *g =
+                            xcb_get_geometry_reply(x, xcb_get_geometry(x, m->window), nullptr);
+                        if (owner == quint32(pid) && g) {
                             s.window = m->window;
                             s.title = QString::fromUtf8(windowProperty(x, m->window, wmName, utf8));
-                            s.drawn = !damageEvent;
+                            wx = g->x;
+                            wy = g->y;
+                            ww = g->width;
+                            wh = g->height;
                         }
+                        free(g);
                     }
-                } else if (damageEvent && type == damageEvent + XCB_DAMAGE_NOTIFY) {
+                } else if (type == damageEvent + XCB_DAMAGE_NOTIFY) {
                     auto *d = reinterpret_cast<xcb_damage_notify_event_t *>(e);
-                    if (s.window && d->drawable == s.window)
+                    const xcb_rectangle_t &a = d->area;
+                    if (s.window && a.x < wx + ww && wx < a.x + a.width && a.y < wy + wh && wy < a.y + a.height)
                         s.drawn = true;
                 }
                 free(e);
@@ -231,9 +274,6 @@ class TestProgramStart : public QObject {
                 break;
             }
         }
-        for (xcb_damage_damage_t d : damages)
-            xcb_damage_destroy(x, d);
-        xcb_flush(x);
         return s;
     }
 
@@ -250,16 +290,21 @@ class TestProgramStart : public QObject {
         xcb_flush(x);
     }
 
-    // Ends what is left of a start that failed: its process group and whatever it left.
+    // Ends what is left of a start that failed: its process group, and whatever it left,
+    // until nothing is left (a process killed here may leave children of its own).
     void endGroup(pid_t pid)
     {
         kill(-pid, SIGKILL);
         int status = 0;
         waitEnd(pid, endBoundMs, &status);   // at once when it is already reaped
-        for (pid_t left : childrenBut({xvfb})) {
-            kill(left, SIGKILL);
-            waitEnd(left, endBoundMs, &status);
-            displayBus.removeOne(left);
+        for (int round = 0; round < 10; ++round) {
+            const QList<pid_t> left = childrenBut(QList<pid_t>{xvfb} + displayBus);
+            if (left.isEmpty())
+                break;
+            for (pid_t p : left) {
+                kill(p, SIGKILL);
+                waitEnd(p, endBoundMs, &status);
+            }
         }
     }
 
@@ -272,21 +317,19 @@ private slots:
         // The display: Xvfb picks a free number and writes it when it is ready.
         int fds[2];
         QVERIFY(pipe2(fds, O_CLOEXEC) == 0);
-        const int writeEnd = fcntl(fds[1], F_DUPFD, 10);   // not close-on-exec
+        const QString xvfbLog = dir.filePath(QStringLiteral("xvfb.log"));
+        const int log = ::open(qPrintable(xvfbLog), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+        xvfb = spawn({"/usr/bin/Xvfb", "-displayfd", "3", "-screen", "0", "1024x768x24", "-nolisten", "tcp",
+                      "-noreset"},
+                     {"PATH=/usr/bin:/bin"}, log, fds[1]);
         ::close(fds[1]);
-        Environment env({"LD_PRELOAD"}, {});
-        const int log = ::open(qPrintable(dir.filePath(QStringLiteral("xvfb.log"))), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
-        xvfb = spawn({"/usr/bin/Xvfb", "-displayfd", QByteArray::number(writeEnd), "-screen", "0", "1024x768x24",
-                      "-nolisten", "tcp", "-noreset"},
-                     env.data(), log);
-        ::close(writeEnd);
         ::close(log);
         QVERIFY2(xvfb > 0, "Xvfb did not start (Debian's xvfb)");
         QByteArray number;
         pollfd fd{fds[0], POLLIN, 0};
         const qint64 until = wallMs() + endBoundMs;
         while (!number.endsWith('\n') && wallMs() < until) {
-            if (poll(&fd, 1, 50) > 0) {
+            if (waitFds(&fd, 1, 50) > 0) {
                 char buf[16];
                 const ssize_t n = read(fds[0], buf, sizeof buf);
                 if (n <= 0)
@@ -295,7 +338,7 @@ private slots:
             }
         }
         ::close(fds[0]);
-        QVERIFY2(number.endsWith('\n'), readAll(dir.filePath(QStringLiteral("xvfb.log"))).constData());
+        QVERIFY2(number.endsWith('\n'), readAll(xvfbLog).constData());
         display = ':' + number.trimmed();
 
         int screen = 0;
@@ -305,13 +348,14 @@ private slots:
         const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
         xcb_change_window_attributes(x, root, XCB_CW_EVENT_MASK, &mask);
         const xcb_query_extension_reply_t *damage = xcb_get_extension_data(x, &xcb_damage_id);
-        if (damage && damage->present) {
-            xcb_damage_query_version_reply_t *v =
-                xcb_damage_query_version_reply(x, xcb_damage_query_version(x, 1, 1), nullptr);
-            if (v)
-                damageEvent = damage->first_event;
-            free(v);
-        }
+        QVERIFY2(damage && damage->present, "the display has no Damage extension");
+        xcb_damage_query_version_reply_t *v =
+            xcb_damage_query_version_reply(x, xcb_damage_query_version(x, 1, 1), nullptr);
+        QVERIFY(v);
+        free(v);
+        damageEvent = damage->first_event;
+        // Every drawing that shows on the screen, each with its rectangle.
+        xcb_damage_create(x, xcb_generate_id(x), root, XCB_DAMAGE_REPORT_LEVEL_RAW_RECTANGLES);
         wmName = atom(x, "_NET_WM_NAME");
         utf8 = atom(x, "UTF8_STRING");
         wmPid = atom(x, "_NET_WM_PID");
@@ -341,7 +385,7 @@ private slots:
         QStringList stayed;
         for (pid_t p : std::as_const(displayBus)) {
             int status = 0;
-            if (!waitEnd(p, endBoundMs, &status)) {
+            if (!waitEnd(p, endBoundMs, &status) && running(p)) {
                 stayed << commandLine(p);
                 kill(p, SIGKILL);
                 waitEnd(p, endBoundMs, &status);
@@ -354,13 +398,13 @@ private slots:
     {
         const int starts = qMax(1, qEnvironmentVariableIntValue("SHP_STARTS") ?: 32);
         // A player's desktop session, less its bus: the display, a home, a runtime folder.
-        Environment env({"DBUS_SESSION_BUS_ADDRESS", "DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM",
-                         "QT_SCALE_FACTOR", "HOME", "XDG_RUNTIME_DIR", "XDG_CONFIG_HOME", "XDG_DATA_HOME",
-                         "XDG_CACHE_HOME", "XDG_SESSION_TYPE"},
-                        {"DISPLAY=" + display, "HOME=" + dir.filePath(QStringLiteral("home")).toLocal8Bit(),
-                         "XDG_RUNTIME_DIR=" + dir.filePath(QStringLiteral("run")).toLocal8Bit(),
-                         "XDG_SESSION_TYPE=x11"});
+        // Qt writes its warnings to the output, where they are read.
+        const QList<QByteArray> env =
+            playerEnvironment({"DISPLAY=" + display, "HOME=" + dir.filePath(QStringLiteral("home")).toLocal8Bit(),
+                               "XDG_RUNTIME_DIR=" + dir.filePath(QStringLiteral("run")).toLocal8Bit(),
+                               "XDG_SESSION_TYPE=x11", "QT_FORCE_STDERR_LOGGING=1"});
         const QString outPath = dir.filePath(QStringLiteral("out.txt"));
+        const auto printed = [&] { return QString::fromLocal8Bit(readAll(outPath)); };
         QStringList faults;
         for (int i = 1; i <= starts && faults.size() < 3; ++i) {
             const bool bySignal = i % 2 == 0;
@@ -369,24 +413,25 @@ private slots:
             const int out = ::open(qPrintable(outPath), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
             QVERIFY(out >= 0);
             QVERIFY(chdir(qPrintable(dir.filePath(QStringLiteral("home")))) == 0);
-            const pid_t pid = spawn({GAME_PROGRAM}, env.data(), out);
+            const pid_t pid = spawn({GAME_PROGRAM}, env, out);
             ::close(out);
             QVERIFY(pid > 0);
 
             const QString start = QStringLiteral("start %1 of %2: ").arg(i).arg(starts);
             const Shown shown = waitForWindow(pid, windowBoundMs);
+            if (shown.displayLost) {
+                endGroup(pid);
+                QFAIL("the display went away");
+            }
             if (!shown.drawn) {
-                if (shown.ended) {
-                    int status = 0;
+                int status = 0;
+                if (shown.ended)
                     waitpid(pid, &status, 0);
-                    faults << start + QStringLiteral("ended with status %1 before its start window; printed:\n%2")
-                                          .arg(status)
-                                          .arg(QString::fromLocal8Bit(readAll(outPath)));
-                } else {
-                    faults << start
-                                  + (shown.window ? QStringLiteral("its window was never drawn")
-                                                  : QStringLiteral("no window in %1 s").arg(windowBoundMs / 1000));
-                }
+                faults << start
+                              + (shown.ended    ? QStringLiteral("ended with status %1 before its start window").arg(status)
+                                 : shown.window ? QStringLiteral("its window was never drawn")
+                                                : QStringLiteral("no window in %1 s").arg(windowBoundMs / 1000))
+                              + QStringLiteral("; printed:\n") + printed();
                 endGroup(pid);
                 continue;
             }
@@ -399,9 +444,11 @@ private slots:
                 closeWindow(shown.window);
             int status = 0;
             if (!waitEnd(pid, endBoundMs, &status)) {
-                faults << start + QStringLiteral("did not end in %1 s after its %2")
-                                      .arg(endBoundMs / 1000)
-                                      .arg(bySignal ? QStringLiteral("SIGTERM") : QStringLiteral("close box"));
+                faults << start
+                              + QStringLiteral("did not end in %1 s after its %2; printed:\n")
+                                    .arg(endBoundMs / 1000)
+                                    .arg(bySignal ? QStringLiteral("SIGTERM") : QStringLiteral("close box"))
+                              + printed();
                 endGroup(pid);
                 continue;
             }
@@ -410,20 +457,19 @@ private slots:
                                         : WIFEXITED(status) && WEXITSTATUS(status) == 0;
             if (!clean)
                 faults << start + QStringLiteral("ended with status %1").arg(status);
-            const QByteArray printed = readAll(outPath);
-            if (!printed.isEmpty())
-                faults << start + QStringLiteral("printed:\n") + QString::fromLocal8Bit(printed);
-            // Whatever it started and left running has had this test for its parent since it ended.
+            if (!printed().isEmpty())
+                faults << start + QStringLiteral("printed:\n") + printed();
+
+            // Whatever it started and left running has had this test for its parent since it
+            // ended. The first bus launched for the display is the display's.
+            displayBus.removeIf([](pid_t p) { return !running(p); });
             QList<pid_t> left = childrenBut(QList<pid_t>{xvfb} + displayBus);
             for (const QString &name : {QStringLiteral("dbus-launch"), QStringLiteral("dbus-daemon")}) {
-                const bool had = std::any_of(displayBus.cbegin(), displayBus.cend(),
-                                             [&](pid_t p) { return program(p) == name; });
-                for (pid_t p : std::as_const(left))
-                    if (!had && program(p) == name) {
-                        displayBus << p;
-                        left.removeOne(p);
-                        break;
-                    }
+                const auto it = std::find_if(left.cbegin(), left.cend(), [&](pid_t p) { return program(p) == name; });
+                if (i == 1 && it != left.cend()) {
+                    displayBus << *it;
+                    left.erase(it);
+                }
             }
             for (pid_t p : std::as_const(left))
                 faults << start + QStringLiteral("left process %1 behind: %2").arg(p).arg(commandLine(p));

@@ -5,6 +5,8 @@
 #include <QCoreApplication>
 #include <QTest>
 
+#include <utility>
+
 using ui::GameTimer;
 
 class TestTimers : public QObject {
@@ -79,6 +81,33 @@ private slots:
         QCOMPARE(fired.size(), 5);
         GameTimer::advance(1);   // rep at 1500
         QCOMPARE(fired.size(), 6);
+    }
+
+    // As a QTimer, a repeating timer never fires inside its own handler, and a late
+    // firing is not made up.
+    void aTimerDoesNotFireInsideItsOwnHandler()
+    {
+        GameTimer *rep = timer("rep", 100);
+        int depth = 0, deepest = 0;
+        bool once = true;
+        connect(rep, &GameTimer::timeout, this, [&] {
+            ++depth;
+            deepest = qMax(deepest, depth);
+            if (std::exchange(once, false))
+                GameTimer::advance(250);   // to 350, past its turns at 200 and 300
+            --depth;
+        });
+        rep->start();
+        GameTimer::advance(100);
+        QCOMPARE(deepest, 1);
+        QCOMPARE(fired.size(), 1);
+        GameTimer::advance(1);   // 351: once, late, for 200 and 300
+        QCOMPARE(fired.size(), 2);
+        GameTimer::advance(98);   // 449
+        QCOMPARE(fired.size(), 2);
+        GameTimer::advance(1);   // 450: a whole interval after the late firing
+        QCOMPARE(fired.size(), 3);
+        QCOMPARE(deepest, 1);
     }
 };
 

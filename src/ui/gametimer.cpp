@@ -1,6 +1,7 @@
 #include "gametimer.h"
 
 #include <QList>
+#include <QPointer>
 #include <QTimer>
 #include <algorithm>
 
@@ -97,10 +98,19 @@ void GameTimer::fire()
     if (m_single) {
         m_active = false;
     } else {
+        // As a QTimer: a firing that came late is not made up; the next waits a whole interval.
         m_due += std::max(1, m_interval);
+        if (m_due < clock.now)
+            m_due = clock.now + std::max(1, m_interval);
         m_order = ++clock.starts;
     }
+    // Nor does a timer fire again inside its own handler (a box it opened, answered by a
+    // step that moves the clock on): it falls due again once the handler has returned.
+    const QPointer<GameTimer> self(this);
+    m_firing = true;
     emit timeout();
+    if (self)
+        m_firing = false;
 }
 
 int GameTimer::advance(int msec)
@@ -112,7 +122,7 @@ int GameTimer::advance(int msec)
         // The running timer that falls due first; of two at once, the one started first.
         GameTimer *next = nullptr;
         for (GameTimer *t : std::as_const(clock.timers))
-            if (t->m_active && t->m_due <= until
+            if (t->m_active && !t->m_firing && t->m_due <= until
                 && (!next || t->m_due < next->m_due || (t->m_due == next->m_due && t->m_order < next->m_order)))
                 next = t;
         if (!next)
@@ -127,7 +137,7 @@ int GameTimer::advance(int msec)
 
 bool GameTimer::fireNext()
 {
-    if (m_real)
+    if (m_real || m_firing)
         return false;
     const quint64 before = m_fires;
     while (m_active && m_fires == before)

@@ -34,7 +34,7 @@ public:
     // the clock, if it is later than its own end.
     static int advance(int msec);
     // Moves the test clock on until this timer fires, firing whatever falls due before
-    // it; false when it stops first or is not running.
+    // it; false when it stops first, is not running or is in its own handler.
     bool fireNext();
 
 signals:
@@ -47,6 +47,7 @@ private:
     int m_interval = 0;
     bool m_single = false;
     bool m_active = false;   // test clock only
+    bool m_firing = false;   // in its own handler
     qint64 m_due = 0;
     quint64 m_order = 0;
     quint64 m_fires = 0;
