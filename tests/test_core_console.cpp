@@ -744,7 +744,6 @@ private slots:
             ++inner;
             h.console().clockTimerFired();
         };
-        h.view().clockBusy = false;
         h.console().clockTimerFired();
         QCOMPARE(inner, 1);
         QCOMPARE(h.game.figures().oclock, qint64(0));

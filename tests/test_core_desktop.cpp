@@ -510,7 +510,7 @@ private slots:
         VERIFY_NO_SURPRISES(*fake);
         QCOMPARE(sh().clock.day, 2);
         QCOMPARE(sh().clock.hour, 1);
-        QVERIFY(!session().clockBusy);
+        QVERIFY(!game->timeHeld());
     }
 
     void webSite_data()

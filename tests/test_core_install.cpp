@@ -137,7 +137,7 @@ private slots:
         game.offers().advanceClock();
         VERIFY_NO_SURPRISES(fake);
         QCOMPARE(game.shell().clock.hour, 1);
-        QVERIFY(!game.session().clockBusy);
+        QVERIFY(!game.timeHeld());
     }
 };
 

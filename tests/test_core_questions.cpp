@@ -1,8 +1,8 @@
 // Every question whose answer acts on the game looks again after its box closes. Timers
 // run on while a box is open; when what the question asked about moved meanwhile (a page
 // request ended, the line dropped, the game was lost), the answer does nothing, whichever
-// it is. The unchanged world still acts on the answer, and what the answer changes is read
-// after it: a race paid under the box keeps its prize.
+// it is. The unchanged world still acts on the answer. A box that a tick of the game clock
+// opens holds the game's time: the race stands still under it.
 #include "core/city/hobby.h"
 #include "core/city/race.h"
 #include "core/names.h"
@@ -110,12 +110,15 @@ struct World : OnlineGame {
             game.clock().timerFired();
             return;
         case Move::RaceWon: {
-            // The race runs to its finish: the prize is paid, its box answered.
+            // The race's timer fires until the race is over (its prize paid, its box answered)
+            // or as long as a race would take: under a tick's box it stands still.
             const qint64 before = game.figures().money;
             const int mood = game.figures().ok;
             std::deque<double> later;
             later.swap(fake.pendingDraws);
-            fake.answers.push_front(mb::AnswerOk);
+            std::deque<int> answers;
+            answers.swap(fake.answers);
+            fake.answers.push_back(mb::AnswerOk);
             core::Race &r = game.race();
             for (int i = 0; i < 1000 && !r.field().tmrGameOver; ++i) {
                 if (fake.pendingDraws.empty())
@@ -123,6 +126,7 @@ struct World : OnlineGame {
                 r.goTick();
             }
             fake.pendingDraws = later;
+            fake.answers = answers;
             cashMoved = game.figures().money - before;
             moodMoved = game.figures().ok - mood;
             return;
@@ -265,7 +269,7 @@ QList<Case> cases()
          },
          [](World &w) { w.game.menu().open(5); }, {mb::AnswerYes}, {mb::AnswerNo}, {}, {}, false,
          [](World &w) { return w.game.figures().money < 1000; }, {Move::GameLost}},
-        // Questions inside a tick of the game clock: the race window keeps running under them.
+        // Questions inside a tick of the game clock: the race window stands still under them.
         {"event: the door's inheritance",
          [](World &w) {
              w.racing();
@@ -388,7 +392,7 @@ private slots:
         w.moodBefore = w.game.figures().ok;
         c.ask(w);
         if (Move(move) == Move::RaceWon)
-            QCOMPARE(w.cashMoved, qint64(400));   // the first win with an Audi
+            QCOMPARE(w.cashMoved, qint64(0));   // turned away while the tick's box is open
         if (Move(move) == Move::None || c.stands.contains(Move(move))) {
             QVERIFY(w.fake.boxes.size() + w.fake.inputs.size() > 0);
             QCOMPARE(c.acted(w), yes || c.noActs);

@@ -107,23 +107,27 @@ private slots:
         VERIFY_NO_SURPRISES(w.fake);
     }
 
-    // The card pays at the check: what the online clock steals under the success box is not
-    // charged again after it, and the registration completes.
+    // The card pays at the check, once: the online clock, turned away while the success box
+    // is open, steals after it, and the registration completes.
     void registrationPaidBeforeItsBox()
     {
         OnHost w;
         w.view().clockTimer = true;
         w.game.shell().clock.month = 6;
+        const int hour = w.game.shell().clock.hour;
         w.fake.duringBox = [&w] {
             w.fake.duringBox = nullptr;
-            w.fake.draws({0.01});   // an intrusion: the card emptied, the line dropped
-            w.fake.answers.push_front(mb::AnswerOk);
-            w.fake.answers.push_front(mb::AnswerOk);
             w.game.browser().clockTimerFired();
         };
         w.act(&Site::clickReg, 0);
         VERIFY_NO_SURPRISES(w.fake);
+        QCOMPARE(w.game.shell().clock.hour, hour);
+        QCOMPARE(w.fake.boxes.size(), 1);
         QCOMPARE(w.fake.boxes.first().title, QStringLiteral("Удачно"));
+        w.fake.draws({0.01});   // an intrusion: the card emptied, the line dropped
+        w.fake.expectBoxes(2);
+        w.game.browser().clockTimerFired();
+        VERIFY_NO_SURPRISES(w.fake);
         QCOMPARE(w.fake.boxes[1].title, QStringLiteral("Взлом!"));
         QCOMPARE(w.game.figures().webMoney, qint64(0));
         QVERIFY(w.online().addresses.contains(core::names::ownSiteAdmin()));

@@ -1,4 +1,7 @@
 #include "game.h"
+#include "ticks.h"
+
+#include <utility>
 
 #include "city/house.h"
 #include "city/interior.h"
@@ -80,7 +83,9 @@ bool Game::showWindow(WindowId id)
         return false;
     bool handled = false;
     emit changed();
+    const bool held = std::exchange(m_time.held, false);
     emit windowRequested(id, &handled);
+    m_time.held = held;
     return handled;
 }
 
@@ -416,6 +421,9 @@ void Game::stripTick()
 {
     Strip &s = shell().strip;
     if (!s.counting)
+        return;
+    const TimeHold hold(*this, Tick::Strip);
+    if (!hold)
         return;
     s.countdown -= 1;
     if (s.countdown <= 0) {

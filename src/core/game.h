@@ -5,6 +5,7 @@
 #include "platform.h"
 #include "screenfirst.h"
 #include "session.h"
+#include "ticks.h"
 #include "windowid.h"
 
 #include <QObject>
@@ -93,6 +94,9 @@ public:
     Figures &figures() { return m_state.shell.figures; }
     const Figures &figures() const { return m_state.shell.figures; }
     Session &session() { return m_session; }
+    // Which tick holds the game's time (`ticks.h`); a load keeps it.
+    TimeState &time() { return m_time; }
+    bool timeHeld() const { return m_time.held; }
     Platform &platform() { return m_platform; }
     // The firewall's icon in the tray: shown exactly while Internet Security is installed,
     // whatever installed it (the program, the hardware code, a loaded game).
@@ -105,7 +109,8 @@ public:
 
     // --- Windows -------------------------------------------------------------------------
     // Shows a window modally, every open window redrawn first; returns when it is hidden
-    // again. False when the program has no such window.
+    // again. False when the program has no such window. A tick that opens it hands the
+    // time to the window's timers meanwhile.
     bool showWindow(WindowId id);
     bool isVisible(WindowId id) const { return m_session.isVisible(id); }
     // The windows report when they appear and disappear.
@@ -222,6 +227,7 @@ private:
     ScreenFirst m_platform;   // every box redraws the windows first
     GameState m_state;
     Session m_session;
+    TimeState m_time;
     std::unique_ptr<GameClock> m_clock;
     std::unique_ptr<MainMenu> m_menu;
     std::unique_ptr<Days> m_days;

@@ -14,7 +14,6 @@ namespace core {
 // Flags of the running program that a saved game does not hold.
 struct Session {
     std::bitset<size_t(WindowId::Count)> visible;   // windows on screen
-    bool clockBusy = false;                          // a tick of the game clock is running
     InstallWindow install;                           // the progress window
     ProgramsView programs;                           // the disc browser
     DiscDialog disc;                                 // the insert-disc dialog

@@ -3,6 +3,7 @@
 #include "interior.h"
 
 #include "../game.h"
+#include "../ticks.h"
 #include "../shell/desktop.h"
 #include "../text.h"
 
@@ -112,6 +113,9 @@ void Race::prepare(int condition)
 
 void Race::formTick()
 {
+    const TimeHold hold(m_game, Tick::Race);
+    if (!hold)
+        return;
     if (m_f.width < FullWidth) {
         m_f.width += 300;
     } else {
@@ -124,6 +128,9 @@ void Race::formTick()
 
 void Race::goTick()
 {
+    const TimeHold hold(m_game, Tick::Race);
+    if (!hold)
+        return;
     switch (m_f.phase) {
     case 0:
         m_f.go = QStringLiteral("2");
@@ -278,6 +285,9 @@ void Race::checkCrash()
 
 void Race::opTick()
 {
+    const TimeHold hold(m_game, Tick::Race);
+    if (!hold)
+        return;
     m_f.condition -= wear(m_game.state().city.carLevel);
     if (m_f.condition <= 0) {
         m_f.condition = 0;
@@ -317,6 +327,9 @@ void Race::win()
 
 void Race::gameOverTick()
 {
+    const TimeHold hold(m_game, Tick::Race);
+    if (!hold)
+        return;
     City &city = m_game.state().city;
     Garage &g = city.garage;
     const int k = m_f.condition;

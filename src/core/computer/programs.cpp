@@ -1,6 +1,7 @@
 #include "programs.h"
 
 #include "../game.h"
+#include "../ticks.h"
 #include "../shell/clock.h"
 #include "../shell/desktop.h"
 #include "../shell/offers.h"
@@ -481,6 +482,9 @@ void Programs::installTick()
 {
     InstallWindow &w = m_game.session().install;
     if (!w.timerEnabled)
+        return;
+    const TimeHold hold(m_game, Tick::Install);
+    if (!hold)
         return;
     if (w.barWidth < 5915) {
         w.barWidth += 100;

@@ -4,6 +4,7 @@
 #include "chat.h"
 
 #include "../game.h"
+#include "../ticks.h"
 #include "../names.h"
 #include "../question.h"
 #include "../shell/clock.h"
@@ -148,6 +149,10 @@ void Browser::dialTick()
     DialupView &d = m_game.session().dialup;
     if (!d.timer)
         return;
+    // A step that would open a window over a tick's box waits until the box is answered.
+    const TimeHold hold(m_game, Tick::Dialup);
+    if (!hold)
+        return;
     if (d.status == Dialling) {
         d.status = Checking;
         m_game.notifyChanged();
@@ -290,6 +295,9 @@ void Browser::progressTick()
 {
     BrowserView &v = m_game.session().browser;
     if (!v.progressTimer)
+        return;
+    const TimeHold hold(m_game, Tick::PageRequest);
+    if (!hold)
         return;
     switch (delayTick()) {
     case Step::Waiting:
@@ -506,6 +514,9 @@ void Browser::actionTick()
     BrowserView &v = m_game.session().browser;
     if (!v.chatTimer)
         return;
+    const TimeHold hold(m_game, Tick::SiteAction);
+    if (!hold)
+        return;
     switch (delayTick()) {
     case Step::Waiting:
         m_game.notifyChanged();
@@ -568,11 +579,11 @@ bool Browser::runAction(const QString &word)
 void Browser::clockTimerFired()
 {
     BrowserView &v = m_game.session().browser;
-    if (!v.clockTimer || v.clockBusy || m_game.session().loading)
+    if (!v.clockTimer || m_game.session().loading)
         return;
-    v.clockBusy = true;
-    clockTick();
-    m_game.session().browser.clockBusy = false;
+    const TimeHold hold(m_game, Tick::BrowserClock);
+    if (hold)
+        clockTick();
 }
 
 void Browser::clockTick()

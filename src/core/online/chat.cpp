@@ -3,6 +3,7 @@
 #include "browser.h"
 
 #include "../game.h"
+#include "../ticks.h"
 #include "../text.h"
 
 namespace core {
@@ -323,6 +324,9 @@ void Chat::botTimerTick()
 {
     BrowserView &v = m_game.session().browser;
     if (!v.botTimer)
+        return;
+    const TimeHold hold(m_game, Tick::Bots);
+    if (!hold)
         return;
     v.botTurnDue = true;
     v.chatTimer = true;

@@ -1,6 +1,7 @@
 #include "console.h"
 
 #include "../game.h"
+#include "../ticks.h"
 #include "../names.h"
 #include "../question.h"
 #include "../shell/clock.h"
@@ -319,21 +320,21 @@ void Console::submit()
 void Console::hackTimerFired()
 {
     ConsoleView &v = view();
-    if (!v.hackTimer || v.hackBusy)
+    if (!v.hackTimer)
         return;
-    v.hackBusy = true;
-    stageTick();
-    view().hackBusy = false;
+    const TimeHold hold(m_game, Tick::Hack);
+    if (hold)
+        stageTick();
 }
 
 void Console::clockTimerFired()
 {
     ConsoleView &v = view();
-    if (!v.clockTimer || v.clockBusy || m_game.session().loading)
+    if (!v.clockTimer || m_game.session().loading)
         return;
-    v.clockBusy = true;
-    clockTick();
-    view().clockBusy = false;
+    const TimeHold hold(m_game, Tick::ConsoleClock);
+    if (hold)
+        clockTick();
 }
 
 // --- The read-out ------------------------------------------------------------------------------

@@ -1,6 +1,7 @@
 #include "downloads.h"
 
 #include "../game.h"
+#include "../ticks.h"
 #include "../names.h"
 #include "../shell/offers.h"
 #include "../text.h"
@@ -125,11 +126,8 @@ void Downloads::hoverNone()
 
 bool Downloads::onlineHour()
 {
-    BrowserView &v = m_game.session().browser;
-    const bool busy = v.clockBusy;
-    v.clockBusy = true;
+    const TimeHold hold(m_game, Tick::BrowserClock, TimeHold::Nested);
     m_game.browser().clockTick();
-    m_game.session().browser.clockBusy = busy;
     return m_game.session().browser.open;
 }
 

@@ -1,6 +1,7 @@
 #include "mail.h"
 
 #include "../game.h"
+#include "../ticks.h"
 #include "../names.h"
 #include "../question.h"
 #include "../shell/offers.h"
@@ -102,6 +103,9 @@ void Mail::tick()
 {
     BrowserView &v = m_game.session().browser;
     if (!v.mailTimer)
+        return;
+    const TimeHold hold(m_game, Tick::Mail);
+    if (!hold)
         return;
     Browser &b = m_game.browser();
     switch (b.delayTick()) {

@@ -1,6 +1,7 @@
 #include "messenger.h"
 
 #include "../game.h"
+#include "../ticks.h"
 #include "../names.h"
 #include "../question.h"
 #include "../shell/clock.h"
@@ -202,11 +203,11 @@ void Messenger::close()
 void Messenger::clockTimerFired()
 {
     IcqView &v = view();
-    if (!v.clockTimer || v.clockBusy || m_game.session().ended || m_game.session().loading)
+    if (!v.clockTimer || m_game.session().ended || m_game.session().loading)
         return;
-    v.clockBusy = true;
-    clockTick();
-    view().clockBusy = false;
+    const TimeHold hold(m_game, Tick::MessengerClock);
+    if (hold)
+        clockTick();
 }
 
 void Messenger::clockTick()

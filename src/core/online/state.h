@@ -168,7 +168,6 @@ struct BrowserView {
     bool chatTimer = false;       // TmrChat: a site action
     bool botTimer = false;        // tmrBot: the chat room's bots
     bool clockTimer = false;      // TmrOclock: the online clock
-    bool clockBusy = false;       // a tick of the online clock is running
     QString pendingAction;        // the site action TmrChat runs when its delay is over
     int galleryPage = 0;          // 0..4
     int findIndex = 0;            // cmbFind's entry
@@ -207,8 +206,6 @@ struct ConsoleView {
     QString myIp;                      // MyIP
     bool hackTimer = false;            // tmrHack
     bool clockTimer = false;           // TmrOclock
-    bool hackBusy = false;             // a stage tick is running
-    bool clockBusy = false;            // a tick of the online clock is running
     std::array<bool, 4> ordersShown{}; // cmd1(0..3)
     QString orderTag;                  // cmd1(0).Tag: the order given, "" none
 };
@@ -223,7 +220,6 @@ struct IcqView {
     QString contactsCaption = QStringLiteral("Поиск");   // fmeContacts: the number logged in
     bool searchHintShown = false; // fmeContacts' Tag
     bool clockTimer = false;      // tmrCLOCK
-    bool clockBusy = false;       // a tick of its clock is running
 };
 
 // The trial (frmSud) as the rules leave it; not saved. The options of each frame are

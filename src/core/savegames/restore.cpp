@@ -171,10 +171,9 @@ GameState freshState(const GameState &running)
 Session freshSession(const Session &running)
 {
     Session fresh;
-    // The program's own: its windows on screen, the clock's tick, the desktop with its look,
+    // The program's own: its windows on screen, the desktop with its look,
     // tray and taskbar highlights, the Start menu and the dialog the load came from.
     fresh.visible = running.visible;
-    fresh.clockBusy = running.clockBusy;
     fresh.look = running.look;
     fresh.tray = running.tray;
     fresh.quickTag = running.quickTag;

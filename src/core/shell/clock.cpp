@@ -4,6 +4,7 @@
 #include "days.h"
 #include "events.h"
 #include "../game.h"
+#include "../ticks.h"
 #include "menu.h"
 #include "offers.h"
 #include "tutorial.h"
@@ -13,9 +14,11 @@ namespace core {
 void GameClock::timerFired()
 {
     // The clock is held while a saved game is put back.
-    if (m_game.session().clockBusy || m_game.session().loading || !timerRunning())
+    if (m_game.session().loading || !timerRunning())
         return;
-    tick();
+    const TimeHold hold(m_game, Tick::Clock);
+    if (hold)
+        tick();
 }
 
 bool GameClock::timerRunning() const
@@ -31,10 +34,8 @@ void GameClock::tick()
     Session &s = m_game.session();
     if (s.ended)
         return;
-    const bool busy = s.clockBusy;
-    s.clockBusy = true;
+    const TimeHold hold(m_game, Tick::Clock, TimeHold::Nested);
     runTick();
-    s.clockBusy = busy;
 }
 
 void GameClock::runTick()
