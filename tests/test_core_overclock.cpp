@@ -1,8 +1,12 @@
 #include "core/computer/catalogue.h"
 #include "core/computer/computers.h"
 #include "core/game.h"
+#include "core/names.h"
+#include "core/online/browser.h"
 #include "core/savegames/record.h"
 #include "core/savegames/restore.h"
+#include "core/shell/clock.h"
+#include "core/shell/menu.h"
 #include "fakeplatform.h"
 #include "testgame.h"
 
@@ -237,7 +241,7 @@ private slots:
             b.pc().unused << QStringLiteral("DVD-RW");
         const QStringList before = b.pc().unused;
         QCOMPARE(b.pcs().tunableParts(),
-                 (QStringList{"Pentium III-1000", "Lucent Win 36.6", QStringLiteral("Память")}));
+                 (QStringList{"Pentium III-1000", QStringLiteral("Ст. модем 36.6"), QStringLiteral("Память")}));
         b.press(&core::Computers::voltageUp, 9);   // 1,62 V
         QCOMPARE(b.apply(), Burnt);
         QCOMPARE(b.fake.boxes.size(), 1);
@@ -323,21 +327,24 @@ private slots:
     }
 
     // The modem panel lists the downloaded files and flashes the modem its caption names; a
-    // notebook's modem goes by the name the connection reads.
+    // notebook's modem goes by its row in the list, whatever the main window calls it.
     void modemPanel_data()
     {
         QTest::addColumn<QString>("notebook");
-        QTest::addColumn<QString>("modem");
-        QTest::addColumn<int>("firmware");   // after "standart-2-1-2.exe"
-        QTest::newRow("desktop") << "" << "Ст. модем 28.8" << 1;
-        QTest::newRow("ibm") << "IBM ThinkPad T23" << "Lucent Win 36.6" << 3;
-        QTest::newRow("compaq") << "COMPAQ Armada 1750" << "Modem 28.8 (Noname)" << 2;
+        QTest::addColumn<QString>("modem");      // its row in lstInst
+        QTest::addColumn<QString>("figure");     // lblModD
+        QTest::addColumn<int>("firmware");       // after "standart-2-1-2.exe"
+        QTest::newRow("desktop") << "" << "Ст. модем 28.8" << "Ст. модем 28.8" << 1;
+        QTest::newRow("desktop lucent") << "" << "Lucent Win 36.6" << "Lucent Win 36.6" << 3;
+        QTest::newRow("ibm") << "IBM ThinkPad T23" << "Ст. модем 36.6" << "Lucent Win 36.6" << 1;
+        QTest::newRow("compaq") << "COMPAQ Armada 1750" << "Ст. модем 28.8" << "Modem 28.8 (Noname)" << 1;
     }
 
     void modemPanel()
     {
         QFETCH(QString, notebook);
         QFETCH(QString, modem);
+        QFETCH(QString, figure);
         FakePlatform fake;
         core::Game game(fake);
         core::Computers &pcs = game.computers();
@@ -347,7 +354,7 @@ private slots:
         else
             pc.parts[slot::Modem] = modem;
         pcs.rate();
-        QCOMPARE(game.figures().mod, modem);
+        QCOMPARE(game.figures().mod, figure);
         game.state().online.firmwareBought = {false, true, true};
         fake.expectBoxes(1);
         pcs.enterOverclock();
@@ -367,6 +374,87 @@ private slots:
         QCOMPARE(fake.boxes.size(), 1);
         QTEST(pc.modemFirmware, "firmware");
         QCOMPARE(v.panel, ComputerView::ModemPanel);
+    }
+
+    // Each notebook lists its processor, its modem and the memory; the modem row names the
+    // modem the firmware flashes, the main window's figure the one the connection reads.
+    void notebookModem_data()
+    {
+        QTest::addColumn<QString>("notebook");
+        QTest::addColumn<QString>("cpu");
+        QTest::addColumn<QString>("modem");     // its row in lstInst
+        QTest::addColumn<QString>("figure");    // lblModD
+        QTest::addColumn<QList<int>>("outcomes");   // after each of the three files, in turn
+        QTest::addColumn<int>("ticks");         // of a page after the last flash
+        const QList<int> st288{1, 1, 2}, st366{2, 1, 2};
+        QTest::newRow("toshiba 1955") << "Toshiba Satellite 1955-S803" << "Pentium IV-2500" << "Ст. модем 36.6"
+                                      << "Ст. модем 36.6" << st366 << 5;
+        QTest::newRow("sony grv550") << "Sony VAIO PCG-GRV550" << "Pentium IV-2400" << "Ст. модем 28.8"
+                                     << "Ст. модем 28.8" << st288 << 8;
+        QTest::newRow("toshiba 5200") << "TOSHIBA Satellite 5200-801" << "Pentium IV-2000" << "Ст. модем 56K"
+                                      << "Ст. модем 56K" << QList<int>{1, 1, 2} << 5;
+        QTest::newRow("acer 533") << "ACER TM533LС" << "Pentium IV-2000" << "Ст. модем 36.6" << "Ст. модем 36.6"
+                                  << st366 << 5;
+        QTest::newRow("sony nv200") << "SONY VAIO PCG-NV200" << "Pentium IV-1800" << "Ст. модем 28.8"
+                                    << "Ст. модем 28.8" << st288 << 8;
+        QTest::newRow("acer 233") << "ACER TM233LС" << "Celeron-2000" << "Ст. модем 14.4" << "Ст. модем 14.4"
+                                  << QList<int>{2, 1, 2} << 16;
+        QTest::newRow("ibm") << "IBM ThinkPad T23" << "Pentium III-1000" << "Ст. модем 36.6" << "Lucent Win 36.6"
+                             << st366 << 5;
+        QTest::newRow("compaq") << "COMPAQ Armada 1750" << "Pentium II-366" << "Ст. модем 28.8"
+                                << "Modem 28.8 (Noname)" << st288 << 8;
+    }
+
+    void notebookModem()
+    {
+        QFETCH(QString, notebook);
+        QFETCH(QString, cpu);
+        QFETCH(QString, modem);
+        QFETCH(QList<int>, outcomes);
+        QFETCH(int, ticks);
+        FakePlatform fake;
+        core::Game game(fake);
+        startProgram(game, fake);
+        core::Computers &pcs = game.computers();
+        fitNotebook(game, notebook);
+        pcs.setCpuNominals();
+        pcs.rate();
+        QTEST(game.figures().mod, "figure");
+        fake.expectBoxes(1);   // the notebook's warning
+        pcs.enterOverclock();
+        QCOMPARE(pcs.tunableParts(), (QStringList{cpu, modem, QStringLiteral("Память")}));
+        pcs.selectTunable(1);
+        pcs.openPanel();
+        QCOMPARE(game.session().computerView.panel, ComputerView::ModemPanel);
+        QCOMPARE(game.session().computerView.panelCaption, modem);
+        game.state().online.firmwareBought = {true, true, true};
+        pcs.selectTunable(1);
+        pcs.openPanel();   // lists the files bought
+        for (int file = 0; file < 3; ++file) {
+            fake.expectBoxes(1);
+            pcs.selectFirmware(file);
+            pcs.flashFirmware();
+            QCOMPARE(game.state().computer.modemFirmware, outcomes[file]);
+        }
+        VERIFY_NO_SURPRISES(fake);
+        // On line, a page comes as fast as the main window's modem goes with that firmware.
+        QTEST(game.figures().mod, "figure");
+        game.figures().oclock = 10;
+        game.state().computer.browserInstalled = true;
+        game.clock().resume();
+        game.menu().open(10);
+        game.browser().dialTick();
+        game.browser().dialTick();
+        QVERIFY(game.session().browser.open);
+        game.browser().navigate(core::names::searchAddress());
+        int took = 0;
+        while (game.session().browser.progressTimer && took < 40) {
+            game.browser().progressTick();
+            ++took;
+        }
+        QCOMPARE(took, ticks);
+        QCOMPARE(game.session().browser.page, core::Page::Search);
+        VERIFY_NO_SURPRISES(fake);
     }
 };
 

@@ -565,6 +565,29 @@ private slots:
         VERIFY_NO_SURPRISES(s.fake);
     }
 
+    // A notebook's modem comes back with its firmware: the tuning list names it as the
+    // computer window does, the main window as the rating does.
+    void notebookModemComesBack()
+    {
+        Saving s;
+        auto &pc = s.game.state().computer;
+        pc.notebook = QStringLiteral("COMPAQ Armada 1750");
+        for (int i = 0; i < core::SlotCount; ++i)
+            pc.parts[size_t(i)] = core::emptySlot(i);
+        s.game.computers().setCpuNominals();
+        pc.modemFirmware = 3;
+        QVERIFY(s.saveAs(0, QStringLiteral("Ноутбук")));
+        pc.notebook.clear();
+        pc.modemFirmware = 0;
+        QVERIFY(s.loadFrom(0));
+        QCOMPARE(pc.notebook, QStringLiteral("COMPAQ Armada 1750"));
+        QCOMPARE(pc.modemFirmware, 3);
+        QCOMPARE(s.game.figures().mod, QStringLiteral("Modem 28.8 (Noname)"));
+        QCOMPARE(s.game.computers().tunableParts(),
+                 (QStringList{"Pentium II-366", QStringLiteral("Ст. модем 28.8"), QStringLiteral("Память")}));
+        VERIFY_NO_SURPRISES(s.fake);
+    }
+
     // Each number a field holds is read at the edges of its range and refused one past them.
     void rangeEdges_data()
     {

@@ -379,6 +379,30 @@ private slots:
         QVERIFY2(differ.isEmpty(), qPrintable(differ.join(QLatin1Char('\n'))));
     }
 
+    // The exit dialog is the program's, not the game's: its choice stays across a load, as a
+    // program just started shows it when it loads the game and makes the same choice.
+    void exitChoiceStaysAcrossTheLoad()
+    {
+        saveGameB();
+        loadFromStart();
+        ui::FrmExit *exit = windows->frmExit;
+        exit->show();
+        QVERIFY(QTest::qWaitForWindowExposed(exit));
+        QTest::mouseClick(exit->OptRes, Qt::LeftButton);
+        QTest::mouseClick(exit->CmdRes, Qt::LeftButton);
+        QVERIFY(!exit->isVisible());
+        const QMap<QString, QString> fresh = dump();
+        QVERIFY(fresh.value(QStringLiteral("FrmExit/OptRes")).endsWith(QLatin1String("|checked")));
+        tearDown();
+        setUp(WithStyles);
+        saveGameB();
+        loadFromStart();
+        touchWindow(windows->frmExit, "CmdRes");   // every option ticked, the last is "Ребутнуть игру"
+        loadFromStartMenu();
+        const QStringList differ = differences(fresh, dump());
+        QVERIFY2(differ.isEmpty(), qPrintable(differ.join(QLatin1Char('\n'))));
+    }
+
 private:
     using Picks = std::function<void(TestAfterLoad *)>;
     // In game B loaded, each window's picks before game B is loaded again.
@@ -522,7 +546,6 @@ private:
          }},
         // Every box typed into, every option ticked, every list and combo box picked.
         {"every control: main window", [](TestAfterLoad *t) { t->touchAll(t->windows->frmGame); }},
-        {"every control: exit", [](TestAfterLoad *t) { t->touchWindow(t->windows->frmExit, "CmdRes"); }},
         {"every control: cheat console", [](TestAfterLoad *t) { t->touchWindow(t->windows->frmCheats, "cmdBack"); }},
         {"every control: victory", [](TestAfterLoad *t) { t->touchWindow(t->windows->frmVictory); }},
         {"every control: documents", [](TestAfterLoad *t) { t->touchWindow(t->windows->frmDoc, "cmdBack"); }},

@@ -388,7 +388,7 @@ private slots:
         QVERIFY(!red("lblDRAMD"));
     }
 
-    // A notebook's modem is flashed under the name the connection reads.
+    // A notebook's modem is flashed under its row's name, not the main window's.
     void flashTheModem()
     {
         core::Computer &pc = game->state().computer;
@@ -404,11 +404,12 @@ private slots:
         QCOMPARE(fake->boxes.last().title, QStringLiteral("Внимание!"));
         auto *inst = find<QListWidget>(QStringLiteral("lstInst"));
         QCOMPARE(inst->count(), 3);
-        QCOMPARE(inst->item(1)->text(), QStringLiteral("Lucent Win 36.6"));
-        pick("lstInst", QStringLiteral("Lucent Win 36.6"));
+        QCOMPARE(inst->item(1)->text(), QStringLiteral("Ст. модем 36.6"));
+        pick("lstInst", QStringLiteral("Ст. модем 36.6"));
         click(QStringLiteral("cmdInst"));
         QVERIFY(find<QWidget>(QStringLiteral("fmeModem"))->isVisible());
-        QCOMPARE(text("fmeModemCaption"), game->figureText(QStringLiteral("lblModD")));
+        QCOMPARE(text("fmeModemCaption"), QStringLiteral("Ст. модем 36.6"));
+        QCOMPARE(game->figureText(QStringLiteral("lblModD")), QStringLiteral("Lucent Win 36.6"));
         auto *files = find<QListWidget>(QStringLiteral("lstPr"));
         QCOMPARE(files->count(), 2);
         QCOMPARE(files->item(1)->text(), QStringLiteral("omni56K.exe"));
@@ -420,7 +421,7 @@ private slots:
         click(QStringLiteral("cmdApplyModem"));
         VERIFY_NO_SURPRISES(*fake);
         QCOMPARE(fake->boxes.last().title, QStringLiteral("Модем успешно перепрошит"));
-        QCOMPARE(pc.modemFirmware, 3);
+        QCOMPARE(pc.modemFirmware, 2);   // "Lucent Win 36.6" would die (3)
         QVERIFY(find<QWidget>(QStringLiteral("fmeModem"))->isVisible());
     }
 };

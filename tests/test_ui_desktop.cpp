@@ -463,6 +463,34 @@ private slots:
         QCOMPARE(fake->startAttempts, 0);
     }
 
+    // The exit dialog outlives a game: a game loaded through the Start menu finds the choice
+    // made before it.
+    void exitChoiceOutlivesALoad()
+    {
+        startWith();
+        newGame();
+        saveGame(false);
+        ui::FrmExit *dlg = windows->frmExit;
+        then([&] {
+            QTest::mouseClick(dlg->OptRes, Qt::LeftButton);
+            QTest::mouseClick(dlg->CmdRes, Qt::LeftButton);
+        });
+        QTest::mouseClick(w->cmdClose, Qt::LeftButton);
+        QVERIFY(!dlg->isVisible());
+        loadGame();
+        bool restartChecked = false, quitChecked = true;
+        then([&] {
+            restartChecked = dlg->OptRes->isChecked();
+            quitChecked = dlg->OptExit->isChecked();
+            QTest::mouseClick(dlg->CmdRes, Qt::LeftButton);
+        });
+        QTest::mouseClick(w->cmdClose, Qt::LeftButton);
+        QVERIFY(restartChecked && !quitChecked);
+        QVERIFY(!dlg->isVisible());
+        QCOMPARE(fake->quits, 0);
+        QCOMPARE(fake->startAttempts, 0);
+    }
+
     // Buttons gives every control it names the picture of the look asked for.
     void buttonsLaysOutALook_data()
     {

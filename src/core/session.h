@@ -32,7 +32,7 @@ struct Session {
     int startMenuLit = -1;
     bool saveDialogSaves = false;   // the saved-games dialog saves (true) or loads
     QString cheatTyped;             // the cheat console's box, as typed
-    bool exitRestart = false;       // the exit window's choice: start afresh (else quit)
+    bool exitRestart = false;       // the exit window's choice: start afresh (else quit); a load keeps it
     bool loading = false;                            // a saved game is being put back: no timer runs
     bool loaded = false;                             // a saved game was put back in this run
     bool ended = false;                              // the program is ending: nothing more runs

@@ -204,16 +204,21 @@ QStringList Computers::tunableParts() const
             rows << c.parts[slot::Cpu];
         return rows;
     }
-    // The notebook's processor, then its modem under the name the connection reads.
-    static const char *const cpus[8][2] = {
-        {"Toshiba Satellite 1955-S803", "Pentium IV-2500"}, {"Sony VAIO PCG-GRV550", "Pentium IV-2400"},
-        {"TOSHIBA Satellite 5200-801", "Pentium IV-2000"},  {"ACER TM533LС", "Pentium IV-2000"},
-        {"SONY VAIO PCG-NV200", "Pentium IV-1800"},         {"ACER TM233LС", "Celeron-2000"},
-        {"IBM ThinkPad T23", "Pentium III-1000"},           {"COMPAQ Armada 1750", "Pentium II-366"},
+    // The notebook's processor, then its modem. The modem row has the window's own name, which
+    // the firmware goes by; the main window's figure (the rating's) may name it otherwise.
+    static const char *const notebookRows[8][3] = {
+        {"Toshiba Satellite 1955-S803", "Pentium IV-2500", "Ст. модем 36.6"},
+        {"Sony VAIO PCG-GRV550", "Pentium IV-2400", "Ст. модем 28.8"},
+        {"TOSHIBA Satellite 5200-801", "Pentium IV-2000", "Ст. модем 56K"},
+        {"ACER TM533LС", "Pentium IV-2000", "Ст. модем 36.6"},
+        {"SONY VAIO PCG-NV200", "Pentium IV-1800", "Ст. модем 28.8"},
+        {"ACER TM233LС", "Celeron-2000", "Ст. модем 14.4"},
+        {"IBM ThinkPad T23", "Pentium III-1000", "Ст. модем 36.6"},
+        {"COMPAQ Armada 1750", "Pentium II-366", "Ст. модем 28.8"},
     };
-    for (const auto &row : cpus)
+    for (const auto &row : notebookRows)
         if (c.notebook == s(row[0]))
-            rows << s(row[1]) << core::rate(c).modem.value_or(QString());
+            rows << s(row[1]) << s(row[2]);
     rows << s("Память");
     return rows;
 }

@@ -171,8 +171,9 @@ GameState freshState(const GameState &running)
 Session freshSession(const Session &running)
 {
     Session fresh;
-    // The program's own: its windows on screen, the desktop with its look,
-    // tray and taskbar highlights, the Start menu and the dialog the load came from.
+    // The program's own: its windows on screen, the desktop with its look, tray and taskbar
+    // highlights, the Start menu, the dialog the load came from and the exit dialog's last
+    // choice.
     fresh.visible = running.visible;
     fresh.look = running.look;
     fresh.tray = running.tray;
@@ -182,6 +183,7 @@ Session freshSession(const Session &running)
     fresh.startMenuBar = running.startMenuBar;
     fresh.startMenuLit = running.startMenuLit;
     fresh.saveDialogSaves = running.saveDialogSaves;
+    fresh.exitRestart = running.exitRestart;
     fresh.loading = running.loading;
     fresh.loaded = running.loaded;
     fresh.ended = running.ended;

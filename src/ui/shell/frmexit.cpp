@@ -70,7 +70,7 @@ void FrmExit::cmdExitClick() { m_game.desktop().exitChosen(m_game.session().exit
 void FrmExit::cmdResClick()
 {
     m_game.desktop().exitCancelled();
-    // Hidden, not closed: the choice stays for the next time (a load forgets it).
+    // Hidden, not closed: the choice stays for the next time, a load included.
     done(QDialog::Rejected);
 }
 
