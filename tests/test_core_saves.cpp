@@ -14,6 +14,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLockFile>
+#include <QProcess>
 #include <QSaveFile>
 #include <QTest>
 
@@ -25,6 +27,31 @@ namespace saves = core::saves;
 namespace {
 
 QByteArray line(qint32 value) { return ' ' + QByteArray::number(value) + " \r\n"; }
+
+const QString Taken = QStringLiteral("Такое название уже существует, либо оно - 'Пусто', 'Автосохр. 1' или 'Автосохр. 2'");
+
+// The names of the index that name no file in the folder.
+QStringList namesWithoutFile(const Saving &s)
+{
+    QStringList missing;
+    const auto names = saves::readIndex(s.index());
+    if (!names)
+        return {QStringLiteral("(no index)")};
+    for (const QString &name : *names)
+        if (name != saves::emptySlotName() && !QFile::exists(s.file(name + QStringLiteral(".svh"))))
+            missing << name;
+    return missing;
+}
+
+saves::SlotNames slotNames(std::initializer_list<QString> first)
+{
+    saves::SlotNames names;
+    names.fill(saves::emptySlotName());
+    int i = 0;
+    for (const QString &name : first)
+        names[size_t(i++)] = name;
+    return names;
+}
 
 } // namespace
 
@@ -503,6 +530,167 @@ private slots:
         QVERIFY(s.sv().action());
         QCOMPARE(s.index(), saves::indexBytes(shown));
         QVERIFY(QFile::exists(s.file(shown[size_t(slot)] + QStringLiteral(".svh"))));
+        VERIFY_NO_SURPRISES(s.fake);
+    }
+
+    // --- Two copies of the game on one folder --------------------------------------------------
+
+    // Copy B's dialog was filled before copy A saved slot 1 as "Общая": whatever B then does
+    // with a slot its boxes show empty (the same name in another slot, another name in A's
+    // slot, deleting A's slot), A's game stays, B is told, and B's boxes show the index as
+    // it is now. B then saves where they show room, and both games load.
+    void secondCopyLosesNoGame_data()
+    {
+        QTest::addColumn<bool>("kill");
+        QTest::addColumn<int>("slot");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("box");
+        QTest::newRow("same name, other slot") << false << 1 << QStringLiteral("Общая") << Taken;
+        QTest::newRow("other name, same slot") << false << 0 << QStringLiteral("Вторая") << Taken;
+        QTest::newRow("deleting the slot") << true << 0 << QString() << QStringLiteral("Файл не найден!");
+    }
+
+    void secondCopyLosesNoGame()
+    {
+        QFETCH(bool, kill);
+        QFETCH(int, slot);
+        QFETCH(QString, name);
+        QFETCH(QString, box);
+        Saving a, b;
+        b.fake.saves = a.fake.saves;
+        a.game.figures().money = 1111;
+        b.game.figures().money = 2222;
+        a.game.openSaveDialog(SaveMode::Save);
+        b.game.openSaveDialog(SaveMode::Save);
+        QCOMPARE(b.sv().dialog().names, slotNames({}));
+        a.sv().clickSlot(0);
+        QVERIFY(a.sv().editSlot(0, QStringLiteral("Общая")));
+        QVERIFY(a.sv().action());
+        const QByteArray index = a.index();
+        const QByteArray aFile = readFile(a.file(QStringLiteral("Общая.svh")));
+
+        b.sv().clickSlot(slot);
+        b.fake.expectBoxes(1);
+        if (kill) {
+            b.sv().kill();
+        } else {
+            QVERIFY(b.sv().editSlot(slot, name));
+            QVERIFY(!b.sv().action());
+        }
+        QCOMPARE(b.fake.boxes.size(), 1);
+        QCOMPARE(b.fake.boxes[0].text, box);
+        QVERIFY(b.game.isVisible(core::WindowId::SaveOpen));
+        QCOMPARE(b.sv().dialog().names, slotNames({QStringLiteral("Общая")}));
+        QCOMPARE(b.index(), index);
+        QCOMPARE(readFile(a.file(QStringLiteral("Общая.svh"))), aFile);
+        QCOMPARE(QDir(a.fake.saves).entryList(QDir::Files | QDir::Hidden),
+                 (QStringList{QStringLiteral("saves.sva"), QStringLiteral("Общая.svh")}));
+
+        b.sv().clickSlot(1);
+        QVERIFY(b.sv().editSlot(1, QStringLiteral("Вторая")));
+        QVERIFY(b.sv().action());
+        QCOMPARE(saves::readIndex(a.index()).value_or(saves::SlotNames{}), slotNames({QStringLiteral("Общая"), QStringLiteral("Вторая")}));
+        QCOMPARE(namesWithoutFile(a), QStringList());
+        QVERIFY(a.loadFrom(0));
+        QCOMPARE(a.game.figures().money, 1111);
+        QVERIFY(b.loadFrom(1));
+        QCOMPARE(b.game.figures().money, 2222);
+        VERIFY_NO_SURPRISES(a.fake);
+        VERIFY_NO_SURPRISES(b.fake);
+    }
+
+    // Copy A saves while copy B is between its slot file and its index (as two programs may
+    // run): A does not get in between, and is told so; nothing of either is lost. A's next
+    // try finds B's game in the slot its boxes show empty.
+    void savesOfTwoCopiesDoNotInterleave()
+    {
+        Saving a, b;
+        b.fake.saves = a.fake.saves;
+        a.game.figures().money = 1111;
+        b.game.figures().money = 2222;
+        a.game.openSaveDialog(SaveMode::Save);
+        b.game.openSaveDialog(SaveMode::Save);
+        a.sv().setLockWait(0);
+        a.sv().clickSlot(0);
+        QVERIFY(a.sv().editSlot(0, QStringLiteral("Первая")));
+        b.sv().clickSlot(0);
+        QVERIFY(b.sv().editSlot(0, QStringLiteral("Вторая")));
+        std::optional<bool> aSaved;
+        b.sv().setWriter([&](const QString &path, const QByteArray &bytes) {
+            const bool written = core::SaveGames::writeAtomically(path, bytes);
+            if (!aSaved) {
+                a.fake.expectBoxes(1);
+                aSaved = a.sv().action();
+            }
+            return written;
+        });
+        QVERIFY(b.sv().action());
+        QCOMPARE(aSaved, std::optional<bool>(false));
+        QCOMPARE(a.fake.boxes.last().text, QStringLiteral("Возникла ошибка! Обратитесь к автору игры"));
+        QCOMPARE(saves::readIndex(a.index()).value_or(saves::SlotNames{}), slotNames({QStringLiteral("Вторая")}));
+        QCOMPARE(namesWithoutFile(a), QStringList());
+        QVERIFY(!QFile::exists(a.file(QStringLiteral("Первая.svh"))));
+
+        a.fake.expectBoxes(1);
+        QVERIFY(!a.sv().action());
+        QCOMPARE(a.fake.boxes.last().text, Taken);
+        QCOMPARE(a.sv().dialog().names, slotNames({QStringLiteral("Вторая")}));
+        a.sv().clickSlot(1);
+        QVERIFY(a.sv().editSlot(1, QStringLiteral("Первая")));
+        QVERIFY(a.sv().action());
+        QCOMPARE(saves::readIndex(a.index()).value_or(saves::SlotNames{}), slotNames({QStringLiteral("Вторая"), QStringLiteral("Первая")}));
+        QCOMPARE(namesWithoutFile(a), QStringList());
+        QVERIFY(b.loadFrom(0));
+        QCOMPARE(b.game.figures().money, 2222);
+        QVERIFY(b.loadFrom(1));
+        QCOMPARE(b.game.figures().money, 1111);
+        VERIFY_NO_SURPRISES(a.fake);
+        VERIFY_NO_SURPRISES(b.fake);
+    }
+
+    // The folder's lock left behind by a copy that ended, or older than any save holds it,
+    // is taken over at once: the save needs no wait.
+    void leftoverLockBlocksNoSave_data()
+    {
+        QTest::addColumn<bool>("ended");
+        QTest::newRow("its program ended") << true;
+        QTest::newRow("older than a save") << false;
+    }
+
+    void leftoverLockBlocksNoSave()
+    {
+        QFETCH(bool, ended);
+        Saving s;
+        s.game.openSaveDialog(SaveMode::Save);
+        const QString path = s.file(QStringLiteral("saves.lock"));
+        // A lock as this program writes it, then left on disk.
+        QByteArray lock;
+        {
+            QLockFile held(path);
+            QVERIFY(held.tryLock(0));
+            lock = readFile(path);
+        }
+        if (ended) {
+            QProcess child;
+            qint64 pid = 0;
+            QObject::connect(&child, &QProcess::started, [&] { pid = child.processId(); });
+            child.start(QStringLiteral("true"), {});
+            QVERIFY(child.waitForFinished());
+            QVERIFY(pid > 0);
+            lock = QByteArray::number(pid) + lock.mid(lock.indexOf('\n'));
+        }
+        writeFile(path, lock);
+        if (!ended) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
+        }
+        s.sv().setLockWait(0);
+        s.sv().clickSlot(0);
+        QVERIFY(s.sv().editSlot(0, QStringLiteral("Игра")));
+        QVERIFY(s.sv().action());
+        QVERIFY(QFile::exists(s.file(QStringLiteral("Игра.svh"))));
+        QVERIFY(!QFile::exists(path));
         VERIFY_NO_SURPRISES(s.fake);
     }
 

@@ -509,7 +509,7 @@ QList<BoxRow> writtenBoxes()
         {"savegames/saves.cpp SaveGames::failed", QStringLiteral("Возникла ошибка! Обратитесь к автору игры"), mb::Critical, QStringLiteral("Ошибка")},
         {"savegames/saves.cpp SaveGames::save", QStringLiteral("Пятый и шестой слоты нужны для автосохранения!"), mb::Critical, QStringLiteral("Извините")},
         {"savegames/saves.cpp SaveGames::save", QStringLiteral("Игру не сохранить: у вас скопилось слишком много ненужных комплектующих!\r\n\r\nПродайте часть из них и сохраните игру снова."), mb::Exclamation, QStringLiteral("Некуда складывать!")},
-        {"savegames/saves.cpp SaveGames::save", QStringLiteral("Такое название уже существует, либо оно - 'Пусто', 'Автосохр. 1' или 'Автосохр. 2'"), mb::Critical, QStringLiteral("Переназовите")},
+        {"savegames/saves.cpp SaveGames::refuseTaken", QStringLiteral("Такое название уже существует, либо оно - 'Пусто', 'Автосохр. 1' или 'Автосохр. 2'"), mb::Critical, QStringLiteral("Переназовите")},
         {"savegames/saves.cpp SaveGames::save", QStringLiteral("Такое название не подходит для файла сохранения. В нём не должно быть знаков " "\\ / : * ? \" < > | ^, служебных символов и букв, которых нет в русской " "кодировке Windows, и оно не может быть \".\" или \"..\"."), mb::Critical, QStringLiteral("Переназовите")},
         {"savegames/saves.cpp SaveGames::kill", QStringLiteral("Файл не найден!"), mb::Critical, QStringLiteral("Ошибка")},
         {"shell/cheats.cpp Cheats::continuePlaying", QStringLiteral("Настоятельно рекомендуется пройти игру на третьем уровне сложности"), mb::Information, QStringLiteral("Игра")},

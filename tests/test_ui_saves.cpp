@@ -217,6 +217,55 @@ private slots:
         VERIFY_NO_SURPRISES(*fake);
     }
 
+    // Another copy of the game saves slot 1 as "Общая" while this dialog shows every slot
+    // empty. A save here that would replace or delete that game (the same name in slot 2,
+    // another name in slot 1) is refused, and the boxes show the index as it is now; the
+    // save then goes into a slot they show empty, and the other copy's game stays.
+    void anotherCopysSaveIsKept_data()
+    {
+        QTest::addColumn<int>("slot");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("same name, other slot") << 1 << QStringLiteral("Общая");
+        QTest::newRow("other name, same slot") << 0 << QStringLiteral("Вторая");
+    }
+
+    void anotherCopysSaveIsKept()
+    {
+        QFETCH(int, slot);
+        QFETCH(QString, typed);
+        fake->expectBoxes(1);
+        game->newGame(choiceFor(2));
+        Saving other;
+        other.fake.saves = fake->saves;
+        QByteArray othersGame;
+        withDialog(SaveMode::Save, [&](ui::FrmSO *d) {
+            for (int i = 0; i < 6; ++i)
+                QCOMPARE(box(d, i)->text(), QStringLiteral("Пусто"));
+            QVERIFY(other.saveAs(0, QStringLiteral("Общая")));
+            othersGame = readFile(file(QStringLiteral("Общая.svh")));
+            name(d, slot, typed);
+            fake->expectBoxes(1);
+            click(d, "cmdSO");
+            QCOMPARE(fake->boxes.last().title, QStringLiteral("Переназовите"));
+            QVERIFY(d->isVisible());
+            QCOMPARE(box(d, 0)->text(), QStringLiteral("Общая"));
+            QCOMPARE(box(d, 1)->text(), QStringLiteral("Пусто"));
+            QCOMPARE(readFile(file(QStringLiteral("Общая.svh"))), othersGame);
+            name(d, 1, QStringLiteral("Вторая"));
+            click(d, "cmdSO");
+            QVERIFY(!d->isVisible());
+        });
+        core::saves::SlotNames names;
+        names.fill(QStringLiteral("Пусто"));
+        names[0] = QStringLiteral("Общая");
+        names[1] = QStringLiteral("Вторая");
+        QCOMPARE(readFile(file(QStringLiteral("saves.sva"))), core::saves::indexBytes(names));
+        QCOMPARE(readFile(file(QStringLiteral("Общая.svh"))), othersGame);
+        QVERIFY(QFile::exists(file(QStringLiteral("Вторая.svh"))));
+        VERIFY_NO_SURPRISES(*fake);
+        VERIFY_NO_SURPRISES(other.fake);
+    }
+
     void startMenuEntriesOpenTheDialogInTheirMode()
     {
         fake->expectBoxes(1);

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QSaveFile>
 
 namespace core {
@@ -18,6 +19,13 @@ using namespace saves;
 namespace {
 
 const QString Index = QStringLiteral("saves.sva");
+const QString LockName = QStringLiteral("saves.lock");
+// A copy of the game holds the folder's lock for one save's reads and writes. A lock file
+// older than this is left over (its copy hung, or ran on another machine) and is taken
+// over; one whose program has ended is taken over at once. A save waits a little longer
+// than that before it gives up.
+constexpr int StaleLockMs = 10000;
+constexpr int LockWaitMs = 12000;
 
 // Names a save may not take, beside those of the other manual slots.
 bool reservedName(const QString &name)
@@ -25,7 +33,18 @@ bool reservedName(const QString &name)
     return name == emptySlotName() || name == autosaveName(4) || name == autosaveName(5);
 }
 
+// A manual save's name is taken when it is reserved or names another manual slot.
+bool nameTaken(const SlotNames &names, int target, const QString &name)
+{
+    bool taken = reservedName(name);
+    for (int i = 0; i < FirstAutosaveSlot; ++i)
+        taken = taken || (i != target && names[size_t(i)] == name);
+    return taken;
+}
+
 } // namespace
+
+SaveGames::SaveGames(Game &game) : m_game(game), m_lockWait(LockWaitMs) {}
 
 QString SaveGames::actionCaption(SaveMode mode)
 {
@@ -65,6 +84,26 @@ bool SaveGames::write(const QString &path, const QByteArray &bytes)
     if (m_game.session().ended)
         return false;
     return m_writer ? m_writer(path, bytes) : writeAtomically(path, bytes);
+}
+
+std::unique_ptr<QLockFile> SaveGames::lock()
+{
+    if (m_game.session().ended || folder().isEmpty())
+        return nullptr;
+    auto held = std::make_unique<QLockFile>(QDir(folder()).filePath(LockName));
+    held->setStaleLockTime(StaleLockMs);
+    if (!held->tryLock(m_lockWait))
+        return nullptr;
+    return held;
+}
+
+void SaveGames::reload(const SlotNames &onDisk)
+{
+    SaveDialog &d = m_dialog;
+    d.names = onDisk;
+    d.stored = onDisk;
+    d.oldSlotName = onDisk[size_t(d.slotIndex)];
+    m_game.notifyChanged();
 }
 
 bool SaveGames::failed()
@@ -111,21 +150,25 @@ bool SaveGames::prepare(bool start)
     if (!dir.exists() && !QDir().mkpath(dir.path()))
         return failed();
     // A missing index is made, and so is one that names no slot (empty, its first line
-    // empty, or unreadable); the slot files stay as they are.
-    const QString index = dir.filePath(Index);
-    if (!QFileInfo::exists(index) || !readNames()) {
-        SlotNames fresh;
-        fresh.fill(emptySlotName());
-        if (!write(index, indexBytes(fresh)))
-            return failed();
+    // empty, or unreadable); the slot files stay as they are. It is looked at again under
+    // the lock, so that no other copy's save falls between the look and the write.
+    std::optional<SlotNames> names = readNames();
+    if (!names) {
+        if (const auto held = lock()) {
+            SlotNames fresh;
+            fresh.fill(emptySlotName());
+            names = readNames();
+            if (!names && write(dir.filePath(Index), indexBytes(fresh)))
+                names = readNames();
+        }
     }
-    const auto names = readNames();
     if (!names)
         return failed();
     if (start) {
         m_startNames = QStringList(names->begin(), names->end());
     } else {
         m_dialog.names = *names;
+        m_dialog.stored = *names;
         m_game.notifyChanged();
     }
     if (start || m_game.shell().autosaveDue)
@@ -197,16 +240,9 @@ bool SaveGames::save()
         if (d.selected < 0 || d.selected > 3)
             return false;
         target = d.selected;
+        if (nameTaken(d.names, target, d.names[size_t(target)]))
+            return refuseTaken();
         const QString name = d.names[size_t(target)];
-        bool taken = reservedName(name);
-        for (int i = 0; i < 4; ++i)
-            taken = taken || (i != target && d.names[size_t(i)] == name);
-        if (taken) {
-            m_game.platform().messageBox(
-                QStringLiteral("Такое название уже существует, либо оно - 'Пусто', 'Автосохр. 1' или 'Автосохр. 2'"),
-                mb::Critical, QStringLiteral("Переназовите"));
-            return false;
-        }
         if (!isWritableName(name)) {
             m_game.platform().messageBox(
                 QStringLiteral("Такое название не подходит для файла сохранения. В нём не должно быть знаков "
@@ -237,32 +273,73 @@ bool SaveGames::save()
     GameState probe = freshState(m_game.state());
     if (!readBack || !readRecord(*readBack, probe))
         return failed();
-    QByteArray indexOnDisk;
-    const auto before = readNames(&indexOnDisk);
-    if (!before)
-        return failed();
 
-    // The new file first, then the index; the file of the slot's old name goes last.
-    if (!write(slotPath(name), bytes))
+    // Another copy of the game may save into the same folder. Under the folder's lock the
+    // index is read as it lies on disk now; a manual save goes ahead only when it holds
+    // the names the boxes were filled with, so that it replaces or deletes no game whose
+    // name the player has not seen. Otherwise the boxes show the index again and nothing
+    // is written.
+    enum class Outcome { Saved, Changed, Taken, Failed };
+    SlotNames onDisk;
+    const Outcome outcome = [&] {
+        const auto held = lock();
+        if (!held)
+            return Outcome::Failed;
+        QByteArray indexOnDisk;
+        const auto before = readNames(&indexOnDisk);
+        if (!before)
+            return Outcome::Failed;
+        onDisk = *before;
+        if (!autosave && *before != d.stored)
+            return Outcome::Changed;
+        if (!autosave && nameTaken(*before, target, name))
+            return Outcome::Taken;
+
+        // The new file first, then the index; the file of the slot's old name goes last.
+        if (!write(slotPath(name), bytes))
+            return Outcome::Failed;
+        // The index is written again unless it holds the names the boxes show already (a
+        // name longer than a box or a blank one is written as shown).
+        SlotNames after = *before;
+        after[size_t(target)] = name;
+        if (indexBytes(after) != indexOnDisk && !write(QDir(folder()).filePath(Index), indexBytes(after))) {
+            // The slot keeps its old name and file; the new file names no slot.
+            if (std::find(before->begin(), before->end(), name) == before->end())
+                QFile::remove(slotPath(name));
+            return Outcome::Failed;
+        }
+        const QString old = (*before)[size_t(target)];
+        if (!autosave && old != name && old != emptySlotName() && isWritableName(old)
+            && std::find(after.begin(), after.end(), old) == after.end())
+            QFile::remove(slotPath(old));
+        d.names = after;
+        d.stored = after;
+        return Outcome::Saved;
+    }();
+    // The boxes come with the lock released: the other copy waits for no player.
+    switch (outcome) {
+    case Outcome::Changed:
+        reload(onDisk);
+        return refuseTaken();
+    case Outcome::Taken:
+        return refuseTaken();
+    case Outcome::Failed:
         return failed();
-    // The index is written again unless it holds the names the boxes show already (a name
-    // longer than a box or a blank one is written as shown).
-    SlotNames after = *before;
-    after[size_t(target)] = name;
-    if (indexBytes(after) != indexOnDisk && !write(QDir(folder()).filePath(Index), indexBytes(after))) {
-        // The slot keeps its old name and file; the new file names no slot.
-        if (std::find(before->begin(), before->end(), name) == before->end())
-            QFile::remove(slotPath(name));
-        return failed();
+    case Outcome::Saved:
+        break;
     }
-    const QString old = (*before)[size_t(target)];
-    if (!autosave && old != name && old != emptySlotName() && isWritableName(old)
-        && std::find(after.begin(), after.end(), old) == after.end())
-        QFile::remove(slotPath(old));
     if (m_game.isVisible(WindowId::SaveOpen) || d.open)
         hide();
     m_game.notifyChanged();
     return true;
+}
+
+bool SaveGames::refuseTaken()
+{
+    m_game.platform().messageBox(
+        QStringLiteral("Такое название уже существует, либо оно - 'Пусто', 'Автосохр. 1' или 'Автосохр. 2'"),
+        mb::Critical, QStringLiteral("Переназовите"));
+    return false;
 }
 
 bool SaveGames::load(int, const QString &name)
@@ -393,20 +470,40 @@ void SaveGames::kill()
     auto notFound = [this] {
         m_game.platform().messageBox(QStringLiteral("Файл не найден!"), mb::Critical, QStringLiteral("Ошибка"));
     };
-    // The file of the name the index holds for the slot, whatever its box shows.
-    const auto names = readNames();
-    if (!names)
-        return void(failed());
-    const QString stored = (*names)[size_t(i)];
-    if (stored == emptySlotName() || !isWritableName(stored) || !QFileInfo::exists(slotPath(stored)))
+    // The file of the name the index holds for the slot, whatever its box shows, and only
+    // while that is the name the boxes were filled with: when another copy of the game has
+    // saved into the slot since, the boxes show the index again and nothing is deleted.
+    enum class Outcome { Deleted, Changed, NotFound, Failed };
+    SlotNames onDisk;
+    const Outcome outcome = [&] {
+        const auto held = lock();
+        if (!held)
+            return Outcome::Failed;
+        const auto names = readNames();
+        if (!names)
+            return Outcome::Failed;
+        const QString stored = (*names)[size_t(i)];
+        onDisk = *names;
+        if (stored != d.stored[size_t(i)])
+            return Outcome::Changed;
+        if (stored == emptySlotName() || !isWritableName(stored) || !QFileInfo::exists(slotPath(stored)))
+            return Outcome::NotFound;
+        SlotNames after = *names;
+        after[size_t(i)] = emptySlotName();
+        if (!write(QDir(folder()).filePath(Index), indexBytes(after)))
+            return Outcome::Failed;
+        if (std::find(after.begin(), after.end(), stored) == after.end())
+            QFile::remove(slotPath(stored));
+        d.names = after;
+        d.stored = after;
+        return Outcome::Deleted;
+    }();
+    if (outcome == Outcome::Changed)
+        reload(onDisk);
+    if (outcome == Outcome::Changed || outcome == Outcome::NotFound)
         return notFound();
-    SlotNames after = *names;
-    after[size_t(i)] = emptySlotName();
-    if (!write(QDir(folder()).filePath(Index), indexBytes(after)))
+    if (outcome == Outcome::Failed)
         return void(failed());
-    if (std::find(after.begin(), after.end(), stored) == after.end())
-        QFile::remove(slotPath(stored));
-    d.names[size_t(i)] = emptySlotName();
     d.oldSlotName = emptySlotName();
     m_game.notifyChanged();
 }

@@ -7,7 +7,10 @@
 #include <QStringList>
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
+
+class QLockFile;
 
 namespace core {
 
@@ -26,16 +29,20 @@ struct SaveDialog {
     int highlighted = 0;                  // the name box in red
     int slotIndex = 0;                    // SlotIndex: the slot last opened for renaming
     QString oldSlotName;                  // OldSlotName: its name before the edit
+    // The names the index held when the boxes were last filled from it or written to it: a
+    // save or deletion goes ahead only while the index on disk still holds them.
+    saves::SlotNames stored;
     SaveDialog()
     {
         names.fill(saves::emptySlotName());
+        stored.fill(saves::emptySlotName());
         locked.fill(true);
     }
 };
 
 class SaveGames {
 public:
-    explicit SaveGames(Game &game) : m_game(game) {}
+    explicit SaveGames(Game &game);
 
     static QString actionCaption(SaveMode mode);   // "Сохранить" / "Открыть"
     static QString title(SaveMode mode);           // lblG in that mode
@@ -75,6 +82,8 @@ public:
     using Writer = std::function<bool(const QString &path, const QByteArray &bytes)>;
     void setWriter(Writer writer) { m_writer = std::move(writer); }
     static bool writeAtomically(const QString &path, const QByteArray &bytes);
+    // How long a save waits for another copy of the game to finish writing the folder.
+    void setLockWait(int ms) { m_lockWait = ms; }
 
 private:
     bool prepare(bool start);
@@ -84,7 +93,13 @@ private:
     // The six names as the boxes show them; `bytes` gets the index as it lies on disk.
     std::optional<saves::SlotNames> readNames(QByteArray *bytes = nullptr);
     bool write(const QString &path, const QByteArray &bytes);
+    // The folder's lock, held while the index is read, checked and written; nothing when
+    // another copy of the game holds it longer than the wait.
+    std::unique_ptr<QLockFile> lock();
+    // The boxes show the index as it lies on disk.
+    void reload(const saves::SlotNames &onDisk);
     bool failed();   // the error box; always false
+    bool refuseTaken();   // the box of a name that is taken; always false
     void highlight(int index);
     void hide();
 
@@ -92,6 +107,7 @@ private:
     SaveDialog m_dialog;
     QStringList m_startNames;   // frmStart.lblOpt(0..5)
     Writer m_writer;
+    int m_lockWait;
 };
 
 } // namespace core
