@@ -43,10 +43,12 @@ expect() {   # what, expected, seen
 }
 empty() { printf 'slot Пусто\n%.0s' $(seq "$1"); }   # so many empty slots
 
-# A new player: the index and the autosave go into the player's folder, nothing into bin.
+# A new player: the index and the autosave go into the player's folder, nothing into bin; the
+# playlist is looked for in share/shpyndrik only.
 seen=$(probe_as "$tmp/new")
 expect "a new player's folders" \
-  "$(printf 'data %s\nsaves %s\n%s\nautosaved' "$share" "$tmp/new/data/shpyndrik/saves" "$(empty 6)")" "$seen"
+  "$(printf 'data %s\nsaves %s\nopen %s\n%s\nautosaved' "$share" "$tmp/new/data/shpyndrik/saves" \
+      "$share/music/Music.m3u" "$(empty 6)")" "$seen"
 [ ! -e "$tmp/bin/saves" ] || { echo "the installed copy saved into its bin folder"; exit 1; }
 expect "a new player's saves" "$(printf 'saves.sva\nАвтосохр. 1.svh')" "$(LC_ALL=C ls "$tmp/new/data/shpyndrik/saves")"
 
@@ -60,7 +62,8 @@ cp -r "$tmp/bin/saves" "$tmp/earlier"
 seen=$(probe_as "$tmp/old")
 saves=$tmp/old/data/shpyndrik/saves
 expect "an earlier player's folders" \
-  "$(printf 'data %s\nsaves %s\nslot Старая\nslot Two\n%s\nautosaved' "$share" "$saves" "$(empty 4)")" "$seen"
+  "$(printf 'data %s\nsaves %s\nopen %s\nslot Старая\nslot Two\n%s\nautosaved' "$share" "$saves" \
+      "$share/music/Music.m3u" "$(empty 4)")" "$seen"
 [ ! -e "$tmp/bin/saves" ] || { echo "the earlier saves were left in the bin folder"; exit 1; }
 cmp "$tmp/earlier/Старая.svh" "$saves/Старая.svh"
 cmp "$tmp/earlier/Two.svh" "$saves/Two.svh"

@@ -1,6 +1,6 @@
 // Copied into an installed program's folder and started from there, it decides the data
-// and saves folders through the game's own platform layer, as the game does, reads the
-// start window's list of saved games, loads the main window, starts a new game and
+// and saves folders through the game's own platform layer, as the game does, names the
+// playlist the start window hands on, reads its list of saved games, loads the main window, starts a new game and
 // autosaves it, printing what it found. It opens no window: a box the rules raise is
 // printed and answered.
 #include "core/game.h"
@@ -26,6 +26,7 @@ public:
         return std::nullopt;
     }
     void playSound(core::Sound) override {}
+    void openFile(const QString &path) override { QTextStream(stdout) << "open " << path << '\n'; }
 };
 
 } // namespace
@@ -38,7 +39,9 @@ int main(int argc, char *argv[])
     core::Game game(platform);
     QTextStream out(stdout);
     out << "data " << platform.dataFolder() << '\n' << "saves " << platform.savesFolder() << '\n';
+    out.flush();
     game.setVisible(core::WindowId::Start, true);
+    game.openPlaylist();
     for (const QString &name : game.saveSlotNames())
         out << "slot " << name << '\n';
     game.setVisible(core::WindowId::Start, false);
