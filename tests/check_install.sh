@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # An install into a temporary prefix puts the game into the desktop's menu: the desktop
 # entry, the metainfo and the icon in the hicolor theme, and the freedesktop validators
-# accept them.
+# accept them. The installed copy keeps its saves in the player's data folder, though it may
+# write into its bin folder, and finds there the saves an earlier copy kept beside it.
 set -euo pipefail
 build=$1
+probe=$2
 id=org.shpyndrik.shpyndrik
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
@@ -24,6 +26,50 @@ exec=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$entry")
 # The PNG's header: 48 by 48 pixels.
 size=$(od -An -tu1 -j16 -N8 "$tmp/share/icons/hicolor/48x48/apps/$id.png" | tr -s ' ')
 [ "$size" = " 0 0 0 48 0 0 0 48" ] || { echo "the PNG icon is not 48x48:$size"; exit 1; }
+
+# The saves. The probe, copied beside the installed program, decides the folders as the game
+# does; each run has a player's home of its own.
+[ -w "$tmp/bin" ] || { echo "the bin folder is not writable: nothing to show"; exit 1; }
+[ ! -e "$tmp/bin/styles" ] && [ -d "$tmp/share/shpyndrik/styles" ] ||
+  { echo "the game's files are not in share/shpyndrik only"; exit 1; }
+cp "$probe" "$tmp/bin/folders_probe"
+probe_as() {   # a player's home
+  mkdir -p "$1"
+  HOME="$1" XDG_DATA_HOME="$1/data" "$tmp/bin/folders_probe" 2>"$1/boxes"
+}
+share=$(realpath "$tmp/share/shpyndrik")
+expect() {   # what, expected, seen
+  [ "$2" = "$3" ] || { printf '%s:\nexpected:\n%s\nseen:\n%s\n' "$1" "$2" "$3"; exit 1; }
+}
+empty() { printf 'slot Пусто\n%.0s' $(seq "$1"); }   # so many empty slots
+
+# A new player: the index and the autosave go into the player's folder, nothing into bin; the
+# playlist is looked for in share/shpyndrik only.
+seen=$(probe_as "$tmp/new")
+expect "a new player's folders" \
+  "$(printf 'data %s\nsaves %s\nopen %s\n%s\nautosaved' "$share" "$tmp/new/data/shpyndrik/saves" \
+      "$share/music/Music.m3u" "$(empty 6)")" "$seen"
+[ ! -e "$tmp/bin/saves" ] || { echo "the installed copy saved into its bin folder"; exit 1; }
+expect "a new player's saves" "$(printf 'saves.sva\nАвтосохр. 1.svh')" "$(LC_ALL=C ls "$tmp/new/data/shpyndrik/saves")"
+
+# Saves an earlier installed copy kept in bin/saves move into the player's folder whole and
+# are listed there; the autosave joins them.
+mkdir "$tmp/bin/saves"
+printf '"\xd1\xf2\xe0\xf0\xe0\xff","Two"\r\n' >"$tmp/bin/saves/saves.sva"   # "Старая","Two" in Windows-1251
+printf ' 101 \r\n' >"$tmp/bin/saves/Старая.svh"
+printf ' 303 \r\n' >"$tmp/bin/saves/Two.svh"
+cp -r "$tmp/bin/saves" "$tmp/earlier"
+seen=$(probe_as "$tmp/old")
+saves=$tmp/old/data/shpyndrik/saves
+expect "an earlier player's folders" \
+  "$(printf 'data %s\nsaves %s\nopen %s\nslot Старая\nslot Two\n%s\nautosaved' "$share" "$saves" \
+      "$share/music/Music.m3u" "$(empty 4)")" "$seen"
+[ ! -e "$tmp/bin/saves" ] || { echo "the earlier saves were left in the bin folder"; exit 1; }
+cmp "$tmp/earlier/Старая.svh" "$saves/Старая.svh"
+cmp "$tmp/earlier/Two.svh" "$saves/Two.svh"
+expect "an earlier player's saves" \
+  "$(printf 'Two.svh\nsaves.sva\nАвтосохр. 1.svh\nСтарая.svh')" "$(LC_ALL=C ls "$saves")"
+rm "$tmp/bin/folders_probe"
 
 if ! command -v desktop-file-validate >/dev/null || ! command -v appstreamcli >/dev/null; then
   echo "desktop-file-validate or appstreamcli missing (scripts/setup.sh installs them): not validated"

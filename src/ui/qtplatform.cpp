@@ -1,13 +1,13 @@
 #include "qtplatform.h"
 
 #include "art.h"
+#include "folders.h"
 #include "gamebox.h"
 #include "widgets.h"
 #include "core/text.h"
 
 #include <QApplication>
 #include <QDesktopServices>
-#include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QProcess>
@@ -111,26 +111,25 @@ bool QtPlatform::mainWindowBlocked()
     return modal && modal != m_main;
 }
 
-QString QtPlatform::dataFolder()
+const ProgramFolders &QtPlatform::folders()
 {
-    const QString here = QCoreApplication::applicationDirPath();
-    if (QDir(here).exists(QStringLiteral("styles")))
-        return here;
-    const QString installed =
-        QDir(here).absoluteFilePath(QStringLiteral("../share/shpyndrik"));
-    if (QDir(installed).exists())
-        return QDir(installed).canonicalPath();
-    return here;
+    if (!m_folders)
+        m_folders = programFolders(QCoreApplication::applicationDirPath(),
+                                   QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    return *m_folders;
 }
+
+QString QtPlatform::dataFolder() { return folders().data; }
 
 QString QtPlatform::savesFolder()
 {
-    // Beside the program when that folder is writable, else in the user's data folder.
-    const QString here = QCoreApplication::applicationDirPath();
-    if (QFileInfo(here).isWritable())
-        return QDir(here).filePath(QStringLiteral("saves"));
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
-        .filePath(QStringLiteral("saves"));
+    // Saves an earlier copy kept beside the program move into the folder used now, once,
+    // before the game first looks for its saves.
+    if (!m_earlierSavesMoved) {
+        m_earlierSavesMoved = true;
+        moveSaves(folders().earlierSaves, folders().saves);
+    }
+    return folders().saves;
 }
 
 bool QtPlatform::startNewCopy()

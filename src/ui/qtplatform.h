@@ -1,9 +1,12 @@
 #pragma once
 // The platform layer of the running program, on Qt.
 #include "core/platform.h"
+#include "folders.h"
 
 #include <QHash>
 #include <QRandomGenerator>
+
+#include <optional>
 
 class QWidget;
 
@@ -35,12 +38,16 @@ private:
     // main window (a box raised while the game is behind another program, or just after
     // its window went away).
     QWidget *owner() const;
+    // The data and saves folders, decided at the first call.
+    const ProgramFolders &folders();
 
     using PlaySound = void (*)(const QString &resource);
     PlaySound m_player = nullptr;      // from the sound module, loaded at the first sound
     bool m_playerMissing = false;
     QWidget *m_main = nullptr;
     QRandomGenerator m_random;
+    std::optional<ProgramFolders> m_folders;
+    bool m_earlierSavesMoved = false;
 };
 
 // Line breaks of the game's texts ("\r", "\r\n") as Qt shows them.

@@ -1,0 +1,29 @@
+#pragma once
+// Where the program finds the files that lie beside it (styles, help, music) and where it
+// keeps the saved games.
+#include <QString>
+
+#include <functional>
+
+namespace ui {
+
+struct ProgramFolders {
+    QString data;           // styles, help, music
+    QString saves;          // the saved games; may not exist yet; empty: nowhere to keep them
+    QString earlierSaves;   // saves an earlier copy kept beside the program, to be moved; or empty
+};
+
+// Decides both folders for a program lying in `programDir`. Its files are found beside it
+// (the build tree, a portable copy) or, installed, in `../share/shpyndrik`. The saves lie
+// beside the program only where its files do and that place is writable; otherwise they
+// go into `userData` (the player's data folder of the program) + "/saves", never into a
+// `bin` folder. `writable` tells whether a folder may be written (QFileInfo's, when empty).
+ProgramFolders programFolders(const QString &programDir, const QString &userData,
+                              const std::function<bool(const QString &)> &writable = {});
+
+// Moves the saved games in `from` into `to` while `to` holds no index of its own: each file
+// is copied and read back, and the originals are removed only once every copy is whole.
+// Nothing is overwritten; what cannot be moved stays where it was. True when `to` got them.
+bool moveSaves(const QString &from, const QString &to);
+
+} // namespace ui

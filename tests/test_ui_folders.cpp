@@ -1,0 +1,196 @@
+// Where the program finds its files and keeps its saves, for each way it can lie on disk,
+// and the move of saves an earlier copy kept beside it.
+#include "ui/folders.h"
+
+#include <QDir>
+#include <QFile>
+#include <QMap>
+#include <QTemporaryDir>
+#include <QTest>
+
+using Files = QMap<QString, QByteArray>;
+
+namespace {
+
+void makeDirs(const QString &root, const QStringList &dirs)
+{
+    for (const QString &d : dirs)
+        QVERIFY(QDir(root).mkpath(d));
+}
+
+void writeFiles(const QString &folder, const Files &files)
+{
+    QVERIFY(QDir().mkpath(folder));
+    for (auto it = files.begin(); it != files.end(); ++it) {
+        QFile f(QDir(folder).filePath(it.key()));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QCOMPARE(f.write(it.value()), it.value().size());
+    }
+}
+
+// The files of a folder with their bytes; empty when the folder is not there.
+Files filesIn(const QString &folder)
+{
+    Files out;
+    for (const QString &name : QDir(folder).entryList(QDir::Files | QDir::Hidden)) {
+        QFile f(QDir(folder).filePath(name));
+        if (f.open(QIODevice::ReadOnly))
+            out[name] = f.readAll();
+    }
+    return out;
+}
+
+// An earlier copy's saves: the index and two games.
+const Files Earlier = {
+    {QStringLiteral("saves.sva"), QByteArray("\"\xd1\xf2\xe0\xf0\xe0\xff\",\"Two\"\r\n")},
+    {QStringLiteral("Старая.svh"), QByteArray(" 101 \r\n 202 \r\n")},
+    {QStringLiteral("Two.svh"), QByteArray(" 303 \r\n")},
+};
+
+} // namespace
+
+class TestFolders : public QObject {
+    Q_OBJECT
+private slots:
+    // Paths are relative to a fixture root; "" in `earlier` means no saves to move.
+    void eachLayoutHasOneDataAndOneSavesFolder_data()
+    {
+        QTest::addColumn<QStringList>("dirs");
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QStringList>("readOnly");
+        QTest::addColumn<bool>("noUserData");
+        QTest::addColumn<QString>("data");
+        QTest::addColumn<QString>("saves");
+        QTest::addColumn<QString>("earlier");
+
+        const QString user = QStringLiteral("home/data/shpyndrik/saves");
+        QTest::newRow("build tree")
+            << QStringList{"build/styles"} << "build" << QStringList() << false
+            << "build" << "build/saves" << "";
+        QTest::newRow("portable copy with its saves")
+            << QStringList{"game/styles", "game/saves"} << "game" << QStringList() << false
+            << "game" << "game/saves" << "";
+        QTest::newRow("portable copy, saves folder read-only")
+            << QStringList{"game/styles", "game/saves"} << "game" << QStringList{"game/saves"} << false
+            << "game" << user << "";
+        QTest::newRow("portable copy, read-only")
+            << QStringList{"game/styles"} << "game" << QStringList{"game"} << false
+            << "game" << user << "";
+        QTest::newRow("installed, bin writable")
+            << QStringList{"usr/bin", "usr/share/shpyndrik/styles"} << "usr/bin" << QStringList() << false
+            << "usr/share/shpyndrik" << user << "";
+        QTest::newRow("installed, bin writable, earlier saves in it")
+            << QStringList{"usr/bin/saves", "usr/share/shpyndrik/styles"} << "usr/bin" << QStringList() << false
+            << "usr/share/shpyndrik" << user << "usr/bin/saves";
+        QTest::newRow("installed, another user's saves in bin")
+            << QStringList{"usr/bin/saves", "usr/share/shpyndrik/styles"} << "usr/bin"
+            << QStringList{"usr/bin", "usr/bin/saves"} << false
+            << "usr/share/shpyndrik" << user << "";
+        QTest::newRow("installed, bin read-only")
+            << QStringList{"usr/bin", "usr/share/shpyndrik/styles"} << "usr/bin" << QStringList{"usr/bin"} << false
+            << "usr/share/shpyndrik" << user << "";
+        QTest::newRow("installed, no data folder for the player")
+            << QStringList{"usr/bin/saves", "usr/share/shpyndrik/styles"} << "usr/bin" << QStringList() << true
+            << "usr/share/shpyndrik" << "" << "";
+        QTest::newRow("files nowhere")
+            << QStringList{"somewhere"} << "somewhere" << QStringList() << false
+            << "somewhere" << user << "";
+    }
+    void eachLayoutHasOneDataAndOneSavesFolder()
+    {
+        QFETCH(QStringList, dirs);
+        QFETCH(QString, program);
+        QFETCH(QStringList, readOnly);
+        QFETCH(bool, noUserData);
+        QFETCH(QString, data);
+        QFETCH(QString, saves);
+        QFETCH(QString, earlier);
+
+        QTemporaryDir tmp;
+        QVERIFY(tmp.isValid());
+        const QString root = QDir(tmp.path()).canonicalPath();
+        makeDirs(root, dirs);
+        const auto at = [&](const QString &rel) { return rel.isEmpty() ? QString() : root + '/' + rel; };
+        // The fixture says what may not be written: the tests may run as root, who may write anywhere.
+        const auto writable = [&](const QString &path) {
+            const QString rel = QDir(root).relativeFilePath(path);
+            return !readOnly.contains(rel);
+        };
+        const ui::ProgramFolders f = ui::programFolders(
+            at(program), noUserData ? QString() : at(QStringLiteral("home/data/shpyndrik")), writable);
+        QCOMPARE(f.data, at(data));
+        QCOMPARE(f.saves, at(saves));
+        QCOMPARE(f.earlierSaves, at(earlier));
+        // Deciding makes no folder.
+        QVERIFY(!QDir(root).exists(QStringLiteral("home")));
+        QVERIFY(!QFileInfo::exists(at(program) + "/saves") || dirs.contains(program + "/saves"));
+    }
+
+    // The move, from an installed copy's bin/saves into the player's folder.
+    void earlierSavesMoveWhole_data()
+    {
+        QTest::addColumn<Files>("already");   // in the player's folder before the move
+        QTest::addColumn<bool>("moved");
+
+        QTest::newRow("player's folder missing") << Files() << true;
+        // A move cut short after one game was copied goes on.
+        QTest::newRow("cut short") << Files{{QStringLiteral("Two.svh"), Earlier[QStringLiteral("Two.svh")]}}
+                                   << true;
+        QTest::newRow("player's folder has games")
+            << Files{{QStringLiteral("saves.sva"), QByteArray("\"Новая\"\r\n")},
+                     {QStringLiteral("Новая.svh"), QByteArray(" 1 \r\n")}}
+            << false;
+        QTest::newRow("another file of a game's name")
+            << Files{{QStringLiteral("Two.svh"), QByteArray(" 999 \r\n")}} << false;
+    }
+    void earlierSavesMoveWhole()
+    {
+        QFETCH(Files, already);
+        QFETCH(bool, moved);
+        QTemporaryDir tmp;
+        const QString from = tmp.filePath(QStringLiteral("usr/bin/saves"));
+        const QString to = tmp.filePath(QStringLiteral("home/data/shpyndrik/saves"));
+        writeFiles(from, Earlier);
+        if (!already.isEmpty())
+            writeFiles(to, already);
+
+        QCOMPARE(ui::moveSaves(from, to), moved);
+        if (moved) {
+            QCOMPARE(filesIn(to), Earlier);
+            QVERIFY(!QDir(from).exists());
+        } else {
+            // Nothing lost and nothing overwritten: both folders as they were.
+            QCOMPARE(filesIn(from), Earlier);
+            QCOMPARE(filesIn(to), already);
+        }
+    }
+
+    // A folder inside the old saves folder is left, and so is the folder that holds it.
+    void foldersInsideStay()
+    {
+        QTemporaryDir tmp;
+        const QString from = tmp.filePath(QStringLiteral("bin/saves"));
+        const QString to = tmp.filePath(QStringLiteral("data/saves"));
+        writeFiles(from, Earlier);
+        QVERIFY(QDir(from).mkdir(QStringLiteral("kept")));
+        QVERIFY(ui::moveSaves(from, to));
+        QCOMPARE(filesIn(to), Earlier);
+        QCOMPARE(filesIn(from), Files());
+        QVERIFY(QDir(from).exists(QStringLiteral("kept")));
+    }
+
+    // Nothing to move: no folder is made.
+    void nothingToMove()
+    {
+        QTemporaryDir tmp;
+        const QString to = tmp.filePath(QStringLiteral("data/saves"));
+        QVERIFY(!ui::moveSaves(tmp.filePath(QStringLiteral("bin/saves")), to));
+        QVERIFY(QDir().mkpath(tmp.filePath(QStringLiteral("bin/saves"))));
+        QVERIFY(!ui::moveSaves(tmp.filePath(QStringLiteral("bin/saves")), to));
+        QVERIFY(!QDir(to).exists());
+        QVERIFY(!ui::moveSaves(QString(), to));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestFolders)
+#include "test_ui_folders.moc"
