@@ -694,6 +694,41 @@ private slots:
         VERIFY_NO_SURPRISES(s.fake);
     }
 
+    // The lock of a copy that is still running is kept however long its save takes: a save
+    // of this copy gives up with the error box and writes nothing; a deletion is told as the
+    // file not found and deletes nothing.
+    void aRunningCopysLockIsKept()
+    {
+        Saving s;
+        QVERIFY(s.saveAs(0, QStringLiteral("Первая")));
+        s.game.openSaveDialog(SaveMode::Save);
+        const QString path = s.file(QStringLiteral("saves.lock"));
+        QLockFile held(path);
+        QVERIFY(held.tryLock(0));
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime));
+        }
+        const QByteArray index = s.index();
+        s.sv().setLockWait(0);
+        s.sv().clickSlot(1);
+        QVERIFY(s.sv().editSlot(1, QStringLiteral("Вторая")));
+        s.fake.expectBoxes(1);
+        QVERIFY(!s.sv().action());
+        QCOMPARE(s.fake.boxes.last().text, QStringLiteral("Возникла ошибка! Обратитесь к автору игры"));
+        QVERIFY(!QFile::exists(s.file(QStringLiteral("Вторая.svh"))));
+        s.sv().clickSlot(0);
+        s.fake.expectBoxes(1);
+        s.sv().kill();
+        QCOMPARE(s.fake.boxes.last().text, QStringLiteral("Файл не найден!"));
+        QCOMPARE(s.fake.boxes.last().title, QStringLiteral("Ошибка"));
+        QVERIFY(QFile::exists(s.file(QStringLiteral("Первая.svh"))));
+        QCOMPARE(s.index(), index);
+        QVERIFY(QFile::exists(path));
+        VERIFY_NO_SURPRISES(s.fake);
+    }
+
     // --- Deleting ------------------------------------------------------------------------------
 
     void killDeletesTheStoredNamesFile()

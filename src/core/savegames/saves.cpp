@@ -20,11 +20,11 @@ namespace {
 
 const QString Index = QStringLiteral("saves.sva");
 const QString LockName = QStringLiteral("saves.lock");
-// A copy of the game holds the folder's lock for one save's reads and writes. A lock file
-// older than this is left over (its copy hung, or ran on another machine) and is taken
-// over; one whose program has ended is taken over at once. A save waits a little longer
-// than that before it gives up.
-constexpr int StaleLockMs = 10000;
+// A copy of the game holds the folder's lock for one save's reads and writes. A lock whose
+// program has ended is taken over at once; one older than any save could take (its copy
+// hangs, or ran on another machine) is taken over too, so a copy that is merely slow keeps
+// it. A save waits a few seconds for the lock before it gives up.
+constexpr int StaleLockMs = 5 * 60 * 1000;
 constexpr int LockWaitMs = 12000;
 
 // Names a save may not take, beside those of the other manual slots.
@@ -500,10 +500,9 @@ void SaveGames::kill()
     }();
     if (outcome == Outcome::Changed)
         reload(onDisk);
-    if (outcome == Outcome::Changed || outcome == Outcome::NotFound)
+    // Every failure to delete is told as the file not found.
+    if (outcome != Outcome::Deleted)
         return notFound();
-    if (outcome == Outcome::Failed)
-        return void(failed());
     d.oldSlotName = emptySlotName();
     m_game.notifyChanged();
 }
