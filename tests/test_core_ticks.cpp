@@ -60,7 +60,12 @@ struct World : OnlineGame {
         game.session().install.timerEnabled = true;
         game.session().install.barWidth = 15;
         game.state().city.carLevel = 3;
-        game.race().prepare(100);
+        core::Race &r = game.race();
+        r.prepare(100);
+        while (r.field().tmrForm)
+            r.formTick();
+        for (int i = 0; i < 6; ++i)   // the countdown, then off the start
+            r.goTick();
         fake.boxes.clear();
     }
     // What the game is: the saved record, the boxes shown, and what each timer's tick moves.
@@ -81,14 +86,15 @@ struct World : OnlineGame {
           << c.readout << QString::number(c.stage) << QString::number(c.hackTimer)
           << QString::number(c.clockTimer) << QString::number(game.session().icq.clockTimer)
           << QString::number(game.session().install.barWidth)
-          << QString::number(game.session().install.timerEnabled) << QString::number(r.width)
-          << QString::number(r.tmrForm) << QString::number(int(fake.pendingDraws.size()))
+          << QString::number(game.session().install.timerEnabled) << QString::number(r.carLeft)
+          << QString::number(r.carTop) << QString::number(r.roadCycles) << QString::number(r.phase)
+          << QString::number(r.tmrGameOver) << QString::number(int(fake.pendingDraws.size()))
           << QString::number(int(shown.size()));
         return s;
     }
 };
 
-// The game's timers, each fired as its window's timer fires it.
+// The game's timers, each fired as its window's timer fires it (the race's key repeat too).
 struct Timer {
     const char *name;
     Tick tick;
@@ -110,7 +116,8 @@ QList<Timer> timers()
         {"console clock", Tick::ConsoleClock, [](World &w) { w.game.console().clockTimerFired(); }},
         {"messenger clock", Tick::MessengerClock, [](World &w) { w.game.messenger().clockTimerFired(); }},
         {"install", Tick::Install, [](World &w) { w.game.programs().installTick(); }},
-        {"race", Tick::Race, [](World &w) { w.game.race().formTick(); }},
+        {"race", Tick::Race, [](World &w) { w.game.race().goTick(); }},
+        {"race: a held key", Tick::Race, [](World &w) { w.game.race().keyDown(core::Race::Left); }},
     };
 }
 
@@ -126,7 +133,7 @@ struct BoxTick {
 void untilBox(World &w, const std::function<void()> &fire)
 {
     const qsizetype before = w.fake.boxes.size();
-    for (int i = 0; i < 200 && w.fake.boxes.size() == before; ++i)
+    for (int i = 0; i < 2000 && w.fake.boxes.size() == before; ++i)
         fire();
 }
 
@@ -173,6 +180,29 @@ QList<BoxTick> boxTicks()
              w.view().typedPassword = QStringLiteral("x");
          },
          [](World &w) { untilBox(w, [&w] { core::Mail(w.game).tick(); }); }},
+        {"site action: the site registered", Tick::SiteAction,
+         [](World &w) { w.view().pendingAction = QStringLiteral("0"); },
+         [](World &w) { untilBox(w, [&w] { w.game.browser().actionTick(); }); }},
+        {"site action: no money for the site", Tick::SiteAction,
+         [](World &w) {
+             w.view().pendingAction = QStringLiteral("0");
+             w.game.figures().webMoney = 0;
+         },
+         [](World &w) { untilBox(w, [&w] { w.game.browser().actionTick(); }); }},
+        {"dial-up: no hours left", Tick::Dialup,
+         [](World &w) {
+             w.game.session().dialup.status = QStringLiteral("проверка имени пользователя и пароля...");
+             w.game.figures().oclock = 0;
+         },
+         [](World &w) { w.game.browser().dialTick(); }},
+        {"race: won", Tick::Race,
+         [](World &w) {
+             for (int i = 0; i < 300; ++i) {   // obstacles in the far left lane
+                 w.fake.pendingDraws.push_front(0.1);
+                 w.fake.pendingDraws.push_front(0.05);
+             }
+         },
+         [](World &w) { untilBox(w, [&w] { w.game.race().goTick(); }); }},
         {"hack stage: caught", Tick::Hack,
          [](World &w) {
              w.game.shell().settings.difficulty = 2;

@@ -109,8 +109,8 @@ public:
 
     // --- Windows -------------------------------------------------------------------------
     // Shows a window modally, every open window redrawn first; returns when it is hidden
-    // again. False when the program has no such window. A tick that opens it hands the
-    // time to the window's timers meanwhile.
+    // again. False when the program has no such window. A tick that opens it lets go of
+    // the time while it is up.
     bool showWindow(WindowId id);
     bool isVisible(WindowId id) const { return m_session.isVisible(id); }
     // The windows report when they appear and disappear.

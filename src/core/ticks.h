@@ -2,8 +2,9 @@
 // Game time passes in one place at once. Every timer of the game runs its tick through a
 // `TimeHold`: while one tick runs (a box open inside it, timers going on under the box),
 // every other timer's tick is turned away and nothing moves the game clock. A tick that opens
-// a window (the browser from the dial-up, the progress window from a download) hands the
-// time to that window's timers until it closes; its own timer stays turned away meanwhile.
+// a window (the browser from the dial-up, the progress window from a download) lets go of the
+// time while that window is up, so the window's timers and those under it run on as before;
+// its own timer stays turned away until the tick ends.
 #include <bitset>
 
 namespace core {

@@ -237,6 +237,10 @@ void Race::keyDown(int key)
 {
     if (m_f.phase != 4 || !running())
         return;
+    // The window repeats a held key with a timer of its own.
+    const TimeHold hold(m_game, Tick::Race);
+    if (!hold)
+        return;
     if ((key == Left && m_f.carLeft <= LeftEdge) || (key == Right && m_f.carLeft >= RightEdge)) {
         lose();   // off the road
         m_game.notifyChanged();
