@@ -3,7 +3,7 @@
 # Does nothing when everything is already there.
 set -euo pipefail
 pkgs=(cmake ninja-build g++ qt6-base-dev qt6-multimedia-dev qt6-svg-dev
-      qt6-image-formats-plugins libqt6svg6 libxcb-damage0-dev xvfb xauth fonts-dejavu-core
+      qt6-image-formats-plugins libqt6svg6 libxcb-damage0-dev xvfb xauth openbox fonts-dejavu-core
       desktop-file-utils appstream clang libclang-rt-14-dev libfaketime)
 missing=()
 for p in "${pkgs[@]}"; do

@@ -17,9 +17,6 @@ namespace {
 
 constexpr int IconSize = 32;
 constexpr int ButtonWidth = 75;
-// Room for the window manager's frame and title bar, which are not known before the box
-// is shown.
-constexpr QMargins FrameGuess(8, 30, 8, 8);
 // An answer field holds this many of the widest letters whole (a nick, a mail address).
 constexpr int FieldLetters = 24;
 

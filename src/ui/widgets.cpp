@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QDialog>
+#include <QScreen>
 #include <QWindow>
 #include <QMouseEvent>
 #include <QPainter>
@@ -57,6 +58,39 @@ void execOver(QDialog *dialog, QWidget *caller)
     if (caller && caller->windowHandle())
         dialog->windowHandle()->setTransientParent(caller->windowHandle());
     dialog->exec();
+}
+
+QRect placedOver(QSize size, const QRect &over, const QRect &keepClear, const QRect &room,
+                 const QMargins &frame)
+{
+    QRect r(QPoint(0, 0), size);
+    r.moveCenter(over.center());
+    if (!keepClear.isEmpty() && r.marginsAdded(frame).intersects(keepClear) && r.top() < keepClear.top())
+        r.moveBottom(keepClear.top() - 1 - frame.bottom());
+    const QRect inside = room.marginsRemoved(frame);
+    r.moveLeft(std::max(inside.left(), std::min(r.left(), inside.right() + 1 - r.width())));
+    r.moveTop(std::max(inside.top(), std::min(r.top(), inside.bottom() + 1 - r.height())));
+    return r;
+}
+
+QMargins frameGuess(const QWidget *window)
+{
+    return window->windowFlags().testFlag(Qt::FramelessWindowHint) ? QMargins() : FrameGuess;
+}
+
+void putAt(QWidget *window, const QRect &place)
+{
+    window->setGeometry(place);
+}
+
+void centreOnScreen(QWidget *window, const QScreen *screen)
+{
+    if (!screen)
+        screen = window->screen();
+    if (!screen)
+        return;
+    const QRect room = screen->availableGeometry();
+    putAt(window, placedOver(window->size(), room, QRect(), room, frameGuess(window)));
 }
 
 bool groupBlank(const QString &text, qsizetype i)

@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMargins>
+#include <QRect>
 #include <QString>
 #include <QTabBar>
 #include <QTabWidget>
@@ -19,6 +21,7 @@
 
 class QComboBox;
 class QDialog;
+class QScreen;
 
 namespace core {
 class Game;
@@ -59,6 +62,28 @@ void setTitleBar(QWidget *window, const QString &title);
 // Shows a modal window over the window it is opened from: the window system keeps it above
 // that one. The widget keeps its owner: a caller as its parent would lend it its look.
 void execOver(QDialog *dialog, QWidget *caller);
+
+// Room for a window manager's frame and title bar around a window's client area. The real
+// frame is known only after a window's first showing, so every placement counts with this.
+inline constexpr QMargins FrameGuess(8, 30, 8, 8);
+
+// Where a window of `size` stands, as its client area: centred on `over`, lifted off
+// `keepClear` (the main window's taskbar) when it would cover it from above, and with
+// `frame` around it inside `room` (the screen's available area), its top and left edges
+// first.
+QRect placedOver(QSize size, const QRect &over, const QRect &keepClear, const QRect &room,
+                 const QMargins &frame);
+
+// The frame `placedOver` counts around a window: none for a frameless one.
+QMargins frameGuess(const QWidget *window);
+
+// Puts a top-level window's client area at `place`. A client position, unlike move()'s
+// frame position, does not hang on the frame the window system reported so far, so a
+// window stands at the same place on its first showing and on every later one.
+void putAt(QWidget *window, const QRect &place);
+
+// Puts a top-level window in the middle of its screen's available area.
+void centreOnScreen(QWidget *window, const QScreen *screen);
 
 // Gives a window its style sheet, on top of the game's font at a pixel size. Fonts of
 // single controls go into the sheet too, since a sheet overrides setFont.

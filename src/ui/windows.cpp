@@ -32,6 +32,8 @@
 #include "widgets.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QScreen>
 #include <QListWidget>
 
 namespace ui {
@@ -51,6 +53,9 @@ Windows::Windows(core::Game &game, Making making, QObject *parent) : QObject(par
     });
     connect(&game, &core::Game::mainWindowShowRequested, this, [this] {
         makeTheRest();
+        // In the middle of the start window's screen, whatever else is up at that moment.
+        if (!frmGame->isVisible())
+            centreOnScreen(frmGame, frmStart->screen());
         frmGame->show();
     });
     connect(&game, &core::Game::startWindowHideRequested, frmStart, [this] { frmStart->hide(); });
@@ -125,13 +130,13 @@ bool Windows::show(core::WindowId id)
         frmPusk->popup();
         return true;
     case core::WindowId::Cheats:
-        frmCheats->exec();
+        exec(frmCheats);
         return true;
     case core::WindowId::Victory:
-        frmVictory->exec();
+        exec(frmVictory);
         return true;
     case core::WindowId::Doc:
-        frmDoc->exec();
+        exec(frmDoc);
         return true;
     case core::WindowId::SaveOpen:
         // Asked for straight by the Start menu: the rules read the slots and show it.
@@ -141,73 +146,81 @@ bool Windows::show(core::WindowId id)
             return true;
         }
         if (!frmSO->isVisible())
-            frmSO->exec();
+            exec(frmSO);
         return true;
     case core::WindowId::Exit:
-        frmExit->exec();
+        exec(frmExit);
         return true;
     case core::WindowId::Computers:
-        frmComputers->exec();
+        exec(frmComputers);
         return true;
     case core::WindowId::Shopes:
-        frmShopes->exec();
+        exec(frmShopes);
         return true;
     case core::WindowId::Bank:
-        frmBank->exec();
+        exec(frmBank);
         return true;
     case core::WindowId::House:
-        frmHouse->exec();
+        exec(frmHouse);
         return true;
     case core::WindowId::Things:
-        frmThings->exec();
+        exec(frmThings);
         return true;
     case core::WindowId::Hobby:
-        frmHobby->exec();
+        exec(frmHobby);
         return true;
     case core::WindowId::Snow:
+        // The race places itself: centred on the screen, growing about its middle.
         frmSnow->exec();
         return true;
     case core::WindowId::Programs:
-        frmPrograms->exec();
+        exec(frmPrograms);
         return true;
     case core::WindowId::Disc:
-        frmDisc->exec();
+        exec(frmDisc);
         return true;
     case core::WindowId::Install:
         // Over the disc browser for an install; a download's over the console or the browser.
         switch (m_game.session().install.owner) {
         case core::WindowId::Programs:
+            place(frmInstall, frmPrograms);
             execOver(frmInstall, frmPrograms);
             break;
         case core::WindowId::Xacker:
+            place(frmInstall, frmXacker);
             execOver(frmInstall, frmXacker);
             break;
         default:
+            place(frmInstall, frmInternet);
             execOver(frmInstall, frmInternet);
             break;
         }
         return true;
     case core::WindowId::Job:
-        frmJob->exec();
+        exec(frmJob);
         return true;
     case core::WindowId::Teech:
-        frmTeech->exec();
+        exec(frmTeech);
         return true;
     case core::WindowId::Dialup:
         // A visible console is where the player dials from; otherwise the desktop.
-        execOver(frmDialup, frmXacker->isVisible() ? static_cast<QWidget *>(frmXacker) : frmGame);
+        {
+            QWidget *from = frmXacker->isVisible() ? static_cast<QWidget *>(frmXacker) : frmGame;
+            place(frmDialup, from);
+            execOver(frmDialup, from);
+        }
         return true;
     case core::WindowId::Internet:
-        frmInternet->exec();
+        exec(frmInternet);
         return true;
     case core::WindowId::Xacker:
-        frmXacker->exec();
+        exec(frmXacker);
         return true;
     case core::WindowId::Icq:
-        frmICQ->exec();
+        exec(frmICQ);
         return true;
     case core::WindowId::Sud:
-        frmSud->exec();
+        exec(frmSud);
         return true;
     default:
         return false;
@@ -232,9 +245,30 @@ QWidget *Windows::window(core::WindowId id) const
     }
 }
 
+void Windows::place(QWidget *window, QWidget *over) const
+{
+    if (!over || !over->isVisible())
+        over = window->parentWidget() ? window->parentWidget()->window() : nullptr;
+    if (!over || !over->isVisible())
+        over = frmGame->isVisible() ? static_cast<QWidget *>(frmGame) : nullptr;
+    const QScreen *screen = over ? over->screen() : window->screen();
+    if (!screen)
+        return;
+    const QRect room = screen->availableGeometry();
+    const QRect taskbar = frmGame->isVisible() ? frmGame->taskbar() : QRect();
+    putAt(window, placedOver(window->size(), over ? over->geometry() : room, taskbar, room, frameGuess(window)));
+}
+
+void Windows::exec(QDialog *dialog)
+{
+    place(dialog);
+    dialog->exec();
+}
+
 void Windows::start()
 {
     frmStart->load();
+    centreOnScreen(frmStart, nullptr);
     frmStart->show();
 }
 

@@ -4,6 +4,9 @@
 
 #include <QObject>
 
+class QDialog;
+class QWidget;
+
 namespace core {
 class Game;
 }
@@ -86,6 +89,11 @@ private:
     bool show(core::WindowId id);
     // A window the rules close; nullptr for one the program does not have.
     QWidget *window(core::WindowId id) const;
+    // Puts a window over the one it is opened from (`over`, else its owner, else the main
+    // window), off the main window's taskbar, at the same place on every opening.
+    void place(QWidget *window, QWidget *over = nullptr) const;
+    // Places a modal window and shows it.
+    void exec(QDialog *dialog);
 
     core::Game &m_game;
 };

@@ -121,6 +121,11 @@ void FigurePanel::place(QRect r, bool open)
 
 // --- FrmGame -------------------------------------------------------------------------------------
 
+QRect FrmGame::taskbar() const
+{
+    return QRect(mapToGlobal(QPoint(0, TaskbarTop)), QSize(Width, Height - TaskbarTop));
+}
+
 FrmGame::FrmGame(core::Game &game, QWidget *parent) : QWidget(parent), m_game(game)
 {
     setObjectName(QStringLiteral("frmGame"));

@@ -42,6 +42,9 @@ class FrmGame : public QWidget {
 public:
     explicit FrmGame(core::Game &game, QWidget *parent = nullptr);
 
+    // The taskbar along the bottom, in screen coordinates.
+    QRect taskbar() const;
+
     std::array<FigurePanel *, 4> fme;
     QLabel *imgTitle;
     QLabel *ImgWallpapers;
