@@ -17,12 +17,7 @@ struct OnlineGame {
     {
         startNewGame(game, fake, choiceFor(level));
         game.figures().mod = modem;
-        game.figures().oclock = hours;
-        game.state().computer.browserInstalled = true;
-        game.clock().resume();
-        game.menu().open(10);
-        game.browser().dialTick();
-        game.browser().dialTick();
+        dialIn(game, hours);
         game.setVisible(core::WindowId::Internet, true);
         QObject::connect(&game, &core::Game::windowRequested, &game, [this](core::WindowId id, bool *handled) {
             shown << id;

@@ -22,12 +22,7 @@ struct Online : StartedGame {
     explicit Online(qint64 hours = 10, const QString &modem = QStringLiteral("U.S. Robotics ADSL"))
     {
         game.figures().mod = modem;
-        game.figures().oclock = hours;
-        game.state().computer.browserInstalled = true;
-        game.clock().resume();
-        game.menu().open(10);
-        game.browser().dialTick();
-        game.browser().dialTick();
+        dialIn(game, hours);
     }
     core::BrowserView &view() { return game.session().browser; }
     // Ticks of the page timer until it stops; how many it took.

@@ -24,12 +24,7 @@ struct InChat : StartedGame {
     {
         game.shell().settings.playerName = player;
         game.figures().mod = QStringLiteral("U.S. Robotics ADSL");
-        game.figures().oclock = 10;
-        game.state().computer.browserInstalled = true;
-        game.clock().resume();
-        game.menu().open(10);
-        game.browser().dialTick();
-        game.browser().dialTick();
+        dialIn(game);
         fake.draws(roster);
         game.browser().navigate(core::names::chatAddress());
         while (view().progressTimer)

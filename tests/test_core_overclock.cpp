@@ -439,12 +439,7 @@ private slots:
         VERIFY_NO_SURPRISES(fake);
         // On line, a page comes as fast as the main window's modem goes with that firmware.
         QTEST(game.figures().mod, "figure");
-        game.figures().oclock = 10;
-        game.state().computer.browserInstalled = true;
-        game.clock().resume();
-        game.menu().open(10);
-        game.browser().dialTick();
-        game.browser().dialTick();
+        dialIn(game);
         QVERIFY(game.session().browser.open);
         game.browser().navigate(core::names::searchAddress());
         int took = 0;

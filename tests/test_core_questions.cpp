@@ -69,12 +69,7 @@ struct World : OnlineGame {
         game.state().city.carLevel = 3;
         game.state().city.raceScore = 0;
         game.shell().clock.hour = 12;
-        core::Race &r = game.race();
-        r.prepare(100);
-        while (r.field().tmrForm)
-            r.formTick();
-        for (int i = 0; i < 6; ++i)   // the countdown, then off the start
-            r.goTick();
+        raceUnderWay(game);
     }
     // The cash a question's answer gives, with what the timers paid under its box.
     bool paid(qint64 sum) { return game.figures().money == cashBefore + cashMoved + sum; }

@@ -60,12 +60,7 @@ struct World : OnlineGame {
         game.session().install.timerEnabled = true;
         game.session().install.barWidth = 15;
         game.state().city.carLevel = 3;
-        core::Race &r = game.race();
-        r.prepare(100);
-        while (r.field().tmrForm)
-            r.formTick();
-        for (int i = 0; i < 6; ++i)   // the countdown, then off the start
-            r.goTick();
+        raceUnderWay(game);
         fake.boxes.clear();
     }
     // What the game is: the saved record, the boxes shown, and what each timer's tick moves.

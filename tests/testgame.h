@@ -1,6 +1,10 @@
 #pragma once
 // A game for tests, started at a level with its introduction answered.
+#include "core/city/race.h"
 #include "core/game.h"
+#include "core/online/browser.h"
+#include "core/shell/clock.h"
+#include "core/shell/menu.h"
 #include "core/shell/days.h"
 #include "core/shell/desktop.h"
 #include "fakeplatform.h"
@@ -81,3 +85,27 @@ struct StartedGame {
         startNewGame(game, fake, c);
     }
 };
+
+// Puts a race on the road: the race prepared with the car's condition, its window opened, the
+// countdown run and the car off the start.
+inline void raceUnderWay(core::Game &game, int condition = 100)
+{
+    core::Race &r = game.race();
+    r.prepare(condition);
+    while (r.field().tmrForm)
+        r.formTick();
+    for (int i = 0; i < 6; ++i)   // the countdown, then off the start
+        r.goTick();
+}
+
+// Dials in from the main menu with the browser installed and the hours given: the browser is
+// on line when it returns.
+inline void dialIn(core::Game &game, qint64 hours = 10)
+{
+    game.figures().oclock = hours;
+    game.state().computer.browserInstalled = true;
+    game.clock().resume();
+    game.menu().open(10);
+    game.browser().dialTick();
+    game.browser().dialTick();
+}
