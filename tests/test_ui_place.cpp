@@ -14,12 +14,30 @@
 #include <QTemporaryDir>
 
 #include <sys/prctl.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+#include <ctime>
 #include <csignal>
 #include <memory>
 
 #include <xcb/xcb.h>
 
 namespace {
+
+// The wall's monotonic clock, and a pause on it, asked of the kernel itself: the slow-clock
+// run speeds up every clock a library can read, so a bound read there would be 32 times
+// shorter than meant.
+qint64 wallMs()
+{
+    timespec ts{};
+    syscall(SYS_clock_gettime, CLOCK_MONOTONIC, &ts);
+    return qint64(ts.tv_sec) * 1000 + ts.tv_nsec / 1000000;
+}
+void wallPause(int ms)
+{
+    timespec ts{ms / 1000, long(ms % 1000) * 1000000};
+    syscall(SYS_nanosleep, &ts, nullptr);
+}
 
 bool underX() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
 
@@ -47,8 +65,10 @@ QRect shownAt(QWidget *w)
         return viewable && inFrame;
     };
     // Bounded only in case the window manager never maps the window.
-    for (int i = 0; i < 500 && !framed(); ++i)
-        QTest::qWait(10);
+    for (const qint64 end = wallMs() + 5000; !framed() && wallMs() < end;) {
+        QCoreApplication::processEvents();
+        wallPause(10);
+    }
     if (!framed())
         return QRect();
     QTest::qWait(0);
@@ -212,9 +232,19 @@ int main(int argc, char **argv)
                     {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
                      QString::fromLatin1(size + "x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp"),
                      QStringLiteral("-noreset")});
+        // Each wait is bounded on the kernel's clock, not Qt's.
+        const auto readUntil = [](QProcess &p, QByteArray &got, auto done) {
+            for (const qint64 end = wallMs() + 20000; !done(got) && wallMs() < end;) {
+                if (p.waitForReadyRead(100))
+                    got += p.readAllStandardOutput();
+                else if (p.state() == QProcess::NotRunning)
+                    break;
+                else
+                    wallPause(10);
+            }
+        };
         QByteArray number;
-        while (!number.endsWith('\n') && xvfb->waitForReadyRead(20000))
-            number += xvfb->readAllStandardOutput();
+        readUntil(*xvfb, number, [](const QByteArray &b) { return b.endsWith('\n'); });
         if (!number.endsWith('\n'))
             return skip("Xvfb gave no display");
         const QByteArray display = ':' + number.trimmed();
@@ -227,8 +257,7 @@ int main(int argc, char **argv)
         openbox->start(QStringLiteral("/usr/bin/openbox"),
                        {QStringLiteral("--startup"), QStringLiteral("/bin/echo openbox-ready")});
         QByteArray said;
-        while (!said.contains("openbox-ready") && openbox->waitForReadyRead(20000))
-            said += openbox->readAll();
+        readUntil(*openbox, said, [](const QByteArray &b) { return b.contains("openbox-ready"); });
         if (!said.contains("openbox-ready"))
             return skip("openbox did not start");
         qputenv("DISPLAY", display);
