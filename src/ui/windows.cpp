@@ -179,23 +179,14 @@ bool Windows::show(core::WindowId id)
     case core::WindowId::Disc:
         exec(frmDisc);
         return true;
-    case core::WindowId::Install:
+    case core::WindowId::Install: {
         // Over the disc browser for an install; a download's over the console or the browser.
-        switch (m_game.session().install.owner) {
-        case core::WindowId::Programs:
-            place(frmInstall, frmPrograms);
-            execOver(frmInstall, frmPrograms);
-            break;
-        case core::WindowId::Xacker:
-            place(frmInstall, frmXacker);
-            execOver(frmInstall, frmXacker);
-            break;
-        default:
-            place(frmInstall, frmInternet);
-            execOver(frmInstall, frmInternet);
-            break;
-        }
+        const core::WindowId owner = m_game.session().install.owner;
+        exec(frmInstall, owner == core::WindowId::Programs ? static_cast<QWidget *>(frmPrograms)
+                         : owner == core::WindowId::Xacker ? static_cast<QWidget *>(frmXacker)
+                                                           : frmInternet);
         return true;
+    }
     case core::WindowId::Job:
         exec(frmJob);
         return true;
@@ -204,11 +195,7 @@ bool Windows::show(core::WindowId id)
         return true;
     case core::WindowId::Dialup:
         // A visible console is where the player dials from; otherwise the desktop.
-        {
-            QWidget *from = frmXacker->isVisible() ? static_cast<QWidget *>(frmXacker) : frmGame;
-            place(frmDialup, from);
-            execOver(frmDialup, from);
-        }
+        exec(frmDialup, frmXacker->isVisible() ? static_cast<QWidget *>(frmXacker) : frmGame);
         return true;
     case core::WindowId::Internet:
         exec(frmInternet);
@@ -259,10 +246,13 @@ void Windows::place(QWidget *window, QWidget *over) const
     putAt(window, placedOver(window->size(), over ? over->geometry() : room, taskbar, room, frameGuess(window)));
 }
 
-void Windows::exec(QDialog *dialog)
+void Windows::exec(QDialog *dialog, QWidget *caller)
 {
-    place(dialog);
-    dialog->exec();
+    place(dialog, caller);
+    if (caller)
+        execOver(dialog, caller);
+    else
+        dialog->exec();
 }
 
 void Windows::start()

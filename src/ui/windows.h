@@ -92,8 +92,8 @@ private:
     // Puts a window over the one it is opened from (`over`, else its owner, else the main
     // window), off the main window's taskbar, at the same place on every opening.
     void place(QWidget *window, QWidget *over = nullptr) const;
-    // Places a modal window and shows it.
-    void exec(QDialog *dialog);
+    // Places a modal window and shows it; over its caller, when given (`ui::execOver`).
+    void exec(QDialog *dialog, QWidget *caller = nullptr);
 
     core::Game &m_game;
 };
