@@ -136,6 +136,11 @@ private slots:
         // A move cut short after one game was copied goes on.
         QTest::newRow("cut short") << Files{{QStringLiteral("Two.svh"), Earlier[QStringLiteral("Two.svh")]}}
                                    << true;
+        // Cut short, and the game made an index of no games in the player's folder meanwhile.
+        QTest::newRow("cut short, an index made since")
+            << Files{{QStringLiteral("Two.svh"), Earlier[QStringLiteral("Two.svh")]},
+                     {QStringLiteral("saves.sva"), QByteArray("\"empty\"\r\n")}}
+            << true;
         QTest::newRow("player's folder has games")
             << Files{{QStringLiteral("saves.sva"), QByteArray("\"Новая\"\r\n")},
                      {QStringLiteral("Новая.svh"), QByteArray(" 1 \r\n")}}

@@ -10,6 +10,7 @@ namespace {
 
 const QString SavesName = QStringLiteral("saves");
 const QString IndexName = QStringLiteral("saves.sva");   // the slot index of a saves folder
+const QString LockName = QStringLiteral("saves.lock");  // held by a copy while it saves
 
 QByteArray contents(const QString &path, bool *ok)
 {
@@ -75,22 +76,28 @@ bool moveSaves(const QString &from, const QString &to)
     if (files.isEmpty())
         return false;
     const QDir target(to);
-    // Games already kept in the player's folder are never mixed with others.
-    if (QFileInfo::exists(target.filePath(IndexName)) || !QDir().mkpath(to))
+    if (!QDir().mkpath(to))
         return false;
-    // The index last: a move cut short leaves no index, and the next start goes on with it.
+    // Games the player's folder keeps of its own are never mixed with others. It may hold
+    // what a move cut short copied (the same files), and the index the game made meanwhile,
+    // which can name none but those: the move goes on, and the index is the old one's.
+    for (const QString &name : target.entryList(QDir::Files | QDir::Hidden)) {
+        if (name == IndexName || name == LockName)
+            continue;
+        if (!files.contains(name) || !sameFile(source.filePath(name), target.filePath(name)))
+            return false;
+    }
+    // The index last: a move cut short leaves the old index behind, and the next start goes
+    // on with it.
     if (files.removeAll(IndexName) > 0)
         files.append(IndexName);
-    // Another file of a game's name in the player's folder: both stay as they are. One
-    // that is the same was copied by a move cut short.
-    for (const QString &name : files)
-        if (QFileInfo::exists(target.filePath(name)) && !sameFile(source.filePath(name), target.filePath(name)))
-            return false;
     for (const QString &name : files) {
         const QString original = source.filePath(name);
         const QString copy = target.filePath(name);
-        if (QFileInfo::exists(copy))
+        if (QFileInfo::exists(copy) && sameFile(original, copy))
             continue;
+        if (QFileInfo::exists(copy) && !QFile::remove(copy))   // the index made meanwhile
+            return false;
         if (!QFile::copy(original, copy))
             return false;
         if (!sameFile(original, copy)) {

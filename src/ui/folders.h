@@ -21,9 +21,10 @@ struct ProgramFolders {
 ProgramFolders programFolders(const QString &programDir, const QString &userData,
                               const std::function<bool(const QString &)> &writable = {});
 
-// Moves the saved games in `from` into `to` while `to` holds no index of its own: each file
-// is copied and read back, and the originals are removed only once every copy is whole.
-// Nothing is overwritten; what cannot be moved stays where it was. True when `to` got them.
+// Moves the saved games in `from` into `to` while `to` holds no games of its own (only what
+// a move cut short copied, and an index made since): each file is copied and read back, and
+// the originals are removed only once every copy is whole. No game is overwritten; what
+// cannot be moved stays where it was. True when `to` got them.
 bool moveSaves(const QString &from, const QString &to);
 
 } // namespace ui
