@@ -229,7 +229,8 @@ void GameBox::fit()
     r.moveCenter(centre);
     r.moveLeft(std::clamp(r.left(), room.left(), std::max(room.left(), room.right() + 1 - r.width())));
     r.moveTop(std::clamp(r.top(), room.top(), std::max(room.top(), room.bottom() + 1 - r.height())));
-    move(r.topLeft());
+    // By its client area: move() of a box not shown yet would place its frame there.
+    putAt(this, r);
 }
 
 int GameBox::exec()
