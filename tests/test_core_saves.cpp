@@ -29,6 +29,8 @@ namespace {
 QByteArray line(qint32 value) { return ' ' + QByteArray::number(value) + " \r\n"; }
 
 const QString Taken = QStringLiteral("Такое название уже существует, либо оно - 'Пусто', 'Автосохр. 1' или 'Автосохр. 2'");
+const QString Changed = QStringLiteral("Пока это окно было открыто, другая копия игры изменила этот слот. Теперь в окне "
+                                       "названия, которые записаны на диске.");
 
 // The names of the index that name no file in the folder.
 QStringList namesWithoutFile(const Saving &s)
@@ -43,7 +45,7 @@ QStringList namesWithoutFile(const Saving &s)
     return missing;
 }
 
-saves::SlotNames slotNames(std::initializer_list<QString> first)
+saves::SlotNames slotNames(const QStringList &first)
 {
     saves::SlotNames names;
     names.fill(saves::emptySlotName());
@@ -535,19 +537,27 @@ private slots:
 
     // --- Two copies of the game on one folder --------------------------------------------------
 
-    // Copy B's dialog was filled before copy A saved slot 1 as "Общая": whatever B then does
-    // with a slot its boxes show empty (the same name in another slot, another name in A's
-    // slot, deleting A's slot), A's game stays, B is told, and B's boxes show the index as
-    // it is now. B then saves where they show room, and both games load.
+    // Copy B's dialog was filled before copy A saved slot 1 as "Общая". B's save into a slot
+    // A did not touch keeps both games, the index naming both. B is refused, nothing written
+    // and its boxes showing the index as it is now, only where its own slot changed on disk
+    // or its name is now taken there, and each box says which. A save of A's very name into
+    // A's slot replaces A's file, as any save under the same name does.
     void secondCopyLosesNoGame_data()
     {
         QTest::addColumn<bool>("kill");
         QTest::addColumn<int>("slot");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("box");
-        QTest::newRow("same name, other slot") << false << 1 << QStringLiteral("Общая") << Taken;
-        QTest::newRow("other name, same slot") << false << 0 << QStringLiteral("Вторая") << Taken;
-        QTest::newRow("deleting the slot") << true << 0 << QString() << QStringLiteral("Файл не найден!");
+        QTest::addColumn<QStringList>("after");   // the index's first slots afterwards
+        const QString common = QStringLiteral("Общая");
+        const QString second = QStringLiteral("Вторая");
+        QTest::newRow("other name, other slot") << false << 1 << second << QString() << QStringList{common, second};
+        QTest::newRow("same name, other slot") << false << 1 << common << Taken << QStringList{common};
+        QTest::newRow("other name, same slot") << false << 0 << second << Changed << QStringList{common};
+        QTest::newRow("same name, same slot") << false << 0 << common << QString() << QStringList{common};
+        QTest::newRow("deleting that slot") << true << 0 << QString() << Changed << QStringList{common};
+        QTest::newRow("deleting an empty slot") << true << 2 << QString() << QStringLiteral("Файл не найден!")
+                                                << QStringList{common};
     }
 
     void secondCopyLosesNoGame()
@@ -556,6 +566,7 @@ private slots:
         QFETCH(int, slot);
         QFETCH(QString, name);
         QFETCH(QString, box);
+        QFETCH(QStringList, after);
         Saving a, b;
         b.fake.saves = a.fake.saves;
         a.game.figures().money = 1111;
@@ -566,35 +577,70 @@ private slots:
         a.sv().clickSlot(0);
         QVERIFY(a.sv().editSlot(0, QStringLiteral("Общая")));
         QVERIFY(a.sv().action());
-        const QByteArray index = a.index();
         const QByteArray aFile = readFile(a.file(QStringLiteral("Общая.svh")));
 
         b.sv().clickSlot(slot);
-        b.fake.expectBoxes(1);
+        b.fake.expectBoxes(box.isEmpty() ? 0 : 1);
         if (kill) {
             b.sv().kill();
         } else {
             QVERIFY(b.sv().editSlot(slot, name));
-            QVERIFY(!b.sv().action());
+            QCOMPARE(b.sv().action(), box.isEmpty());
         }
-        QCOMPARE(b.fake.boxes.size(), 1);
-        QCOMPARE(b.fake.boxes[0].text, box);
-        QVERIFY(b.game.isVisible(core::WindowId::SaveOpen));
-        QCOMPARE(b.sv().dialog().names, slotNames({QStringLiteral("Общая")}));
-        QCOMPARE(b.index(), index);
-        QCOMPARE(readFile(a.file(QStringLiteral("Общая.svh"))), aFile);
-        QCOMPARE(QDir(a.fake.saves).entryList(QDir::Files | QDir::Hidden),
-                 (QStringList{QStringLiteral("saves.sva"), QStringLiteral("Общая.svh")}));
+        QCOMPARE(saves::readIndex(a.index()).value_or(saves::SlotNames{}), slotNames(after));
+        QCOMPARE(namesWithoutFile(a), QStringList());
+        if (!box.isEmpty()) {
+            // Refused: nothing written, and B's boxes show what is on disk.
+            QCOMPARE(b.fake.boxes.size(), 1);
+            QCOMPARE(b.fake.boxes[0].text, box);
+            QVERIFY(b.game.isVisible(core::WindowId::SaveOpen));
+            if (box != QStringLiteral("Файл не найден!"))
+                QCOMPARE(b.sv().dialog().names, slotNames(after));
+            QCOMPARE(readFile(a.file(QStringLiteral("Общая.svh"))), aFile);
+            QCOMPARE(QDir(a.fake.saves).entryList(QDir::Files | QDir::Hidden),
+                     (QStringList{QStringLiteral("saves.sva"), QStringLiteral("Общая.svh")}));
+            // B saves where its boxes now show room.
+            b.sv().clickSlot(1);
+            QVERIFY(b.sv().editSlot(1, QStringLiteral("Вторая")));
+            QVERIFY(b.sv().action());
+            QCOMPARE(saves::readIndex(a.index()).value_or(saves::SlotNames{}),
+                     slotNames({QStringLiteral("Общая"), QStringLiteral("Вторая")}));
+            slot = 1;
+        }
+        QVERIFY(!b.game.isVisible(core::WindowId::SaveOpen));
+        QCOMPARE(namesWithoutFile(a), QStringList());
+        QVERIFY(b.loadFrom(slot));
+        QCOMPARE(b.game.figures().money, 2222);
+        if (slot != 0) {
+            QVERIFY(a.loadFrom(0));
+            QCOMPARE(a.game.figures().money, 1111);
+        }
+        VERIFY_NO_SURPRISES(a.fake);
+        VERIFY_NO_SURPRISES(b.fake);
+    }
 
+    // What one copy deleted stays deleted when the other, its boxes filled before, saves
+    // into another slot; a game saved meanwhile into a third slot stays too.
+    void secondCopysDeletionIsKept()
+    {
+        Saving a, b;
+        b.fake.saves = a.fake.saves;
+        QVERIFY(a.saveAs(0, QStringLiteral("Старая")));
+        a.game.openSaveDialog(SaveMode::Save);
+        b.game.openSaveDialog(SaveMode::Save);
+        QCOMPARE(b.sv().dialog().names, slotNames({QStringLiteral("Старая")}));
+        a.sv().clickSlot(0);
+        a.sv().kill();
+        a.sv().clickSlot(2);
+        QVERIFY(a.sv().editSlot(2, QStringLiteral("Третья")));
+        QVERIFY(a.sv().action());
         b.sv().clickSlot(1);
         QVERIFY(b.sv().editSlot(1, QStringLiteral("Вторая")));
         QVERIFY(b.sv().action());
-        QCOMPARE(saves::readIndex(a.index()).value_or(saves::SlotNames{}), slotNames({QStringLiteral("Общая"), QStringLiteral("Вторая")}));
+        const saves::SlotNames expected = slotNames({saves::emptySlotName(), QStringLiteral("Вторая"), QStringLiteral("Третья")});
+        QCOMPARE(saves::readIndex(a.index()).value_or(saves::SlotNames{}), expected);
         QCOMPARE(namesWithoutFile(a), QStringList());
-        QVERIFY(a.loadFrom(0));
-        QCOMPARE(a.game.figures().money, 1111);
-        QVERIFY(b.loadFrom(1));
-        QCOMPARE(b.game.figures().money, 2222);
+        QVERIFY(!QFile::exists(a.file(QStringLiteral("Старая.svh"))));
         VERIFY_NO_SURPRISES(a.fake);
         VERIFY_NO_SURPRISES(b.fake);
     }
@@ -633,7 +679,7 @@ private slots:
 
         a.fake.expectBoxes(1);
         QVERIFY(!a.sv().action());
-        QCOMPARE(a.fake.boxes.last().text, Taken);
+        QCOMPARE(a.fake.boxes.last().text, Changed);
         QCOMPARE(a.sv().dialog().names, slotNames({QStringLiteral("Вторая")}));
         a.sv().clickSlot(1);
         QVERIFY(a.sv().editSlot(1, QStringLiteral("Первая")));
@@ -695,8 +741,7 @@ private slots:
     }
 
     // The lock of a copy that is still running is kept however long its save takes: a save
-    // of this copy gives up with the error box and writes nothing; a deletion is told as the
-    // file not found and deletes nothing.
+    // or a deletion of this copy gives up with the error box and writes or deletes nothing.
     void aRunningCopysLockIsKept()
     {
         Saving s;
@@ -721,7 +766,7 @@ private slots:
         s.sv().clickSlot(0);
         s.fake.expectBoxes(1);
         s.sv().kill();
-        QCOMPARE(s.fake.boxes.last().text, QStringLiteral("Файл не найден!"));
+        QCOMPARE(s.fake.boxes.last().text, QStringLiteral("Возникла ошибка! Обратитесь к автору игры"));
         QCOMPARE(s.fake.boxes.last().title, QStringLiteral("Ошибка"));
         QVERIFY(QFile::exists(s.file(QStringLiteral("Первая.svh"))));
         QCOMPARE(s.index(), index);

@@ -512,6 +512,7 @@ QList<BoxRow> writtenBoxes()
         {"savegames/saves.cpp SaveGames::refuseTaken", QStringLiteral("Такое название уже существует, либо оно - 'Пусто', 'Автосохр. 1' или 'Автосохр. 2'"), mb::Critical, QStringLiteral("Переназовите")},
         {"savegames/saves.cpp SaveGames::save", QStringLiteral("Такое название не подходит для файла сохранения. В нём не должно быть знаков " "\\ / : * ? \" < > | ^, служебных символов и букв, которых нет в русской " "кодировке Windows, и оно не может быть \".\" или \"..\"."), mb::Critical, QStringLiteral("Переназовите")},
         {"savegames/saves.cpp SaveGames::kill", QStringLiteral("Файл не найден!"), mb::Critical, QStringLiteral("Ошибка")},
+        {"savegames/saves.cpp SaveGames::slotChanged", QStringLiteral("Пока это окно было открыто, другая копия игры изменила этот слот. Теперь в окне " "названия, которые записаны на диске."), mb::Exclamation, QStringLiteral("Слот изменён")},
         {"shell/cheats.cpp Cheats::continuePlaying", QStringLiteral("Настоятельно рекомендуется пройти игру на третьем уровне сложности"), mb::Information, QStringLiteral("Игра")},
         {"shell/days.cpp Days::tuitionNotPaid", QStringLiteral("Вы не смогли оплатить обучение, \rпоэтому должны отдать эти деньги банку!"), mb::Exclamation, QStringLiteral("Неуплата за обучение")},
         {"shell/days.cpp Days::loss", QStringLiteral("Вы умерли с голоду! Бе-бе-бе"), mb::Exclamation, QStringLiteral("Вы померли!")},

@@ -221,18 +221,25 @@ private slots:
     // empty. A save here that would replace or delete that game (the same name in slot 2,
     // another name in slot 1) is refused, and the boxes show the index as it is now; the
     // save then goes into a slot they show empty, and the other copy's game stays.
+    // Another copy saves slot 1 while this copy's dialog is open. A save into another slot
+    // goes ahead and the index names both games; where this copy's own slot changed, or
+    // its name is now taken, it is refused with the box that says which, the boxes show the
+    // index, and the next save where they show room goes ahead.
     void anotherCopysSaveIsKept_data()
     {
         QTest::addColumn<int>("slot");
         QTest::addColumn<QString>("typed");
-        QTest::newRow("same name, other slot") << 1 << QStringLiteral("Общая");
-        QTest::newRow("other name, same slot") << 0 << QStringLiteral("Вторая");
+        QTest::addColumn<QString>("refusal");   // the refusing box's title, or none
+        QTest::newRow("other name, other slot") << 1 << QStringLiteral("Вторая") << QString();
+        QTest::newRow("same name, other slot") << 1 << QStringLiteral("Общая") << QStringLiteral("Переназовите");
+        QTest::newRow("other name, same slot") << 0 << QStringLiteral("Вторая") << QStringLiteral("Слот изменён");
     }
 
     void anotherCopysSaveIsKept()
     {
         QFETCH(int, slot);
         QFETCH(QString, typed);
+        QFETCH(QString, refusal);
         fake->expectBoxes(1);
         game->newGame(choiceFor(2));
         Saving other;
@@ -244,14 +251,16 @@ private slots:
             QVERIFY(other.saveAs(0, QStringLiteral("Общая")));
             othersGame = readFile(file(QStringLiteral("Общая.svh")));
             name(d, slot, typed);
-            fake->expectBoxes(1);
-            click(d, "cmdSO");
-            QCOMPARE(fake->boxes.last().title, QStringLiteral("Переназовите"));
-            QVERIFY(d->isVisible());
-            QCOMPARE(box(d, 0)->text(), QStringLiteral("Общая"));
-            QCOMPARE(box(d, 1)->text(), QStringLiteral("Пусто"));
-            QCOMPARE(readFile(file(QStringLiteral("Общая.svh"))), othersGame);
-            name(d, 1, QStringLiteral("Вторая"));
+            if (!refusal.isEmpty()) {
+                fake->expectBoxes(1);
+                click(d, "cmdSO");
+                QCOMPARE(fake->boxes.last().title, refusal);
+                QVERIFY(d->isVisible());
+                QCOMPARE(box(d, 0)->text(), QStringLiteral("Общая"));
+                QCOMPARE(box(d, 1)->text(), QStringLiteral("Пусто"));
+                QCOMPARE(readFile(file(QStringLiteral("Общая.svh"))), othersGame);
+                name(d, 1, QStringLiteral("Вторая"));
+            }
             click(d, "cmdSO");
             QVERIFY(!d->isVisible());
         });

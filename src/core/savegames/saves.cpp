@@ -275,10 +275,12 @@ bool SaveGames::save()
         return failed();
 
     // Another copy of the game may save into the same folder. Under the folder's lock the
-    // index is read as it lies on disk now; a manual save goes ahead only when it holds
-    // the names the boxes were filled with, so that it replaces or deletes no game whose
-    // name the player has not seen. Otherwise the boxes show the index again and nothing
-    // is written.
+    // index is read as it lies on disk now and only the target's name is replaced in it, so
+    // a slot the other copy saved into is kept. A manual save goes ahead only while its
+    // target on disk still holds the name its box was filled with (or the very name being
+    // saved, whose file it replaces as any save under the same name does) and its name is
+    // free on disk: it replaces no game whose name the player has not seen. Otherwise the
+    // boxes show the index again and nothing is written.
     enum class Outcome { Saved, Changed, Taken, Failed };
     SlotNames onDisk;
     const Outcome outcome = [&] {
@@ -290,7 +292,8 @@ bool SaveGames::save()
         if (!before)
             return Outcome::Failed;
         onDisk = *before;
-        if (!autosave && *before != d.stored)
+        const QString there = (*before)[size_t(target)];
+        if (!autosave && there != d.stored[size_t(target)] && there != name)
             return Outcome::Changed;
         if (!autosave && nameTaken(*before, target, name))
             return Outcome::Taken;
@@ -320,8 +323,9 @@ bool SaveGames::save()
     switch (outcome) {
     case Outcome::Changed:
         reload(onDisk);
-        return refuseTaken();
+        return slotChanged();
     case Outcome::Taken:
+        reload(onDisk);
         return refuseTaken();
     case Outcome::Failed:
         return failed();
@@ -339,6 +343,15 @@ bool SaveGames::refuseTaken()
     m_game.platform().messageBox(
         QStringLiteral("Такое название уже существует, либо оно - 'Пусто', 'Автосохр. 1' или 'Автосохр. 2'"),
         mb::Critical, QStringLiteral("Переназовите"));
+    return false;
+}
+
+bool SaveGames::slotChanged()
+{
+    m_game.platform().messageBox(
+        QStringLiteral("Пока это окно было открыто, другая копия игры изменила этот слот. Теперь в окне "
+                       "названия, которые записаны на диске."),
+        mb::Exclamation, QStringLiteral("Слот изменён"));
     return false;
 }
 
@@ -472,7 +485,8 @@ void SaveGames::kill()
     };
     // The file of the name the index holds for the slot, whatever its box shows, and only
     // while that is the name the boxes were filled with: when another copy of the game has
-    // saved into the slot since, the boxes show the index again and nothing is deleted.
+    // changed the slot since, the boxes show the index again and nothing is deleted. Only
+    // the slot's own name is looked at; the other copy's changes elsewhere are kept.
     enum class Outcome { Deleted, Changed, NotFound, Failed };
     SlotNames onDisk;
     const Outcome outcome = [&] {
@@ -498,11 +512,19 @@ void SaveGames::kill()
         d.stored = after;
         return Outcome::Deleted;
     }();
-    if (outcome == Outcome::Changed)
+    switch (outcome) {
+    case Outcome::Changed:
         reload(onDisk);
-    // Every failure to delete is told as the file not found.
-    if (outcome != Outcome::Deleted)
+        slotChanged();
+        return;
+    case Outcome::NotFound:
         return notFound();
+    case Outcome::Failed:   // no lock, no index, or the index could not be written
+        failed();
+        return;
+    case Outcome::Deleted:
+        break;
+    }
     d.oldSlotName = emptySlotName();
     m_game.notifyChanged();
 }

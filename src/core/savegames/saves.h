@@ -100,6 +100,7 @@ private:
     void reload(const saves::SlotNames &onDisk);
     bool failed();   // the error box; always false
     bool refuseTaken();   // the box of a name that is taken; always false
+    bool slotChanged();   // the box of a slot another copy changed meanwhile; always false
     void highlight(int index);
     void hide();
 
