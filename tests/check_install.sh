@@ -69,7 +69,67 @@ cmp "$tmp/earlier/Старая.svh" "$saves/Старая.svh"
 cmp "$tmp/earlier/Two.svh" "$saves/Two.svh"
 expect "an earlier player's saves" \
   "$(printf 'Two.svh\nsaves.sva\nАвтосохр. 1.svh\nСтарая.svh')" "$(LC_ALL=C ls "$saves")"
-rm "$tmp/bin/folders_probe"
+
+# Two copies started at once, each finding the earlier saves to move: the second waits for
+# the first one's move and lists the moved games too. Many files make the move take a while.
+earlier_many() {
+  mkdir -p "$tmp/bin/saves"
+  printf '"A","B","C","D"\r\n' >"$tmp/bin/saves/saves.sva"
+  for g in A B C D; do printf ' 1 \r\n' >"$tmp/bin/saves/$g.svh"; done
+  for i in {1..100}; do printf "%2000s" "" >"$tmp/bin/saves/note$i.txt"; done
+}
+for round in 1 2 3 4; do
+  earlier_many
+  home=$tmp/twice$round
+  mkdir -p "$home"
+  probe_as "$home" >"$home/first" &
+  probe_as "$home" >"$home/second"
+  wait
+  for copy in first second; do   # the other copy's autosave may come first
+    expect "copy $copy of two started at once, round $round" \
+      "$(printf 'data %s\nsaves %s\nopen %s\nslot A\nslot B\nslot C\nslot D\n%s\nautosaved' "$share" \
+          "$home/data/shpyndrik/saves" "$share/music/Music.m3u" "$(empty 2)")" \
+      "$(sed 's/^slot Автосохр\. 1$/slot Пусто/' "$home/$copy")"
+  done
+  [ ! -e "$tmp/bin/saves" ] || { echo "two copies at once left the earlier saves behind"; exit 1; }
+  [ "$(ls "$home/data/shpyndrik/saves" | wc -l)" = 106 ] || { echo "two copies at once lost files"; exit 1; }
+done
+
+# As a player who is not root: the earlier saves stay where they are when the folder holds
+# another user's file, or a file the player cannot read; nothing of them is copied.
+if [ "$(id -u)" = 0 ]; then
+  chmod -R a+rX "$tmp"
+  player=65534
+  probe_as_player() {   # a player's home
+    mkdir -p "$1"
+    chown "$player:$player" "$1"
+    env -u XDG_RUNTIME_DIR HOME="$1" XDG_DATA_HOME="$1/data" \
+      setpriv --reuid=$player --regid=$player --clear-groups "$tmp/bin/folders_probe" 2>"$1/boxes"
+  }
+  stays() {   # what, the player's home
+    seen=$(probe_as_player "$2")
+    expect "$1: the player's folders" \
+      "$(printf 'data %s\nsaves %s\nopen %s\n%s\nautosaved' "$share" "$2/data/shpyndrik/saves" \
+          "$share/music/Music.m3u" "$(empty 6)")" "$seen"
+    expect "$1: the player's saves" "$(printf 'saves.sva\nАвтосохр. 1.svh')" \
+      "$(LC_ALL=C ls "$2/data/shpyndrik/saves")"
+    diff -r "$tmp/earlier" "$tmp/bin/saves" || { echo "$1: the earlier saves changed"; exit 1; }
+  }
+  rm -rf "$tmp/earlier"
+  mkdir -m 777 "$tmp/bin/saves"
+  printf '"\xc0\xeb\xfc\xf4\xe0","Two"\r\n' >"$tmp/bin/saves/saves.sva"   # "Альфа","Two"
+  printf ' 101 \r\n' >"$tmp/bin/saves/Альфа.svh"
+  printf ' 303 \r\n' >"$tmp/bin/saves/Two.svh"
+  chmod 644 "$tmp/bin/saves/"*
+  cp -a "$tmp/bin/saves" "$tmp/earlier"
+  stays "another user's saves" "$tmp/other"
+  chown -R "$player:$player" "$tmp/bin/saves" "$tmp/earlier"
+  chmod 000 "$tmp/bin/saves/Альфа.svh" "$tmp/earlier/Альфа.svh"   # after Two.svh
+  stays "a save the player cannot read" "$tmp/unreadable"
+else
+  echo "not root: the cases of another user's saves and of a file the player cannot read were not shown"
+fi
+rm -rf "$tmp/bin/saves" "$tmp/bin/folders_probe"
 
 if ! command -v desktop-file-validate >/dev/null || ! command -v appstreamcli >/dev/null; then
   echo "desktop-file-validate or appstreamcli missing (scripts/setup.sh installs them): not validated"

@@ -3,10 +3,15 @@
 #include "ui/folders.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QLockFile>
 #include <QMap>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 using Files = QMap<QString, QByteArray>;
 
@@ -131,35 +136,45 @@ private slots:
     {
         QTest::addColumn<Files>("already");   // in the player's folder before the move
         QTest::addColumn<bool>("moved");
+        QTest::addColumn<QString>("othersFile");   // a file of another user in the old folder
 
-        QTest::newRow("player's folder missing") << Files() << true;
+        QTest::newRow("player's folder missing") << Files() << true << QString();
         // A move cut short after one game was copied goes on.
         QTest::newRow("cut short") << Files{{QStringLiteral("Two.svh"), Earlier[QStringLiteral("Two.svh")]}}
-                                   << true;
+                                   << true << QString();
         // Cut short, and the game made an index of no games in the player's folder meanwhile.
         QTest::newRow("cut short, an index made since")
             << Files{{QStringLiteral("Two.svh"), Earlier[QStringLiteral("Two.svh")]},
                      {QStringLiteral("saves.sva"), QByteArray("\"empty\"\r\n")}}
-            << true;
+            << true << QString();
         QTest::newRow("player's folder has games")
             << Files{{QStringLiteral("saves.sva"), QByteArray("\"Новая\"\r\n")},
                      {QStringLiteral("Новая.svh"), QByteArray(" 1 \r\n")}}
-            << false;
+            << false << QString();
         QTest::newRow("another file of a game's name")
-            << Files{{QStringLiteral("Two.svh"), QByteArray(" 999 \r\n")}} << false;
+            << Files{{QStringLiteral("Two.svh"), QByteArray(" 999 \r\n")}} << false << QString();
+        // Another user's file in the old folder: the folder is theirs, and stays whole.
+        QTest::newRow("another user's game") << Files() << false << QStringLiteral("Two.svh");
+        QTest::newRow("another user's index") << Files() << false << QStringLiteral("saves.sva");
+        QTest::newRow("another user's game, a move cut short")
+            << Files{{QStringLiteral("Two.svh"), Earlier[QStringLiteral("Two.svh")]}} << false
+            << QStringLiteral("Старая.svh");
     }
     void earlierSavesMoveWhole()
     {
         QFETCH(Files, already);
         QFETCH(bool, moved);
+        QFETCH(QString, othersFile);
         QTemporaryDir tmp;
         const QString from = tmp.filePath(QStringLiteral("usr/bin/saves"));
         const QString to = tmp.filePath(QStringLiteral("home/data/shpyndrik/saves"));
         writeFiles(from, Earlier);
         if (!already.isEmpty())
             writeFiles(to, already);
+        // The fixture says whose each file is: the tests may run as one user only.
+        const auto owned = [&](const QString &path) { return QFileInfo(path).fileName() != othersFile; };
 
-        QCOMPARE(ui::moveSaves(from, to), moved);
+        QCOMPARE(ui::moveSaves(from, to, owned), moved);
         if (moved) {
             QCOMPARE(filesIn(to), Earlier);
             QVERIFY(!QDir(from).exists());
@@ -168,6 +183,106 @@ private slots:
             QCOMPARE(filesIn(from), Earlier);
             QCOMPARE(filesIn(to), already);
         }
+    }
+
+    // A move that cannot finish leaves the player's folder as it found it: what it copied
+    // is removed, the index the game made meanwhile stays, and the old saves stay whole.
+    // Here the second game cannot be written (a folder stands in its place).
+    void aMoveThatCannotFinishCopiesNothing_data()
+    {
+        QTest::addColumn<Files>("already");
+        QTest::newRow("player's folder new") << Files();
+        QTest::newRow("an index made since") << Files{{QStringLiteral("saves.sva"), QByteArray("\"empty\"\r\n")}};
+    }
+    void aMoveThatCannotFinishCopiesNothing()
+    {
+        QFETCH(Files, already);
+        QTemporaryDir tmp;
+        const QString from = tmp.filePath(QStringLiteral("bin/saves"));
+        const QString to = tmp.filePath(QStringLiteral("data/saves"));
+        writeFiles(from, Earlier);
+        writeFiles(to, already);
+        // The games go in name order, "Two.svh" before "Старая.svh".
+        QVERIFY(QDir(to).mkdir(QStringLiteral("Старая.svh")));
+        QVERIFY(!ui::moveSaves(from, to));
+        QCOMPARE(filesIn(to), already);
+        QCOMPARE(filesIn(from), Earlier);
+    }
+
+    // A file the player cannot read stops the move before anything is copied. Root reads
+    // every file, so under root the move runs in a child process as an ordinary user.
+    void anUnreadableFileCopiesNothing()
+    {
+        QTemporaryDir tmp;
+        const QString from = tmp.filePath(QStringLiteral("bin/saves"));
+        const QString to = tmp.filePath(QStringLiteral("data/saves"));
+        writeFiles(from, Earlier);
+        const QString unreadable = QDir(from).filePath(QStringLiteral("Старая.svh"));
+        const bool root = ::geteuid() == 0;
+        if (root) {
+            constexpr uid_t Nobody = 65534;
+            QDirIterator it(tmp.path(), QDir::AllEntries | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+            QVERIFY(::chown(QFile::encodeName(tmp.path()).constData(), Nobody, Nobody) == 0);
+            while (it.hasNext())
+                QVERIFY(::chown(QFile::encodeName(it.next()).constData(), Nobody, Nobody) == 0);
+        }
+        QVERIFY(QFile::setPermissions(unreadable, QFileDevice::Permissions()));
+        bool moved = true;
+        if (root) {
+            const pid_t child = ::fork();
+            QVERIFY(child >= 0);
+            if (child == 0) {
+                const bool player = ::setgid(65534) == 0 && ::setuid(65534) == 0;
+                ::_exit(!player ? 2 : ui::moveSaves(from, to) ? 1 : 0);
+            }
+            int status = 0;
+            QCOMPARE(::waitpid(child, &status, 0), child);
+            QVERIFY(WIFEXITED(status));
+            QVERIFY2(WEXITSTATUS(status) != 2, "could not become an ordinary user");
+            moved = WEXITSTATUS(status) == 1;
+        } else {
+            moved = ui::moveSaves(from, to);
+        }
+        QVERIFY(!moved);
+        QCOMPARE(filesIn(to), Files());
+        QVERIFY(QFile::setPermissions(unreadable, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+        QCOMPARE(filesIn(from), Earlier);
+    }
+
+    // Another copy's move holds the player's folder's lock: this copy waits for it and moves
+    // nothing meanwhile; once it is done, there is nothing left to move.
+    void aMoveUnderWayIsWaitedFor()
+    {
+        QTemporaryDir tmp;
+        const QString from = tmp.filePath(QStringLiteral("bin/saves"));
+        const QString to = tmp.filePath(QStringLiteral("data/saves"));
+        writeFiles(from, Earlier);
+        QVERIFY(QDir().mkpath(to));
+        {
+            QLockFile other(QDir(to).filePath(QStringLiteral("saves.lock")));
+            QVERIFY(other.tryLock(0));
+            QVERIFY(!ui::moveSaves(from, to, {}, 0));
+            QCOMPARE(filesIn(from), Earlier);
+            QCOMPARE(filesIn(to), (Files{{QStringLiteral("saves.lock"), filesIn(to)[QStringLiteral("saves.lock")]}}));
+        }
+        QVERIFY(ui::moveSaves(from, to, {}, 0));
+        QCOMPARE(filesIn(to), Earlier);
+        QVERIFY(!ui::moveSaves(from, to, {}, 0));
+    }
+
+    // The real owner: a file another user owns keeps the old folder whole.
+    void anotherUsersFileIsLeft()
+    {
+        if (::geteuid() != 0)
+            QSKIP("only root can give a file to another user");
+        QTemporaryDir tmp;
+        const QString from = tmp.filePath(QStringLiteral("bin/saves"));
+        const QString to = tmp.filePath(QStringLiteral("data/saves"));
+        writeFiles(from, Earlier);
+        QVERIFY(::chown(QFile::encodeName(QDir(from).filePath(QStringLiteral("Two.svh"))).constData(), 65534, 65534) == 0);
+        QVERIFY(!ui::moveSaves(from, to));
+        QCOMPARE(filesIn(from), Earlier);
+        QCOMPARE(filesIn(to), Files());
     }
 
     // A folder inside the old saves folder is left, and so is the folder that holds it.

@@ -1,16 +1,24 @@
 #include "folders.h"
 
+#include "core/savegames/slotfile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
+#include <QMap>
+#include <QSaveFile>
+
+#include <optional>
+#include <utility>
+
+#include <unistd.h>
 
 namespace ui {
 
 namespace {
 
 const QString SavesName = QStringLiteral("saves");
-const QString IndexName = QStringLiteral("saves.sva");   // the slot index of a saves folder
-const QString LockName = QStringLiteral("saves.lock");  // held by a copy while it saves
 
 QByteArray contents(const QString &path, bool *ok)
 {
@@ -21,14 +29,15 @@ QByteArray contents(const QString &path, bool *ok)
     return bytes;
 }
 
-// True when `copy` holds exactly what `original` holds.
-bool sameFile(const QString &original, const QString &copy)
+// True when the file at `path` holds exactly `bytes`.
+bool holds(const QString &path, const QByteArray &bytes)
 {
-    bool read = false, readCopy = false;
-    const QByteArray a = contents(original, &read);
-    const QByteArray b = contents(copy, &readCopy);
-    return read && readCopy && a == b;
+    bool read = false;
+    const QByteArray there = contents(path, &read);
+    return read && there == bytes;
 }
+
+bool ownedByPlayer(const QString &path) { return QFileInfo(path).ownerId() == uint(::geteuid()); }
 
 } // namespace
 
@@ -61,49 +70,95 @@ ProgramFolders programFolders(const QString &programDir, const QString &userData
     }
     f.saves = inUserData;
     // An earlier copy kept its saves beside the program wherever it could write there. Saves
-    // there that this player may not move (another user's, a read-only copy) stay theirs.
+    // there that this player may not move stay where they are: a folder the player may not
+    // write here, and one holding another user's file, which the move refuses.
     if (besideInfo.isDir() && canWrite(beside) && !f.saves.isEmpty())
         f.earlierSaves = beside;
     return f;
 }
 
-bool moveSaves(const QString &from, const QString &to)
+bool moveSaves(const QString &from, const QString &to, const std::function<bool(const QString &)> &owned,
+               int lockWaitMs)
 {
     const QDir source(from);
     if (from.isEmpty() || to.isEmpty() || !source.exists())
         return false;
-    QStringList files = source.entryList(QDir::Files | QDir::Hidden, QDir::Name);
-    if (files.isEmpty())
+    if (source.entryList(QDir::Files | QDir::Hidden).isEmpty())
         return false;
     const QDir target(to);
     if (!QDir().mkpath(to))
         return false;
+    // Under the lock the games' saves take in the player's folder: another copy started at
+    // the same time waits for this move, then finds the games moved (or the move undone).
+    QLockFile lock(target.filePath(core::saves::lockFileName()));
+    lock.setStaleLockTime(core::saves::StaleLockMs);
+    if (!lock.tryLock(lockWaitMs))
+        return false;
+    const QString indexName = core::saves::indexFileName();
+    QStringList files = source.entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    if (files.isEmpty())
+        return false;
+    // Only the player's own: a folder holding another user's file is theirs, and stays whole.
+    const auto isOwned = [&](const QString &path) { return owned ? owned(path) : ownedByPlayer(path); };
+    for (const QString &name : files)
+        if (!isOwned(source.filePath(name)))
+            return false;
+    // Every original is read before anything is copied: one that cannot be read stops the
+    // move with nothing copied.
+    QMap<QString, QByteArray> originals;
+    for (const QString &name : files) {
+        bool read = false;
+        originals[name] = contents(source.filePath(name), &read);
+        if (!read)
+            return false;
+    }
     // Games the player's folder keeps of its own are never mixed with others. It may hold
     // what a move cut short copied (the same files), and the index the game made meanwhile,
     // which can name none but those: the move goes on, and the index is the old one's.
     for (const QString &name : target.entryList(QDir::Files | QDir::Hidden)) {
-        if (name == IndexName || name == LockName)
+        if (name == indexName || name == core::saves::lockFileName())
             continue;
-        if (!files.contains(name) || !sameFile(source.filePath(name), target.filePath(name)))
+        if (!originals.contains(name) || !holds(target.filePath(name), originals[name]))
             return false;
     }
     // The index last: a move cut short leaves the old index behind, and the next start goes
     // on with it.
-    if (files.removeAll(IndexName) > 0)
-        files.append(IndexName);
-    for (const QString &name : files) {
-        const QString original = source.filePath(name);
-        const QString copy = target.filePath(name);
-        if (QFileInfo::exists(copy) && sameFile(original, copy))
-            continue;
-        if (QFileInfo::exists(copy) && !QFile::remove(copy))   // the index made meanwhile
-            return false;
-        if (!QFile::copy(original, copy))
-            return false;
-        if (!sameFile(original, copy)) {
-            QFile::remove(copy);
-            return false;
+    if (files.removeAll(indexName) > 0)
+        files.append(indexName);
+    // What this move wrote, with what was there before (nothing, or the index made
+    // meanwhile): a move that cannot finish leaves the player's folder as it found it.
+    QList<std::pair<QString, std::optional<QByteArray>>> written;
+    const auto undo = [&] {
+        for (auto it = written.rbegin(); it != written.rend(); ++it) {
+            if (!it->second) {
+                QFile::remove(it->first);
+                continue;
+            }
+            QSaveFile back(it->first);
+            if (back.open(QIODevice::WriteOnly))
+                back.write(*it->second);
+            back.commit();
         }
+        return false;
+    };
+    for (const QString &name : files) {
+        const QString copy = target.filePath(name);
+        const QByteArray &bytes = originals[name];
+        std::optional<QByteArray> before;
+        if (QFileInfo::exists(copy)) {
+            bool read = false;
+            before = contents(copy, &read);
+            if (!read)
+                return undo();
+            if (*before == bytes)
+                continue;
+        }
+        QSaveFile out(copy);
+        const bool saved = out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size() && out.commit();
+        if (saved)
+            written.append({copy, before});
+        if (!saved || !holds(copy, bytes))
+            return undo();
     }
     // Every copy is whole: the originals go, and their folder if nothing else is left in it.
     for (const QString &name : files)

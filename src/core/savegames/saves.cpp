@@ -18,13 +18,9 @@ using namespace saves;
 
 namespace {
 
-const QString Index = QStringLiteral("saves.sva");
-const QString LockName = QStringLiteral("saves.lock");
-// A copy of the game holds the folder's lock for one save's reads and writes. A lock whose
-// program has ended is taken over at once; one older than any save could take (its copy
-// hangs, or ran on another machine) is taken over too, so a copy that is merely slow keeps
-// it. A save waits a few seconds for the lock before it gives up.
-constexpr int StaleLockMs = 5 * 60 * 1000;
+const QString Index = indexFileName();
+// A copy of the game holds the folder's lock for one save's reads and writes. A save waits
+// a few seconds for the lock before it gives up.
 constexpr int LockWaitMs = 12000;
 
 // Names a save may not take, beside those of the other manual slots.
@@ -90,7 +86,7 @@ std::unique_ptr<QLockFile> SaveGames::lock()
 {
     if (m_game.session().ended || folder().isEmpty())
         return nullptr;
-    auto held = std::make_unique<QLockFile>(QDir(folder()).filePath(LockName));
+    auto held = std::make_unique<QLockFile>(QDir(folder()).filePath(lockFileName()));
     held->setStaleLockTime(StaleLockMs);
     if (!held->tryLock(m_lockWait))
         return nullptr;

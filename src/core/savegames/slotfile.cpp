@@ -31,6 +31,10 @@ constexpr char16_t High[128] = {
 
 QString emptySlotName() { return QStringLiteral("Пусто"); }
 
+QString indexFileName() { return QStringLiteral("saves.sva"); }
+
+QString lockFileName() { return QStringLiteral("saves.lock"); }
+
 QString autosaveName(int slot)
 {
     return slot == FirstAutosaveSlot ? QStringLiteral("Автосохр. 1") : QStringLiteral("Автосохр. 2");
