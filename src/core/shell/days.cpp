@@ -97,7 +97,8 @@ bool Days::dayChange()
     calcDepositGrowth();
     cardOverdraft();
     calcDebtGrowth();
-    m_game.payFromCard(sh.shopCreditInstalment);
+    if (sh.shopCreditInstalment != 0)   // no credit runs: nothing is paid
+        m_game.payFromCard(sh.shopCreditInstalment);
     hostingFine();
     m_game.refreshMoney();
     return true;
