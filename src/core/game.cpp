@@ -563,6 +563,23 @@ void Game::computeBalance()
         rows[8] = num(satAdd(satAdd(common, back(0)), back(2))) + r;
 }
 
+// --- The card --------------------------------------------------------------------------------
+
+void Game::payFromCard(qint64 amount)
+{
+    Figures &f = figures();
+    f.webMoney = satSub(f.webMoney, amount);
+    if (f.webMoney < 0)
+        startOverdraftCount();
+}
+
+void Game::startOverdraftCount()
+{
+    int &count = shell().cardOverdrawn;
+    if (count == 0)
+        count = 1;
+}
+
 // --- Shared messages and sounds ---------------------------------------------------------------
 
 void Game::noMoneyMsg()

@@ -174,6 +174,13 @@ public:
     // (computer).
     void noRoomBox();
 
+    // --- The card ------------------------------------------------------------------------
+    // Every payment from the card: it may leave the card in the minus, which starts the
+    // count of day changes after which the minus becomes bank debt.
+    void payFromCard(qint64 amount);
+    // Starts that count unless it runs already; some rules start it whatever the card holds.
+    void startOverdraftCount();
+
     // --- Saved games ---------------------------------------------------------------------
     // The Start menu's Save and Load entries: the save and load dialog in that mode.
     void openSaveDialog(SaveMode mode);

@@ -248,7 +248,7 @@ void Banking::ok(int row)
             m_game.noMoneyMsg();
         } else {
             f.money = satAdd(f.money, a);
-            f.webMoney -= a;
+            m_game.payFromCard(a);
             cashSound(a);
         }
         break;

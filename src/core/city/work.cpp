@@ -199,10 +199,9 @@ void Work::settle(int i)
         f.money -= j.amount;
     } else {
         // The card pays the whole sum and may go into the minus; the day change turns an
-        // old minus into bank debt.
-        f.webMoney = satSub(f.webMoney, j.amount);
-        if (sh.cardOverdrawn == 0)
-            sh.cardOverdrawn = 1;
+        // old minus into bank debt. The count starts whatever the card has left.
+        m_game.payFromCard(j.amount);
+        m_game.startOverdraftCount();
     }
 }
 

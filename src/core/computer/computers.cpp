@@ -150,8 +150,7 @@ void Computers::buy(int index)
                 mb::Information, s("Покупка в кредит"));
             v().creditExplained = true;
         }
-        if (sh.cardOverdrawn == 0)
-            sh.cardOverdrawn = 1;
+        m_game.startOverdraftCount();   // a shop credit starts the count at once
     }
     state().unused.append(catalogue()[index].name);
     m_game.notifyChanged();
@@ -651,9 +650,8 @@ void Computers::transfer(qint64 amount)
 {
     Figures &f = m_game.figures();
     f.money = satAdd(f.money, amount);
-    f.webMoney = satSub(f.webMoney, amount);
-    if (m_game.shell().cardOverdrawn == 0)
-        m_game.shell().cardOverdrawn = 1;
+    m_game.payFromCard(amount);
+    m_game.startOverdraftCount();   // whatever the card has left
     m_game.notifyChanged();
 }
 

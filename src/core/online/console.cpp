@@ -392,9 +392,9 @@ void Console::detected(int fine)
     Game &g = m_game;
     ConsoleView &v = view();
     v.readout = QStringLiteral(" > ") + v.readout + QStringLiteral("\r\nСоединение заблокировано");
-    if (g.shell().cardOverdrawn == 0)
-        g.shell().cardOverdrawn = 1;
-    g.figures().webMoney = satSub(g.figures().webMoney, fine);
+    // Being caught starts the count whatever the card holds.
+    g.startOverdraftCount();
+    g.payFromCard(fine);
     v.hackTimer = false;
     g.notifyChanged();
     g.platform().messageBox(

@@ -59,12 +59,6 @@ const Warez WarezRows[Downloads::WarezCount] = {
 
 const char *const Firmware[Downloads::FirmwareCount] = {"lucent_st-0.9.2.exe", "standart-2-1-2.exe", "omni56K.exe"};
 
-void markOverdraft(Game &game, qint64 card, qint64 price)
-{
-    if (card < price && game.shell().cardOverdrawn == 0)
-        game.shell().cardOverdrawn = 1;
-}
-
 } // namespace
 
 QString Downloads::toolName(int i) { return i >= 0 && i < ToolCount ? QString::fromUtf8(Tools[i].name) : QString(); }
@@ -152,9 +146,10 @@ void Downloads::buyTool(int i)
         return;
     m_game.clickSound();
     Figures &f = m_game.figures();
-    const qint64 card = f.webMoney;
     const qint64 price = Tools[i].price;
-    markOverdraft(m_game, card, price);
+    // A card short of the price starts the count even when the download is refused.
+    if (f.webMoney < price)
+        m_game.startOverdraftCount();
     if (f.discHalves < 1) {
         noRoomMsg();
         return;
@@ -166,7 +161,7 @@ void Downloads::buyTool(int i)
     if (Tools[i].document)
         m_game.state().computer.documents << QString::fromUtf8(Tools[i].document);
     o.hackToolBought[size_t(i)] = true;
-    f.webMoney = satSub(card, price);
+    m_game.payFromCard(price);
     download(60);
 }
 
@@ -192,9 +187,7 @@ void Downloads::buyWarez(int i)
     moveWithin(f.discHalves, -w.halves, ranges::DiscHalves);
     moveWithin(f.other, w.otherMb, ranges::Stock);
     m_game.shell().installJob = w.job;
-    const qint64 card = f.webMoney;
-    markOverdraft(m_game, card, w.price);
-    f.webMoney = satSub(card, w.price);
+    m_game.payFromCard(w.price);
     download(w.minutes);
     o.programBought[size_t(i)] = true;
     m_game.notifyChanged();
@@ -217,7 +210,7 @@ void Downloads::buyFirmware(int i)
     }
     // Paid first: the download's first online hour may change the day, whose deductions
     // then find the card already charged.
-    f.webMoney = satSub(f.webMoney, price);
+    m_game.payFromCard(price);
     o.firmwareBought[size_t(i)] = true;
     m_game.notifyChanged();
     // A hang-up in that hour (an intrusion ends in one) ends the purchase: the price back,

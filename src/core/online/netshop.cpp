@@ -101,7 +101,7 @@ void NetShop::order(int index)
     sh.orderNextDay = index > 0;
     sh.orderItem = item;
     v.orderEnabled = false;
-    sh.figures.webMoney = card - cost;
+    m_game.payFromCard(cost);
     goods.removeAt(v.goodsRow);
     v.goodsRow = -1;
     m_game.notifyChanged();

@@ -103,7 +103,7 @@ void Site::registerSite()
         return;
     }
     // Paid with the check: the online clock may take the card's money under the box.
-    f.webMoney = satSub(f.webMoney, 1000);
+    m_game.payFromCard(1000);
     m_game.platform().messageBox(QStringLiteral("Ваш сайт успешно зарегистрирован!\r\nАдрес сайта выбран ")
                                      + names::ownSite(),
                                  mb::Information, QStringLiteral("Удачно"));
@@ -178,7 +178,7 @@ void Site::buyBanner()
         m_game.noMoneyMsg();
         return;
     }
-    f.webMoney = satSub(f.webMoney, 1500);
+    m_game.payFromCard(1500);
     const qint64 g = bannerGain(m_game.platform().random());
     auto &labels = o.siteFigures[size_t(std::clamp(m_game.session().browser.bannerIndex, 0, 2))];
     labels = {profitText(ranges::SectionProfit.clamp(satAdd(readBack(labels[0], Profit), 5 * g))),

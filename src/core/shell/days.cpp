@@ -97,7 +97,8 @@ bool Days::dayChange()
     calcDepositGrowth();
     cardOverdraft();
     calcDebtGrowth();
-    f.webMoney = satSub(f.webMoney, sh.shopCreditInstalment);
+    if (sh.shopCreditInstalment != 0)   // no credit runs: nothing is paid
+        m_game.payFromCard(sh.shopCreditInstalment);
     hostingFine();
     m_game.refreshMoney();
     return true;
@@ -166,7 +167,7 @@ void Days::hostingFee()
         return;
     Figures &f = m_game.figures();
     if (f.webMoney >= 500)
-        f.webMoney -= 500;
+        m_game.payFromCard(500);
     else
         addDebt(500);
 }
@@ -418,22 +419,20 @@ void Days::hostingFine()
     if (!(m_game.platform().random() < band->chance))
         return;
 
-    Shell &sh = m_game.shell();
-    Figures &f = sh.figures;
-    if (sh.cardOverdrawn == 0)
-        sh.cardOverdrawn = 1;
+    // A drawn fine starts the count whatever the card holds, even when the risk fines nothing.
+    m_game.startOverdraftCount();
     if (risk >= 5 && risk <= 30) {
         m_game.writeNews(QStringLiteral("Ваш сайт чем-то не понравился хостингу, вас оштрафовали на 3000 рублей, погрозя пальчиком"),
                          50, mb::Critical);
-        f.webMoney = satSub(f.webMoney, 3000);
+        m_game.payFromCard(3000);
     } else if (risk >= 31 && risk <= 60) {
         m_game.writeNews(QStringLiteral("Ваш сайт, по мнению захостившего вас сервера, содержит запрещённую информацию. С вас взяли штраф - 6000 рублей"),
                          50, mb::Critical);
-        f.webMoney = satSub(f.webMoney, 6000);
+        m_game.payFromCard(6000);
     } else if (risk >= 61) {
         m_game.writeNews(QStringLiteral("Ха! Ваш сайт закрыли! И ещё штраф за запрещённые файлы - 10000 рублей! А ибо нефиг!"),
                          50, mb::Critical);
-        f.webMoney = satSub(f.webMoney, 10000);
+        m_game.payFromCard(10000);
         online.addresses.removeOne(names::ownSiteAdmin());
         online.siteVisitors = 0;
         online.bannerTag.clear();   // a banner contract ends with the site
