@@ -25,6 +25,11 @@
 #include <functional>
 
 using core::SaveMode;
+Q_DECLARE_METATYPE(core::SaveMode)
+
+// How the player leaves the dialog: Escape, "Отмена", the window manager's close.
+enum class Leave { Escape, Cancel, Close };
+Q_DECLARE_METATYPE(Leave)
 
 class TestSaveDialog : public WindowTest {
     Q_OBJECT
@@ -133,6 +138,77 @@ private slots:
             QVERIFY(game->shell().clock.enabled);
         });
         QVERIFY(!QFile::exists(file(QStringLiteral("Игра два.svh"))));
+        VERIFY_NO_SURPRISES(*fake);
+    }
+
+    // The player picks slot 4, so that its box takes the keyboard, marks its text and leaves
+    // with Escape, "Отмена" or the window manager's close. The dialog opened again picks
+    // slot 1 as "Отмена" left it: the focus the window hands back on showing is no click into
+    // a box. The keyboard rests on the chosen option, and no box shows marked text; a click
+    // into a box and Tab still pick the box's slot.
+    void reopenedDialogPicksTheFirstSlot_data()
+    {
+        QTest::addColumn<SaveMode>("mode");
+        QTest::addColumn<Leave>("leave");
+        for (const SaveMode mode : {SaveMode::Save, SaveMode::Load}) {
+            const char *m = mode == SaveMode::Save ? "save" : "load";
+            QTest::addRow("%s, Escape", m) << mode << Leave::Escape;
+            QTest::addRow("%s, Отмена", m) << mode << Leave::Cancel;
+            QTest::addRow("%s, closed", m) << mode << Leave::Close;
+        }
+    }
+
+    void reopenedDialogPicksTheFirstSlot()
+    {
+        QFETCH(SaveMode, mode);
+        QFETCH(Leave, leave);
+        fake->expectBoxes(1);
+        game->newGame(choiceFor(2));
+        // The window manager makes each dialog the active window as it comes up. (Offscreen, a
+        // dialog closed by its window's close stays the platform's active window and is not
+        // announced again.)
+        const auto comesUp = [](ui::FrmSO *d) {
+            QVERIFY(QTest::qWaitForWindowActive(d));
+            QApplication::setActiveWindow(d);
+        };
+        withDialog(mode, [&](ui::FrmSO *d) {
+            comesUp(d);
+            QTest::mouseClick(find<QRadioButton>(d, "optSlot(3)"), Qt::LeftButton);
+            QCOMPARE(QApplication::focusWidget(), box(d, 3));
+            QTest::mouseDClick(box(d, 3), Qt::LeftButton);
+            QVERIFY(box(d, 3)->hasSelectedText());
+            QCOMPARE(game->saves().dialog().selected, 3);
+            switch (leave) {
+            case Leave::Escape: QTest::keyClick(box(d, 3), Qt::Key_Escape); break;
+            case Leave::Cancel: QTest::mouseClick(find<QPushButton>(d, "cmdCancel"), Qt::LeftButton); break;
+            case Leave::Close: d->windowHandle()->close(); break;
+            }
+            QVERIFY(!d->isVisible());
+        });
+        withDialog(mode, [&](ui::FrmSO *d) {
+            comesUp(d);
+            const core::SaveDialog &rules = game->saves().dialog();
+            QVERIFY(find<QRadioButton>(d, "optSlot(0)")->isChecked());
+            QVERIFY(!find<QRadioButton>(d, "optSlot(3)")->isChecked());
+            QCOMPARE(rules.selected, 0);
+            QCOMPARE(box(d, 0)->palette().color(QPalette::Text), QColor(192, 0, 0));
+            QCOMPARE(box(d, 3)->palette().color(QPalette::Text), QColor(Qt::black));
+            QVERIFY(box(d, 3)->isReadOnly());
+            QCOMPARE(QApplication::focusWidget(), find<QRadioButton>(d, "optSlot(0)"));
+            for (int i = 0; i < 6; ++i)
+                QVERIFY2(!box(d, i)->hasSelectedText(), qPrintable(box(d, i)->objectName()));
+
+            QTest::mouseClick(box(d, 2), Qt::LeftButton);
+            QCOMPARE(rules.selected, 2);
+            QCOMPARE(box(d, 2)->palette().color(QPalette::Text), QColor(192, 0, 0));
+            QCOMPARE(box(d, 2)->isReadOnly(), mode == SaveMode::Load);
+            QTest::keyClick(box(d, 2), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), box(d, 3));
+            QCOMPARE(rules.selected, 3);
+            QVERIFY(find<QRadioButton>(d, "optSlot(3)")->isChecked());
+            QCOMPARE(box(d, 3)->isReadOnly(), mode == SaveMode::Load);
+            QVERIFY(box(d, 2)->isReadOnly());
+        });
         VERIFY_NO_SURPRISES(*fake);
     }
 

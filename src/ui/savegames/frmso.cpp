@@ -110,7 +110,7 @@ void FrmSO::optSlotClick(int index)
 
 bool FrmSO::eventFilter(QObject *watched, QEvent *e)
 {
-    if (e->type() == QEvent::FocusIn && !m_focusing) {
+    if (e->type() == QEvent::FocusIn && !m_focusing && !m_showing) {
         const Qt::FocusReason reason = static_cast<QFocusEvent *>(e)->reason();
         const bool player = reason == Qt::MouseFocusReason || reason == Qt::TabFocusReason
                             || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason;
@@ -121,12 +121,32 @@ bool FrmSO::eventFilter(QObject *watched, QEvent *e)
     return QDialog::eventFilter(watched, e);
 }
 
+void FrmSO::setVisible(bool visible)
+{
+    // QDialog hands the keyboard back to the control that last had it with a Tab focus
+    // event as it shows: that is no player's Tab.
+    m_showing = visible;
+    QDialog::setVisible(visible);
+    m_showing = false;
+}
+
 void FrmSO::showEvent(QShowEvent *e)
 {
     QDialog::showEvent(e);
-    if (!e->spontaneous())
+    if (!e->spontaneous()) {
         m_game.saves().activated();
+        restFocus();
+    }
     refresh();
+}
+
+void FrmSO::restFocus()
+{
+    const int selected = m_game.saves().dialog().selected;
+    QWidget *rest = cmdSO;
+    if (selected >= 0 && selected < int(optSlot.size()))
+        rest = optSlot[size_t(selected)];
+    rest->setFocus(Qt::OtherFocusReason);
 }
 
 void FrmSO::reject() { m_game.saves().cancel(); }
