@@ -122,7 +122,8 @@ class TestCard : public QObject {
 private slots:
     // Every payment that can take the card into the minus, each through the player's own
     // action, from a card that does not cover it -> the minus, and the count started;
-    // payments the card covers leave the count idle.
+    // payments the card covers leave the count idle, but for those whose rules start it
+    // whatever the card holds.
     void paymentsStartTheCount_data()
     {
         QTest::addColumn<Payment>("payment");
@@ -139,6 +140,9 @@ private slots:
         QTest::newRow("warez, card holds it") << Payment::Warez << qint64(100) << qint64(0) << 0;
         QTest::newRow("console detection fine") << Payment::Detection << qint64(1000) << qint64(-2000) << 1;
         QTest::newRow("computer window transfer") << Payment::Transfer << qint64(50) << qint64(-1950) << 1;
+        // These two start the count whatever the card has left.
+        QTest::newRow("failed job, card holds it") << Payment::FailedJob << qint64(10000) << qint64(5000) << 1;
+        QTest::newRow("transfer, card holds it") << Payment::Transfer << qint64(5000) << qint64(3000) << 1;
     }
     void paymentsStartTheCount()
     {

@@ -310,6 +310,7 @@ private slots:
         QCOMPARE(s.index(), index);
         QCOMPARE(QDir(s.fake.saves).entryList(QDir::Files), files);
         QVERIFY(s.game.isVisible(core::WindowId::SaveOpen));   // the dialog stays
+        QCOMPARE(s.sv().dialog().names[size_t(slot)], name);   // with the name to change
         VERIFY_NO_SURPRISES(s.fake);
     }
 
@@ -594,8 +595,12 @@ private slots:
             QCOMPARE(b.fake.boxes.size(), 1);
             QCOMPARE(b.fake.boxes[0].text, box);
             QVERIFY(b.game.isVisible(core::WindowId::SaveOpen));
+            // A taken name stays in its box, to be changed.
+            saves::SlotNames shown = slotNames(after);
+            if (box == Taken)
+                shown[size_t(slot)] = name;
             if (box != QStringLiteral("Файл не найден!"))
-                QCOMPARE(b.sv().dialog().names, slotNames(after));
+                QCOMPARE(b.sv().dialog().names, shown);
             QCOMPARE(readFile(a.file(QStringLiteral("Общая.svh"))), aFile);
             QCOMPARE(QDir(a.fake.saves).entryList(QDir::Files | QDir::Hidden),
                      (QStringList{QStringLiteral("saves.sva"), QStringLiteral("Общая.svh")}));
@@ -615,6 +620,41 @@ private slots:
             QVERIFY(a.loadFrom(0));
             QCOMPARE(a.game.figures().money, 1111);
         }
+        VERIFY_NO_SURPRISES(a.fake);
+        VERIFY_NO_SURPRISES(b.fake);
+    }
+
+    // A name the boxes show in another slot, which the other copy has deleted since, is
+    // free: the save goes ahead. A name the other copy gave another slot since is taken:
+    // the box says so, the boxes show that slot, and the typed name stays to be changed.
+    void nameIsTakenOnlyOnDisk()
+    {
+        Saving a, b;
+        b.fake.saves = a.fake.saves;
+        QVERIFY(a.saveAs(1, QStringLiteral("Бета")));
+        a.game.openSaveDialog(SaveMode::Save);
+        b.game.openSaveDialog(SaveMode::Save);
+        b.sv().clickSlot(1);
+        b.sv().kill();
+        a.sv().clickSlot(0);
+        QVERIFY(a.sv().editSlot(0, QStringLiteral("Бета")));
+        QVERIFY(a.sv().action());
+        QCOMPARE(saves::readIndex(a.index()).value_or(saves::SlotNames{}), slotNames({QStringLiteral("Бета")}));
+
+        a.game.openSaveDialog(SaveMode::Save);
+        b.sv().clickSlot(2);
+        QVERIFY(b.sv().editSlot(2, QStringLiteral("Гамма")));
+        QVERIFY(b.sv().action());
+        a.sv().clickSlot(3);
+        QVERIFY(a.sv().editSlot(3, QStringLiteral("Гамма")));
+        a.fake.expectBoxes(1);
+        QVERIFY(!a.sv().action());
+        QCOMPARE(a.fake.boxes.last().text, Taken);
+        QCOMPARE(a.sv().dialog().names,
+                 slotNames({QStringLiteral("Бета"), saves::emptySlotName(), QStringLiteral("Гамма"), QStringLiteral("Гамма")}));
+        QCOMPARE(saves::readIndex(a.index()).value_or(saves::SlotNames{}),
+                 slotNames({QStringLiteral("Бета"), saves::emptySlotName(), QStringLiteral("Гамма")}));
+        QCOMPARE(namesWithoutFile(a), QStringList());
         VERIFY_NO_SURPRISES(a.fake);
         VERIFY_NO_SURPRISES(b.fake);
     }

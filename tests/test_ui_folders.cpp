@@ -285,6 +285,23 @@ private slots:
         QCOMPARE(filesIn(to), Files());
     }
 
+    // A lock left in the old folder is no game: it stays there, and the lock the move
+    // holds in the player's folder is its own until the move is done.
+    void anOldLockIsNotMoved()
+    {
+        QTemporaryDir tmp;
+        const QString from = tmp.filePath(QStringLiteral("bin/saves"));
+        const QString to = tmp.filePath(QStringLiteral("data/saves"));
+        writeFiles(from, Earlier);
+        {
+            QLockFile old(QDir(from).filePath(QStringLiteral("saves.lock")));
+            QVERIFY(old.tryLock(0));
+            QVERIFY(ui::moveSaves(from, to));
+        }
+        QCOMPARE(filesIn(to), Earlier);
+        QCOMPARE(filesIn(from), Files());
+    }
+
     // A folder inside the old saves folder is left, and so is the folder that holds it.
     void foldersInsideStay()
     {

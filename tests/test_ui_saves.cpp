@@ -333,7 +333,8 @@ private slots:
                 QCOMPARE(fake->boxes.last().title, refusal);
                 QVERIFY(d->isVisible());
                 QCOMPARE(box(d, 0)->text(), QStringLiteral("Общая"));
-                QCOMPARE(box(d, 1)->text(), QStringLiteral("Пусто"));
+                // A taken name stays in its box, to be changed.
+                QCOMPARE(box(d, 1)->text(), slot == 1 ? typed : QStringLiteral("Пусто"));
                 QCOMPARE(readFile(file(QStringLiteral("Общая.svh"))), othersGame);
                 name(d, 1, QStringLiteral("Вторая"));
             }

@@ -95,7 +95,9 @@ bool moveSaves(const QString &from, const QString &to, const std::function<bool(
     if (!lock.tryLock(lockWaitMs))
         return false;
     const QString indexName = core::saves::indexFileName();
+    // A lock in the old folder is no game: it is neither moved nor copied over the lock held here.
     QStringList files = source.entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    files.removeAll(core::saves::lockFileName());
     if (files.isEmpty())
         return false;
     // Only the player's own: a folder holding another user's file is theirs, and stays whole.

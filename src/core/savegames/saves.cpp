@@ -236,7 +236,9 @@ bool SaveGames::save()
         if (d.selected < 0 || d.selected > 3)
             return false;
         target = d.selected;
-        if (nameTaken(d.names, target, d.names[size_t(target)]))
+        // The other slots' names are looked up on disk, under the lock, below: the boxes
+        // may show names another copy of the game has changed since.
+        if (reservedName(d.names[size_t(target)]))
             return refuseTaken();
         const QString name = d.names[size_t(target)];
         if (!isWritableName(name)) {
@@ -321,7 +323,11 @@ bool SaveGames::save()
         reload(onDisk);
         return slotChanged();
     case Outcome::Taken:
-        reload(onDisk);
+        // The other slots show what lies on disk; the typed name stays to be changed.
+        if (onDisk != d.stored) {
+            reload(onDisk);
+            d.names[size_t(target)] = name;
+        }
         return refuseTaken();
     case Outcome::Failed:
         return failed();
