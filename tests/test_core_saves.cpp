@@ -55,6 +55,14 @@ saves::SlotNames slotNames(const QStringList &first)
     return names;
 }
 
+// Two copies of the game on one saves folder, each with its save dialog open.
+void openOnOneFolder(Saving &a, Saving &b)
+{
+    b.fake.saves = a.fake.saves;
+    a.game.openSaveDialog(SaveMode::Save);
+    b.game.openSaveDialog(SaveMode::Save);
+}
+
 } // namespace
 
 class TestSaves : public QObject {
@@ -569,11 +577,9 @@ private slots:
         QFETCH(QString, box);
         QFETCH(QStringList, after);
         Saving a, b;
-        b.fake.saves = a.fake.saves;
         a.game.figures().money = 1111;
         b.game.figures().money = 2222;
-        a.game.openSaveDialog(SaveMode::Save);
-        b.game.openSaveDialog(SaveMode::Save);
+        openOnOneFolder(a, b);
         QCOMPARE(b.sv().dialog().names, slotNames({}));
         a.sv().clickSlot(0);
         QVERIFY(a.sv().editSlot(0, QStringLiteral("Общая")));
@@ -630,10 +636,8 @@ private slots:
     void nameIsTakenOnlyOnDisk()
     {
         Saving a, b;
-        b.fake.saves = a.fake.saves;
         QVERIFY(a.saveAs(1, QStringLiteral("Бета")));
-        a.game.openSaveDialog(SaveMode::Save);
-        b.game.openSaveDialog(SaveMode::Save);
+        openOnOneFolder(a, b);
         b.sv().clickSlot(1);
         b.sv().kill();
         a.sv().clickSlot(0);
@@ -664,10 +668,8 @@ private slots:
     void secondCopysDeletionIsKept()
     {
         Saving a, b;
-        b.fake.saves = a.fake.saves;
         QVERIFY(a.saveAs(0, QStringLiteral("Старая")));
-        a.game.openSaveDialog(SaveMode::Save);
-        b.game.openSaveDialog(SaveMode::Save);
+        openOnOneFolder(a, b);
         QCOMPARE(b.sv().dialog().names, slotNames({QStringLiteral("Старая")}));
         a.sv().clickSlot(0);
         a.sv().kill();
@@ -691,11 +693,9 @@ private slots:
     void savesOfTwoCopiesDoNotInterleave()
     {
         Saving a, b;
-        b.fake.saves = a.fake.saves;
         a.game.figures().money = 1111;
         b.game.figures().money = 2222;
-        a.game.openSaveDialog(SaveMode::Save);
-        b.game.openSaveDialog(SaveMode::Save);
+        openOnOneFolder(a, b);
         a.sv().setLockWait(0);
         a.sv().clickSlot(0);
         QVERIFY(a.sv().editSlot(0, QStringLiteral("Первая")));

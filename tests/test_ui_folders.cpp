@@ -52,6 +52,14 @@ const Files Earlier = {
     {QStringLiteral("Two.svh"), QByteArray(" 303 \r\n")},
 };
 
+// An earlier copy's saves in its bin/saves, and the player's folder they move to.
+struct EarlierSaves {
+    QTemporaryDir tmp;
+    const QString from = tmp.filePath(QStringLiteral("bin/saves"));
+    const QString to = tmp.filePath(QStringLiteral("data/saves"));
+    EarlierSaves() { writeFiles(from, Earlier); }
+};
+
 } // namespace
 
 class TestFolders : public QObject {
@@ -197,10 +205,8 @@ private slots:
     void aMoveThatCannotFinishCopiesNothing()
     {
         QFETCH(Files, already);
-        QTemporaryDir tmp;
-        const QString from = tmp.filePath(QStringLiteral("bin/saves"));
-        const QString to = tmp.filePath(QStringLiteral("data/saves"));
-        writeFiles(from, Earlier);
+        const EarlierSaves old;
+        const QString &from = old.from, &to = old.to;
         writeFiles(to, already);
         // The games go in name order, "Two.svh" before "Старая.svh".
         QVERIFY(QDir(to).mkdir(QStringLiteral("Старая.svh")));
@@ -213,16 +219,14 @@ private slots:
     // every file, so under root the move runs in a child process as an ordinary user.
     void anUnreadableFileCopiesNothing()
     {
-        QTemporaryDir tmp;
-        const QString from = tmp.filePath(QStringLiteral("bin/saves"));
-        const QString to = tmp.filePath(QStringLiteral("data/saves"));
-        writeFiles(from, Earlier);
+        const EarlierSaves old;
+        const QString &from = old.from, &to = old.to;
         const QString unreadable = QDir(from).filePath(QStringLiteral("Старая.svh"));
         const bool root = ::geteuid() == 0;
         if (root) {
             constexpr uid_t Nobody = 65534;
-            QDirIterator it(tmp.path(), QDir::AllEntries | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-            QVERIFY(::chown(QFile::encodeName(tmp.path()).constData(), Nobody, Nobody) == 0);
+            QDirIterator it(old.tmp.path(), QDir::AllEntries | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+            QVERIFY(::chown(QFile::encodeName(old.tmp.path()).constData(), Nobody, Nobody) == 0);
             while (it.hasNext())
                 QVERIFY(::chown(QFile::encodeName(it.next()).constData(), Nobody, Nobody) == 0);
         }
@@ -253,10 +257,8 @@ private slots:
     // nothing meanwhile; once it is done, there is nothing left to move.
     void aMoveUnderWayIsWaitedFor()
     {
-        QTemporaryDir tmp;
-        const QString from = tmp.filePath(QStringLiteral("bin/saves"));
-        const QString to = tmp.filePath(QStringLiteral("data/saves"));
-        writeFiles(from, Earlier);
+        const EarlierSaves old;
+        const QString &from = old.from, &to = old.to;
         QVERIFY(QDir().mkpath(to));
         {
             QLockFile other(QDir(to).filePath(QStringLiteral("saves.lock")));
@@ -275,10 +277,8 @@ private slots:
     {
         if (::geteuid() != 0)
             QSKIP("only root can give a file to another user");
-        QTemporaryDir tmp;
-        const QString from = tmp.filePath(QStringLiteral("bin/saves"));
-        const QString to = tmp.filePath(QStringLiteral("data/saves"));
-        writeFiles(from, Earlier);
+        const EarlierSaves old;
+        const QString &from = old.from, &to = old.to;
         QVERIFY(::chown(QFile::encodeName(QDir(from).filePath(QStringLiteral("Two.svh"))).constData(), 65534, 65534) == 0);
         QVERIFY(!ui::moveSaves(from, to));
         QCOMPARE(filesIn(from), Earlier);
@@ -289,10 +289,8 @@ private slots:
     // holds in the player's folder is its own until the move is done.
     void anOldLockIsNotMoved()
     {
-        QTemporaryDir tmp;
-        const QString from = tmp.filePath(QStringLiteral("bin/saves"));
-        const QString to = tmp.filePath(QStringLiteral("data/saves"));
-        writeFiles(from, Earlier);
+        const EarlierSaves old;
+        const QString &from = old.from, &to = old.to;
         {
             QLockFile old(QDir(from).filePath(QStringLiteral("saves.lock")));
             QVERIFY(old.tryLock(0));
@@ -305,10 +303,8 @@ private slots:
     // A folder inside the old saves folder is left, and so is the folder that holds it.
     void foldersInsideStay()
     {
-        QTemporaryDir tmp;
-        const QString from = tmp.filePath(QStringLiteral("bin/saves"));
-        const QString to = tmp.filePath(QStringLiteral("data/saves"));
-        writeFiles(from, Earlier);
+        const EarlierSaves old;
+        const QString &from = old.from, &to = old.to;
         QVERIFY(QDir(from).mkdir(QStringLiteral("kept")));
         QVERIFY(ui::moveSaves(from, to));
         QCOMPARE(filesIn(to), Earlier);
