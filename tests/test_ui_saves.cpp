@@ -293,10 +293,6 @@ private slots:
         VERIFY_NO_SURPRISES(*fake);
     }
 
-    // Another copy of the game saves slot 1 as "Общая" while this dialog shows every slot
-    // empty. A save here that would replace or delete that game (the same name in slot 2,
-    // another name in slot 1) is refused, and the boxes show the index as it is now; the
-    // save then goes into a slot they show empty, and the other copy's game stays.
     // Another copy saves slot 1 while this copy's dialog is open. A save into another slot
     // goes ahead and the index names both games; where this copy's own slot changed, or
     // its name is now taken, it is refused with the box that says which, the boxes show the

@@ -110,7 +110,7 @@ void FrmSO::optSlotClick(int index)
 
 bool FrmSO::eventFilter(QObject *watched, QEvent *e)
 {
-    if (e->type() == QEvent::FocusIn && !m_focusing && !m_showing) {
+    if (e->type() == QEvent::FocusIn && !m_focusing) {
         const Qt::FocusReason reason = static_cast<QFocusEvent *>(e)->reason();
         const bool player = reason == Qt::MouseFocusReason || reason == Qt::TabFocusReason
                             || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason;
@@ -119,15 +119,6 @@ bool FrmSO::eventFilter(QObject *watched, QEvent *e)
                 m_game.saves().focusSlot(i);
     }
     return QDialog::eventFilter(watched, e);
-}
-
-void FrmSO::setVisible(bool visible)
-{
-    // QDialog hands the keyboard back to the control that last had it with a Tab focus
-    // event as it shows: that is no player's Tab.
-    m_showing = visible;
-    QDialog::setVisible(visible);
-    m_showing = false;
 }
 
 void FrmSO::showEvent(QShowEvent *e)

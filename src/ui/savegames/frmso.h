@@ -30,7 +30,6 @@ public:
     void refresh();
     // Escape and the close box do what "Отмена" does.
     void reject() override;
-    void setVisible(bool visible) override;
 
 protected:
     void showEvent(QShowEvent *e) override;
@@ -40,13 +39,13 @@ protected:
 private:
     void optSlotClick(int index);
     // On showing, the keyboard rests on the chosen option (the action button when none is
-    // chosen), not in the name box that had it when the dialog was last closed.
+    // chosen), not in the name box that had it when the dialog was last closed: QDialog
+    // hands the keyboard back to that control with a Tab focus event, which is no player's.
     void restFocus();
 
     core::Game &m_game;
     QButtonGroup *m_group;
     bool m_focusing = false;   // the dialog itself puts the keyboard into a box
-    bool m_showing = false;    // the dialog is being shown
 };
 
 } // namespace ui
