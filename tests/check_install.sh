@@ -6,6 +6,7 @@
 set -euo pipefail
 build=$1
 probe=$2
+holder=$3   # another copy of the game holding a saves folder's lock (tests/lock_holder.cpp)
 id=org.shpyndrik.shpyndrik
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
@@ -70,30 +71,73 @@ cmp "$tmp/earlier/Two.svh" "$saves/Two.svh"
 expect "an earlier player's saves" \
   "$(printf 'Two.svh\nsaves.sva\nАвтосохр. 1.svh\nСтарая.svh')" "$(LC_ALL=C ls "$saves")"
 
-# Two copies started at once, each finding the earlier saves to move: the second waits for
-# the first one's move and lists the moved games too. Many files make the move take a while.
+# Two or three copies started at once, each finding the earlier saves to move: the others
+# wait for the first one's move as long as it runs, and list the moved games too. Many files
+# make the move take a while. Each copy's clock runs ten minutes ahead of the files' time
+# stamps and 32 times faster than the wall (libfaketime), as on a slow machine some way into
+# scripts/test-slow-clock.sh: a running copy's lock is its own however old it looks.
+faketime_lib=$(ls /usr/lib/*/faketime/libfaketimeMT.so.1 2>/dev/null | head -1)
+ahead() {   # a player's home
+  mkdir -p "$1"
+  if [ -z "$faketime_lib" ]; then
+    probe_as "$1"
+    return
+  fi
+  # A sanitized probe's runtime need not come first when the clock library is preloaded.
+  env -u FAKETIME_SHARED FAKETIME="+10m x32" LD_PRELOAD="$faketime_lib" \
+    ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0" \
+    HOME="$1" XDG_DATA_HOME="$1/data" "$tmp/bin/folders_probe" 2>"$1/boxes"
+}
 earlier_many() {
   mkdir -p "$tmp/bin/saves"
   printf '"A","B","C","D"\r\n' >"$tmp/bin/saves/saves.sva"
   for g in A B C D; do printf ' 1 \r\n' >"$tmp/bin/saves/$g.svh"; done
   for i in {1..100}; do printf "%2000s" "" >"$tmp/bin/saves/note$i.txt"; done
 }
-for round in 1 2 3 4; do
+for round in 1 2 3 4 5 6 7 8; do
   earlier_many
   home=$tmp/twice$round
+  copies=$((2 + round % 2))
   mkdir -p "$home"
-  probe_as "$home" >"$home/first" &
-  probe_as "$home" >"$home/second"
+  for copy in $(seq "$copies"); do
+    ahead "$home" >"$home/copy$copy" &
+  done
   wait
-  for copy in first second; do   # the other copy's autosave may come first
-    expect "copy $copy of two started at once, round $round" \
+  for copy in $(seq "$copies"); do   # another copy's autosave may come first
+    expect "copy $copy of $copies started at once, round $round" \
       "$(printf 'data %s\nsaves %s\nopen %s\nslot A\nslot B\nslot C\nslot D\n%s\nautosaved' "$share" \
           "$home/data/shpyndrik/saves" "$share/music/Music.m3u" "$(empty 2)")" \
-      "$(sed 's/^slot Автосохр\. 1$/slot Пусто/' "$home/$copy")"
+      "$(sed 's/^slot Автосохр\. 1$/slot Пусто/' "$home/copy$copy")"
   done
-  [ ! -e "$tmp/bin/saves" ] || { echo "two copies at once left the earlier saves behind"; exit 1; }
-  [ "$(ls "$home/data/shpyndrik/saves" | wc -l)" = 106 ] || { echo "two copies at once lost files"; exit 1; }
+  [ ! -e "$tmp/bin/saves" ] || { echo "copies started at once left the earlier saves behind"; exit 1; }
+  [ "$(ls "$home/data/shpyndrik/saves" | wc -l)" = 106 ] || { echo "copies started at once lost files"; exit 1; }
 done
+
+# Another copy that holds the player's saves folder and is stopped moves nothing: the earlier
+# saves stay where they are, nothing is copied, and the box says why. Once that copy goes on
+# and lets go, the next start moves them.
+earlier_many
+home=$tmp/stopped
+mkdir -p "$home/data/shpyndrik/saves"
+coproc other { exec "$holder" "$home/data/shpyndrik/saves"; }
+read -r said <&"${other[0]}"
+[ "$said" = held ] || { echo "the other copy took no lock"; exit 1; }
+kill -STOP "$other_PID"
+seen=$(probe_as "$home")
+busy="box Сохранения заняты: Папку с сохранениями сейчас занимает другая копия игры, но она остановлена (процесс $other_PID). Продолжите её или закройте, затем попробуйте снова."
+expect "a stopped copy holding the folder" \
+  "$(printf 'data %s\nsaves %s\nopen %s\nnot saved' "$share" "$home/data/shpyndrik/saves" "$share/music/Music.m3u")" "$seen"
+expect "a stopped copy holding the folder: the boxes" "$(printf '%s\n%s' "$busy" "$busy")" "$(grep -v '^box Начало\|^Вы патриот' "$home/boxes")"
+[ "$(ls "$tmp/bin/saves" | wc -l)" = 105 ] || { echo "the earlier saves moved under a stopped copy's lock"; exit 1; }
+expect "a stopped copy holding the folder: the player's folder" saves.lock "$(ls "$home/data/shpyndrik/saves")"
+kill -CONT "$other_PID"
+echo >&"${other[1]}"
+wait "$other_PID" || true
+seen=$(probe_as "$home")
+expect "the stopped copy gone on and let go" \
+  "$(printf 'data %s\nsaves %s\nopen %s\nslot A\nslot B\nslot C\nslot D\n%s\nautosaved' "$share" \
+      "$home/data/shpyndrik/saves" "$share/music/Music.m3u" "$(empty 2)")" "$seen"
+[ ! -e "$tmp/bin/saves" ] || { echo "the earlier saves were left after the other copy let go"; exit 1; }
 
 # As a player who is not root: the earlier saves stay where they are when the folder holds
 # another user's file, or a file the player cannot read; nothing of them is copied.

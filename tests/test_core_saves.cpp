@@ -6,15 +6,16 @@
 #include "core/text.h"
 #include "core/names.h"
 #include "core/shell/clock.h"
+#include "core/savegames/folderlock.h"
 #include "core/savegames/record.h"
 #include "core/savegames/saves.h"
 #include "core/savegames/slotfile.h"
 #include "fakeplatform.h"
+#include "othercopy.h"
 #include "savinggame.h"
 
 #include <QDir>
 #include <QFile>
-#include <QLockFile>
 #include <QProcess>
 #include <QSaveFile>
 #include <QTest>
@@ -687,45 +688,44 @@ private slots:
         VERIFY_NO_SURPRISES(b.fake);
     }
 
-    // Copy A saves while copy B is between its slot file and its index (as two programs may
-    // run): A does not get in between, and is told so; nothing of either is lost. A's next
-    // try finds B's game in the slot its boxes show empty.
-    void savesOfTwoCopiesDoNotInterleave()
+    // Copy A saves while another copy holds the folder's lock, its lock file an hour old: A
+    // waits as long as that copy runs and takes nothing from it. Meanwhile that copy lets go
+    // and B saves into the slot A's boxes show empty: A's save then comes after B's, is
+    // told so and overwrites nothing; nothing of either is lost.
+    void aSaveWaitsForARunningCopy()
     {
         Saving a, b;
         a.game.figures().money = 1111;
         b.game.figures().money = 2222;
         openOnOneFolder(a, b);
-        a.sv().setLockWait(0);
         a.sv().clickSlot(0);
         QVERIFY(a.sv().editSlot(0, QStringLiteral("Первая")));
-        b.sv().clickSlot(0);
-        QVERIFY(b.sv().editSlot(0, QStringLiteral("Вторая")));
-        std::optional<bool> aSaved;
-        b.sv().setWriter([&](const QString &path, const QByteArray &bytes) {
-            const bool written = core::SaveGames::writeAtomically(path, bytes);
-            if (!aSaved) {
-                a.fake.expectBoxes(1);
-                aSaved = a.sv().action();
-            }
-            return written;
+        OtherCopy other(a.fake.saves);
+        QVERIFY(other.held());
+        int rounds = 0;
+        a.sv().setLockWaitHook([&] {
+            QVERIFY(other.holdsTheLock());
+            QVERIFY(!QFile::exists(a.file(QStringLiteral("Первая.svh"))));
+            if (++rounds < 5)
+                return;
+            QVERIFY(other.release());
+            QVERIFY(b.saveAs(0, QStringLiteral("Вторая")));
         });
-        QVERIFY(b.sv().action());
-        QCOMPARE(aSaved, std::optional<bool>(false));
-        QCOMPARE(a.fake.boxes.last().text, QStringLiteral("Возникла ошибка! Обратитесь к автору игры"));
-        QCOMPARE(saves::readIndex(a.index()).value_or(saves::SlotNames{}), slotNames({QStringLiteral("Вторая")}));
-        QCOMPARE(namesWithoutFile(a), QStringList());
-        QVERIFY(!QFile::exists(a.file(QStringLiteral("Первая.svh"))));
-
         a.fake.expectBoxes(1);
         QVERIFY(!a.sv().action());
+        QCOMPARE(rounds, 5);
         QCOMPARE(a.fake.boxes.last().text, Changed);
+        QCOMPARE(saves::readIndex(a.index()).value_or(saves::SlotNames{}), slotNames({QStringLiteral("Вторая")}));
+        QVERIFY(!QFile::exists(a.file(QStringLiteral("Первая.svh"))));
+
         QCOMPARE(a.sv().dialog().names, slotNames({QStringLiteral("Вторая")}));
         a.sv().clickSlot(1);
         QVERIFY(a.sv().editSlot(1, QStringLiteral("Первая")));
         QVERIFY(a.sv().action());
+        QCOMPARE(rounds, 5);
         QCOMPARE(saves::readIndex(a.index()).value_or(saves::SlotNames{}), slotNames({QStringLiteral("Вторая"), QStringLiteral("Первая")}));
         QCOMPARE(namesWithoutFile(a), QStringList());
+        QVERIFY(!QFile::exists(a.file(QStringLiteral("saves.lock"))));
         QVERIFY(b.loadFrom(0));
         QCOMPARE(b.game.figures().money, 2222);
         QVERIFY(b.loadFrom(1));
@@ -734,13 +734,13 @@ private slots:
         VERIFY_NO_SURPRISES(b.fake);
     }
 
-    // The folder's lock left behind by a copy that ended, or older than any save holds it,
-    // is taken over at once: the save needs no wait.
+    // A lock file no running copy holds is taken over at once, whatever it names: a copy
+    // that ended, or one whose process number a running program has since (this one).
     void leftoverLockBlocksNoSave_data()
     {
         QTest::addColumn<bool>("ended");
         QTest::newRow("its program ended") << true;
-        QTest::newRow("older than a save") << false;
+        QTest::newRow("naming a running program") << false;
     }
 
     void leftoverLockBlocksNoSave()
@@ -752,8 +752,8 @@ private slots:
         // A lock as this program writes it, then left on disk.
         QByteArray lock;
         {
-            QLockFile held(path);
-            QVERIFY(held.tryLock(0));
+            const saves::FolderLock held(s.fake.saves);
+            QVERIFY(held);
             lock = readFile(path);
         }
         if (ended) {
@@ -766,51 +766,57 @@ private slots:
             lock = QByteArray::number(pid) + lock.mid(lock.indexOf('\n'));
         }
         writeFile(path, lock);
-        if (!ended) {
-            QFile file(path);
-            QVERIFY(file.open(QIODevice::ReadWrite));
-            QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
-        }
-        s.sv().setLockWait(0);
+        int rounds = 0;
+        s.sv().setLockWaitHook([&] { ++rounds; });
         s.sv().clickSlot(0);
         QVERIFY(s.sv().editSlot(0, QStringLiteral("Игра")));
         QVERIFY(s.sv().action());
+        QCOMPARE(rounds, 0);
         QVERIFY(QFile::exists(s.file(QStringLiteral("Игра.svh"))));
         QVERIFY(!QFile::exists(path));
         VERIFY_NO_SURPRISES(s.fake);
     }
 
-    // The lock of a copy that is still running is kept however long its save takes: a save
-    // or a deletion of this copy gives up with the error box and writes or deletes nothing.
-    void aRunningCopysLockIsKept()
+    // A copy that holds the lock and is stopped moves nothing while it holds it: a save or a
+    // deletion gives up, says why, and writes or deletes nothing. Once that copy goes on
+    // and lets go, both go through.
+    void aStoppedCopysLockIsNotTaken()
     {
         Saving s;
         QVERIFY(s.saveAs(0, QStringLiteral("Первая")));
         s.game.openSaveDialog(SaveMode::Save);
-        const QString path = s.file(QStringLiteral("saves.lock"));
-        QLockFile held(path);
-        QVERIFY(held.tryLock(0));
-        {
-            QFile file(path);
-            QVERIFY(file.open(QIODevice::ReadWrite));
-            QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime));
-        }
         const QByteArray index = s.index();
-        s.sv().setLockWait(0);
+        OtherCopy other(s.fake.saves);
+        QVERIFY(other.held());
+        other.stop();
+        const QString busy = QStringLiteral("Папку с сохранениями сейчас занимает другая копия игры, но она "
+                                            "остановлена (процесс %1). Продолжите её или закройте, затем "
+                                            "попробуйте снова.").arg(other.pid());
         s.sv().clickSlot(1);
         QVERIFY(s.sv().editSlot(1, QStringLiteral("Вторая")));
         s.fake.expectBoxes(1);
         QVERIFY(!s.sv().action());
-        QCOMPARE(s.fake.boxes.last().text, QStringLiteral("Возникла ошибка! Обратитесь к автору игры"));
+        QCOMPARE(s.fake.boxes.last().text, busy);
+        QCOMPARE(s.fake.boxes.last().title, QStringLiteral("Сохранения заняты"));
+        QCOMPARE(s.fake.boxes.last().style, core::mb::Exclamation);
         QVERIFY(!QFile::exists(s.file(QStringLiteral("Вторая.svh"))));
         s.sv().clickSlot(0);
         s.fake.expectBoxes(1);
         s.sv().kill();
-        QCOMPARE(s.fake.boxes.last().text, QStringLiteral("Возникла ошибка! Обратитесь к автору игры"));
-        QCOMPARE(s.fake.boxes.last().title, QStringLiteral("Ошибка"));
+        QCOMPARE(s.fake.boxes.last().text, busy);
         QVERIFY(QFile::exists(s.file(QStringLiteral("Первая.svh"))));
         QCOMPARE(s.index(), index);
-        QVERIFY(QFile::exists(path));
+        QVERIFY(other.holdsTheLock());
+
+        other.resume();
+        QVERIFY(other.release());
+        s.sv().kill();
+        QVERIFY(!QFile::exists(s.file(QStringLiteral("Первая.svh"))));
+        s.sv().clickSlot(1);
+        QVERIFY(s.sv().editSlot(1, QStringLiteral("Вторая")));
+        QVERIFY(s.sv().action());
+        QCOMPARE(saves::readIndex(s.index()).value_or(saves::SlotNames{}),
+                 slotNames({saves::emptySlotName(), QStringLiteral("Вторая")}));
         VERIFY_NO_SURPRISES(s.fake);
     }
 

@@ -1,6 +1,7 @@
 // Where the program finds its files and keeps its saves, for each way it can lie on disk,
 // and the move of saves an earlier copy kept beside it.
 #include "ui/folders.h"
+#include "othercopy.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -182,7 +183,7 @@ private slots:
         // The fixture says whose each file is: the tests may run as one user only.
         const auto owned = [&](const QString &path) { return QFileInfo(path).fileName() != othersFile; };
 
-        QCOMPARE(ui::moveSaves(from, to, owned), moved);
+        QCOMPARE(ui::moveSaves(from, to, owned) == ui::MoveOutcome::Moved, moved);
         if (moved) {
             QCOMPARE(filesIn(to), Earlier);
             QVERIFY(!QDir(from).exists());
@@ -210,7 +211,7 @@ private slots:
         writeFiles(to, already);
         // The games go in name order, "Two.svh" before "Старая.svh".
         QVERIFY(QDir(to).mkdir(QStringLiteral("Старая.svh")));
-        QVERIFY(!ui::moveSaves(from, to));
+        QCOMPARE(ui::moveSaves(from, to), ui::MoveOutcome::Left);
         QCOMPARE(filesIn(to), already);
         QCOMPARE(filesIn(from), Earlier);
     }
@@ -237,7 +238,7 @@ private slots:
             QVERIFY(child >= 0);
             if (child == 0) {
                 const bool player = ::setgid(65534) == 0 && ::setuid(65534) == 0;
-                ::_exit(!player ? 2 : ui::moveSaves(from, to) ? 1 : 0);
+                ::_exit(!player ? 2 : ui::moveSaves(from, to) == ui::MoveOutcome::Moved ? 1 : 0);
             }
             int status = 0;
             QCOMPARE(::waitpid(child, &status, 0), child);
@@ -245,7 +246,7 @@ private slots:
             QVERIFY2(WEXITSTATUS(status) != 2, "could not become an ordinary user");
             moved = WEXITSTATUS(status) == 1;
         } else {
-            moved = ui::moveSaves(from, to);
+            moved = ui::moveSaves(from, to) == ui::MoveOutcome::Moved;
         }
         QVERIFY(!moved);
         QCOMPARE(filesIn(to), Files());
@@ -253,23 +254,36 @@ private slots:
         QCOMPARE(filesIn(from), Earlier);
     }
 
-    // Another copy's move holds the player's folder's lock: this copy waits for it and moves
-    // nothing meanwhile; once it is done, there is nothing left to move.
-    void aMoveUnderWayIsWaitedFor()
+    // Another copy holds the player's folder's lock, its lock file an hour old. While it
+    // runs, this copy waits, takes nothing from it and copies nothing. Once it stops, the
+    // move is held back with nothing copied; once it goes on and lets go, the move goes on.
+    void aCopyHoldingTheFolderIsWaitedFor()
     {
         const EarlierSaves old;
         const QString &from = old.from, &to = old.to;
         QVERIFY(QDir().mkpath(to));
-        {
-            QLockFile other(QDir(to).filePath(QStringLiteral("saves.lock")));
-            QVERIFY(other.tryLock(0));
-            QVERIFY(!ui::moveSaves(from, to, {}, 0));
+        OtherCopy other(to);
+        QVERIFY(other.held());
+        const Files lockOnly = filesIn(to);
+        QCOMPARE(lockOnly.keys(), QStringList{QStringLiteral("saves.lock")});
+        int rounds = 0;
+        const auto waiting = [&] {
+            QVERIFY(other.holdsTheLock());
+            QCOMPARE(filesIn(to), lockOnly);
             QCOMPARE(filesIn(from), Earlier);
-            QCOMPARE(filesIn(to), (Files{{QStringLiteral("saves.lock"), filesIn(to)[QStringLiteral("saves.lock")]}}));
-        }
-        QVERIFY(ui::moveSaves(from, to, {}, 0));
+            if (++rounds == 5)
+                other.stop();
+        };
+        QCOMPARE(ui::moveSaves(from, to, {}, waiting), ui::MoveOutcome::HeldBack);
+        QVERIFY(rounds > 5);
+        QCOMPARE(filesIn(to), lockOnly);
+        QCOMPARE(filesIn(from), Earlier);
+
+        other.resume();
+        QVERIFY(other.release());
+        QCOMPARE(ui::moveSaves(from, to), ui::MoveOutcome::Moved);
         QCOMPARE(filesIn(to), Earlier);
-        QVERIFY(!ui::moveSaves(from, to, {}, 0));
+        QCOMPARE(ui::moveSaves(from, to), ui::MoveOutcome::Left);
     }
 
     // The real owner: a file another user owns keeps the old folder whole.
@@ -280,24 +294,41 @@ private slots:
         const EarlierSaves old;
         const QString &from = old.from, &to = old.to;
         QVERIFY(::chown(QFile::encodeName(QDir(from).filePath(QStringLiteral("Two.svh"))).constData(), 65534, 65534) == 0);
-        QVERIFY(!ui::moveSaves(from, to));
+        QCOMPARE(ui::moveSaves(from, to), ui::MoveOutcome::Left);
         QCOMPARE(filesIn(from), Earlier);
         QCOMPARE(filesIn(to), Files());
     }
 
-    // A lock left in the old folder is no game: it stays there, and the lock the move
-    // holds in the player's folder is its own until the move is done.
-    void anOldLockIsNotMoved()
+    // A lock is no game. One left in the old folder stays there, and the lock the move holds
+    // in the player's folder is its own until the move is done. The second file an older
+    // copy's lock makes beside its own as it takes a lock over is none either, in either
+    // folder: it neither moves nor stops the move.
+    void locksAreNotMoved_data()
     {
+        QTest::addColumn<Files>("inOld");
+        QTest::addColumn<Files>("inPlayers");
+        const Files takeOver = {{QStringLiteral("saves.lock.rmlock"), QByteArray("1\nshpyndrik\nhost\n")}};
+        QTest::newRow("a lock in the old folder") << Files() << Files();
+        QTest::newRow("a lock taken over, in the old folder") << takeOver << Files();
+        QTest::newRow("a lock taken over, in the player's folder") << Files() << takeOver;
+    }
+    void locksAreNotMoved()
+    {
+        QFETCH(Files, inOld);
+        QFETCH(Files, inPlayers);
         const EarlierSaves old;
         const QString &from = old.from, &to = old.to;
+        writeFiles(from, inOld);
+        writeFiles(to, inPlayers);
         {
             QLockFile old(QDir(from).filePath(QStringLiteral("saves.lock")));
             QVERIFY(old.tryLock(0));
-            QVERIFY(ui::moveSaves(from, to));
+            QCOMPARE(ui::moveSaves(from, to), ui::MoveOutcome::Moved);
         }
-        QCOMPARE(filesIn(to), Earlier);
-        QCOMPARE(filesIn(from), Files());
+        Files moved = Earlier;
+        moved.insert(inPlayers);
+        QCOMPARE(filesIn(to), moved);
+        QCOMPARE(filesIn(from), inOld);
     }
 
     // A folder inside the old saves folder is left, and so is the folder that holds it.
@@ -306,7 +337,7 @@ private slots:
         const EarlierSaves old;
         const QString &from = old.from, &to = old.to;
         QVERIFY(QDir(from).mkdir(QStringLiteral("kept")));
-        QVERIFY(ui::moveSaves(from, to));
+        QCOMPARE(ui::moveSaves(from, to), ui::MoveOutcome::Moved);
         QCOMPARE(filesIn(to), Earlier);
         QCOMPARE(filesIn(from), Files());
         QVERIFY(QDir(from).exists(QStringLiteral("kept")));
@@ -317,11 +348,11 @@ private slots:
     {
         QTemporaryDir tmp;
         const QString to = tmp.filePath(QStringLiteral("data/saves"));
-        QVERIFY(!ui::moveSaves(tmp.filePath(QStringLiteral("bin/saves")), to));
+        QCOMPARE(ui::moveSaves(tmp.filePath(QStringLiteral("bin/saves")), to), ui::MoveOutcome::Left);
         QVERIFY(QDir().mkpath(tmp.filePath(QStringLiteral("bin/saves"))));
-        QVERIFY(!ui::moveSaves(tmp.filePath(QStringLiteral("bin/saves")), to));
+        QCOMPARE(ui::moveSaves(tmp.filePath(QStringLiteral("bin/saves")), to), ui::MoveOutcome::Left);
         QVERIFY(!QDir(to).exists());
-        QVERIFY(!ui::moveSaves(QString(), to));
+        QCOMPARE(ui::moveSaves(QString(), to), ui::MoveOutcome::Left);
     }
 };
 

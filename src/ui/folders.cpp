@@ -1,11 +1,11 @@
 #include "folders.h"
 
+#include "core/savegames/folderlock.h"
 #include "core/savegames/slotfile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
 #include <QMap>
 #include <QSaveFile>
 
@@ -77,34 +77,40 @@ ProgramFolders programFolders(const QString &programDir, const QString &userData
     return f;
 }
 
-bool moveSaves(const QString &from, const QString &to, const std::function<bool(const QString &)> &owned,
-               int lockWaitMs)
+MoveOutcome moveSaves(const QString &from, const QString &to, const std::function<bool(const QString &)> &owned,
+                      const std::function<void()> &onWait)
 {
+    const MoveOutcome Left = MoveOutcome::Left;
     const QDir source(from);
     if (from.isEmpty() || to.isEmpty() || !source.exists())
-        return false;
+        return Left;
     if (source.entryList(QDir::Files | QDir::Hidden).isEmpty())
-        return false;
+        return Left;
     const QDir target(to);
     if (!QDir().mkpath(to))
-        return false;
+        return Left;
     // Under the lock the games' saves take in the player's folder: another copy started at
-    // the same time waits for this move, then finds the games moved (or the move undone).
-    QLockFile lock(target.filePath(core::saves::lockFileName()));
-    lock.setStaleLockTime(core::saves::StaleLockMs);
-    if (!lock.tryLock(lockWaitMs))
-        return false;
+    // the same time waits for this move as long as it runs, then finds the games moved (or
+    // the move undone).
+    const core::saves::FolderLock lock(to, onWait);
+    if (lock.outcome() == core::saves::FolderLock::Outcome::HolderStopped)
+        return MoveOutcome::HeldBack;
+    if (!lock)
+        return Left;
     const QString indexName = core::saves::indexFileName();
-    // A lock in the old folder is no game: it is neither moved nor copied over the lock held here.
+    // A lock is no game, here or in the old folder (an older copy's lock left a second file
+    // beside its own as it took a lock over): it is neither moved nor copied over the lock
+    // held here.
+    const auto isLock = [](const QString &name) { return name.startsWith(core::saves::lockFileName()); };
     QStringList files = source.entryList(QDir::Files | QDir::Hidden, QDir::Name);
-    files.removeAll(core::saves::lockFileName());
+    files.removeIf(isLock);
     if (files.isEmpty())
-        return false;
+        return Left;
     // Only the player's own: a folder holding another user's file is theirs, and stays whole.
     const auto isOwned = [&](const QString &path) { return owned ? owned(path) : ownedByPlayer(path); };
     for (const QString &name : files)
         if (!isOwned(source.filePath(name)))
-            return false;
+            return Left;
     // Every original is read before anything is copied: one that cannot be read stops the
     // move with nothing copied.
     QMap<QString, QByteArray> originals;
@@ -112,16 +118,16 @@ bool moveSaves(const QString &from, const QString &to, const std::function<bool(
         bool read = false;
         originals[name] = contents(source.filePath(name), &read);
         if (!read)
-            return false;
+            return Left;
     }
     // Games the player's folder keeps of its own are never mixed with others. It may hold
     // what a move cut short copied (the same files), and the index the game made meanwhile,
     // which can name none but those: the move goes on, and the index is the old one's.
     for (const QString &name : target.entryList(QDir::Files | QDir::Hidden)) {
-        if (name == indexName || name == core::saves::lockFileName())
+        if (name == indexName || isLock(name))
             continue;
         if (!originals.contains(name) || !holds(target.filePath(name), originals[name]))
-            return false;
+            return Left;
     }
     // The index last: a move cut short leaves the old index behind, and the next start goes
     // on with it.
@@ -141,7 +147,7 @@ bool moveSaves(const QString &from, const QString &to, const std::function<bool(
                 back.write(*it->second);
             back.commit();
         }
-        return false;
+        return Left;
     };
     for (const QString &name : files) {
         const QString copy = target.filePath(name);
@@ -166,7 +172,7 @@ bool moveSaves(const QString &from, const QString &to, const std::function<bool(
     for (const QString &name : files)
         QFile::remove(source.filePath(name));
     QDir().rmdir(from);
-    return true;
+    return MoveOutcome::Moved;
 }
 
 } // namespace ui

@@ -21,14 +21,21 @@ struct ProgramFolders {
 ProgramFolders programFolders(const QString &programDir, const QString &userData,
                               const std::function<bool(const QString &)> &writable = {});
 
+enum class MoveOutcome {
+    Moved,      // `to` got them
+    Left,       // they stay where they are (or there were none)
+    HeldBack,   // another copy, stopped, holds the player's folder: nothing moved, try again later
+};
+
 // Moves the saved games in `from` into `to` while `to` holds no games of its own (only what
 // a move cut short copied, and an index made since): each file is read first, then copied
 // and read back, and the originals are removed only once every copy is whole. Only the
 // player's own files move: a folder holding any file `owned` refuses (the process's user
 // owns them, when empty) is left whole. No game is overwritten; a move that cannot finish
-// leaves both folders as they were. It runs under the player's folder's lock, waiting up to
-// `lockWaitMs` for another copy's move. True when `to` got them.
-bool moveSaves(const QString &from, const QString &to, const std::function<bool(const QString &)> &owned = {},
-               int lockWaitMs = 60000);
+// leaves both folders as they were. It runs under the player's folder's lock, waiting for
+// another copy's move as long as that copy runs (`onWait` runs at each round of the wait).
+MoveOutcome moveSaves(const QString &from, const QString &to,
+                      const std::function<bool(const QString &)> &owned = {},
+                      const std::function<void()> &onWait = {});
 
 } // namespace ui

@@ -124,11 +124,10 @@ QString QtPlatform::dataFolder() { return folders().data; }
 QString QtPlatform::savesFolder()
 {
     // Saves an earlier copy kept beside the program move into the folder used now, once,
-    // before the game first looks for its saves.
-    if (!m_earlierSavesMoved) {
-        m_earlierSavesMoved = true;
-        moveSaves(folders().earlierSaves, folders().saves);
-    }
+    // before the game first looks for its saves; while a stopped copy holds that folder, the
+    // next look tries again.
+    if (!m_earlierSavesMoved)
+        m_earlierSavesMoved = moveSaves(folders().earlierSaves, folders().saves) != MoveOutcome::HeldBack;
     return folders().saves;
 }
 

@@ -9,7 +9,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
 #include <QSaveFile>
 
 namespace core {
@@ -19,9 +18,6 @@ using namespace saves;
 namespace {
 
 const QString Index = indexFileName();
-// A copy of the game holds the folder's lock for one save's reads and writes. A save waits
-// a few seconds for the lock before it gives up.
-constexpr int LockWaitMs = 12000;
 
 // Names a save may not take, beside those of the other manual slots.
 bool reservedName(const QString &name)
@@ -40,7 +36,7 @@ bool nameTaken(const SlotNames &names, int target, const QString &name)
 
 } // namespace
 
-SaveGames::SaveGames(Game &game) : m_game(game), m_lockWait(LockWaitMs) {}
+SaveGames::SaveGames(Game &game) : m_game(game) {}
 
 QString SaveGames::actionCaption(SaveMode mode)
 {
@@ -82,14 +78,17 @@ bool SaveGames::write(const QString &path, const QByteArray &bytes)
     return m_writer ? m_writer(path, bytes) : writeAtomically(path, bytes);
 }
 
-std::unique_ptr<QLockFile> SaveGames::lock()
+std::unique_ptr<FolderLock> SaveGames::lock()
 {
+    m_lockOutcome = FolderLock::Outcome::Held;
     if (m_game.session().ended || folder().isEmpty())
         return nullptr;
-    auto held = std::make_unique<QLockFile>(QDir(folder()).filePath(lockFileName()));
-    held->setStaleLockTime(StaleLockMs);
-    if (!held->tryLock(m_lockWait))
+    auto held = std::make_unique<FolderLock>(folder(), m_lockWaitHook);
+    if (!*held) {
+        m_lockOutcome = held->outcome();
+        m_lockHolder = held->holder();
         return nullptr;
+    }
     return held;
 }
 
@@ -104,6 +103,15 @@ void SaveGames::reload(const SlotNames &onDisk)
 
 bool SaveGames::failed()
 {
+    if (m_lockOutcome == FolderLock::Outcome::HolderStopped) {
+        m_lockOutcome = FolderLock::Outcome::Held;
+        m_game.platform().messageBox(
+            QStringLiteral("Папку с сохранениями сейчас занимает другая копия игры, но она остановлена "
+                           "(процесс %1). Продолжите её или закройте, затем попробуйте снова.")
+                .arg(m_lockHolder),
+            mb::Exclamation, QStringLiteral("Сохранения заняты"));
+        return false;
+    }
     m_game.platform().messageBox(QStringLiteral("Возникла ошибка! Обратитесь к автору игры"), mb::Critical,
                                  QStringLiteral("Ошибка"));
     return false;

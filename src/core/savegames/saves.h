@@ -1,6 +1,7 @@
 #pragma once
 // The six save slots, the slot index and the save and load dialog (frmSO) as the rules
 // see it: which slot is chosen, the names in its boxes, saving, loading and deleting.
+#include "folderlock.h"
 #include "slotfile.h"
 
 #include <QString>
@@ -9,8 +10,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-
-class QLockFile;
 
 namespace core {
 
@@ -82,8 +81,9 @@ public:
     using Writer = std::function<bool(const QString &path, const QByteArray &bytes)>;
     void setWriter(Writer writer) { m_writer = std::move(writer); }
     static bool writeAtomically(const QString &path, const QByteArray &bytes);
-    // How long a save waits for another copy of the game to finish writing the folder.
-    void setLockWait(int ms) { m_lockWait = ms; }
+    // Runs at each round of a wait for the folder's lock, which another copy of the game
+    // holds (tests).
+    void setLockWaitHook(std::function<void()> hook) { m_lockWaitHook = std::move(hook); }
 
 private:
     bool prepare(bool start);
@@ -94,11 +94,12 @@ private:
     std::optional<saves::SlotNames> readNames(QByteArray *bytes = nullptr);
     bool write(const QString &path, const QByteArray &bytes);
     // The folder's lock, held while the index is read, checked and written; nothing when
-    // another copy of the game holds it longer than the wait.
-    std::unique_ptr<QLockFile> lock();
+    // it cannot be taken. Another copy of the game that holds it is waited for while it
+    // runs; one that is stopped is not, and failed() then says so.
+    std::unique_ptr<saves::FolderLock> lock();
     // The boxes show the index as it lies on disk.
     void reload(const saves::SlotNames &onDisk);
-    bool failed();   // the error box; always false
+    bool failed();   // the error box, or the box of a stopped copy holding the lock; always false
     bool refuseTaken();   // the box of a name that is taken; always false
     bool slotChanged();   // the box of a slot another copy changed meanwhile; always false
     void highlight(int index);
@@ -108,7 +109,10 @@ private:
     SaveDialog m_dialog;
     QStringList m_startNames;   // frmStart.lblOpt(0..5)
     Writer m_writer;
-    int m_lockWait;
+    std::function<void()> m_lockWaitHook;
+    // Why the last lock() was not taken; kept until its box is shown.
+    saves::FolderLock::Outcome m_lockOutcome = saves::FolderLock::Outcome::Held;
+    qint64 m_lockHolder = 0;
 };
 
 } // namespace core

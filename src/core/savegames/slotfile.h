@@ -19,12 +19,9 @@ constexpr int MaxNameLength = 12;       // characters of a slot's name
 using SlotNames = std::array<QString, SlotCount>;
 
 // The files of a saves folder beside the games: the index, and the lock a copy of the game
-// holds while it writes there. A lock whose program has ended is taken over at once; one
-// older than any save or move could take (its copy hangs, or ran on another machine) is
-// taken over too, so a copy that is merely slow keeps it.
+// holds while it writes there (FolderLock).
 QString indexFileName();                // "saves.sva"
 QString lockFileName();                 // "saves.lock"
-constexpr int StaleLockMs = 5 * 60 * 1000;
 
 QString emptySlotName();                // "Пусто"
 QString autosaveName(int slot);         // "Автосохр. 1" for slot 4, "Автосохр. 2" for 5
