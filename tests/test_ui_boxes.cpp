@@ -507,6 +507,8 @@ QList<BoxRow> writtenBoxes()
         {"online/story.cpp Story::refusal", QStringLiteral("Статус - не беспокоить"), mb::Critical, QStringLiteral("Не беспокоить")},
         {"online/story.cpp Story::refusal", QStringLiteral("Уин не найден"), mb::Critical, QStringLiteral("Не найден")},
         {"savegames/saves.cpp SaveGames::failed", QStringLiteral("Возникла ошибка! Обратитесь к автору игры"), mb::Critical, QStringLiteral("Ошибка")},
+        // The highest process number Linux gives.
+        {"savegames/saves.cpp SaveGames::failed", QStringLiteral("Папку с сохранениями сейчас занимает другая копия игры, но она остановлена (процесс 4194304). Продолжите её или закройте, затем попробуйте снова."), mb::Exclamation, QStringLiteral("Сохранения заняты")},
         {"savegames/saves.cpp SaveGames::save", QStringLiteral("Пятый и шестой слоты нужны для автосохранения!"), mb::Critical, QStringLiteral("Извините")},
         {"savegames/saves.cpp SaveGames::save", QStringLiteral("Игру не сохранить: у вас скопилось слишком много ненужных комплектующих!\r\n\r\nПродайте часть из них и сохраните игру снова."), mb::Exclamation, QStringLiteral("Некуда складывать!")},
         {"savegames/saves.cpp SaveGames::refuseTaken", QStringLiteral("Такое название уже существует, либо оно - 'Пусто', 'Автосохр. 1' или 'Автосохр. 2'"), mb::Critical, QStringLiteral("Переназовите")},
