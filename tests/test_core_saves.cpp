@@ -777,9 +777,9 @@ private slots:
         VERIFY_NO_SURPRISES(s.fake);
     }
 
-    // A copy that holds the lock and is stopped moves nothing while it holds it: a save or a
-    // deletion gives up, says why, and writes or deletes nothing. Once that copy goes on
-    // and lets go, both go through.
+    // A copy that holds the lock and is stopped moves nothing while it holds it: a save, a
+    // deletion or a load gives up, says why, and writes, deletes or loads nothing. Once that
+    // copy goes on and lets go, each goes through.
     void aStoppedCopysLockIsNotTaken()
     {
         Saving s;
@@ -806,10 +806,20 @@ private slots:
         QCOMPARE(s.fake.boxes.last().text, busy);
         QVERIFY(QFile::exists(s.file(QStringLiteral("Первая.svh"))));
         QCOMPARE(s.index(), index);
+        const int money = s.game.figures().money;
+        s.game.figures().money = money + 1;
+        s.fake.expectBoxes(1);
+        QVERIFY(!s.loadFrom(0));
+        QCOMPARE(s.fake.boxes.last().text, busy);
+        QCOMPARE(s.game.figures().money, money + 1);
         QVERIFY(other.holdsTheLock());
 
         other.resume();
         QVERIFY(other.release());
+        QVERIFY(s.loadFrom(0));
+        QCOMPARE(s.game.figures().money, money);
+        s.game.openSaveDialog(SaveMode::Save);
+        s.sv().clickSlot(0);
         s.sv().kill();
         QVERIFY(!QFile::exists(s.file(QStringLiteral("Первая.svh"))));
         s.sv().clickSlot(1);

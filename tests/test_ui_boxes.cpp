@@ -165,7 +165,7 @@ QList<BoxRow> composedBoxes()
                      QStringLiteral("Внимание! Картинка из папки Styles переименована или удалена\n\n"
                                     "Переустановите игру, если это сделали не вы") + s(tail),
                      mb::Critical, QStringLiteral("ОШИБКА!")});
-    rows.append({"savegames/saves.cpp SaveGames::action empty slot", QStringLiteral("В этом слоту у вас нет сохранения!"), mb::Critical, QStringLiteral("Пусто")});
+    rows.append({"savegames/saves.cpp SaveGames::load empty slot", QStringLiteral("В этом слоту у вас нет сохранения!"), mb::Critical, QStringLiteral("Пусто")});
 
     // The bank's refusals.
     rows.append({"city/bank.cpp Banking::deposit", QStringLiteral("Вы можете вкладывать деньги только до 10 числа любого месяца!"),

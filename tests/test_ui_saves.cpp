@@ -1,4 +1,5 @@
 #include "core/game.h"
+#include "core/savegames/record.h"
 #include "core/savegames/saves.h"
 #include "core/savegames/slotfile.h"
 #include "core/shell/startmenu.h"
@@ -30,6 +31,10 @@ Q_DECLARE_METATYPE(core::SaveMode)
 // How the player leaves the dialog: Escape, "Отмена", the window manager's close.
 enum class Leave { Escape, Cancel, Close };
 Q_DECLARE_METATYPE(Leave)
+
+// What another copy of the game does to a slot while a load list is up.
+enum class Change { Rename, Delete, Fill };
+Q_DECLARE_METATYPE(Change)
 
 class TestSaveDialog : public WindowTest {
     Q_OBJECT
@@ -344,6 +349,142 @@ private slots:
         QCOMPARE(readFile(file(QStringLiteral("saves.sva"))), core::saves::indexBytes(names));
         QCOMPARE(readFile(file(QStringLiteral("Общая.svh"))), othersGame);
         QVERIFY(QFile::exists(file(QStringLiteral("Вторая.svh"))));
+        VERIFY_NO_SURPRISES(*fake);
+        VERIFY_NO_SURPRISES(other.fake);
+    }
+
+    // The other copy saves slot 1 "Первый" under another name, deletes it, or saves into
+    // slot 2, shown "Пусто", while this copy's load list (the dialog's, or the start
+    // window's) is up. Loading that slot says the slot changed, loads nothing, and the list
+    // shows the names on disk already behind the box; the next try loads what is there now.
+    void loadFromAListAnotherCopyChanged_data()
+    {
+        QTest::addColumn<bool>("startWindow");
+        QTest::addColumn<Change>("change");
+        for (const bool startWindow : {false, true}) {
+            const char *list = startWindow ? "start window" : "dialog";
+            QTest::addRow("%s, renamed", list) << startWindow << Change::Rename;
+            QTest::addRow("%s, deleted", list) << startWindow << Change::Delete;
+            QTest::addRow("%s, filled", list) << startWindow << Change::Fill;
+        }
+    }
+
+    void loadFromAListAnotherCopyChanged()
+    {
+        QFETCH(bool, startWindow);
+        QFETCH(Change, change);
+        Saving other;
+        other.fake.saves = fake->saves;
+        other.game.figures().money = 1111;
+        QVERIFY(other.saveAs(0, QStringLiteral("Первый")));
+        other.game.figures().money = 2222;
+        const int slot = change == Change::Fill ? 1 : 0;
+        QStringList before(6, QStringLiteral("Пусто"));
+        before[0] = QStringLiteral("Первый");
+        QStringList after = before;
+        switch (change) {
+        case Change::Rename:
+            after[0] = QStringLiteral("Другой");
+            break;
+        case Change::Delete:
+            after[0] = QStringLiteral("Пусто");
+            break;
+        case Change::Fill:
+            after[1] = QStringLiteral("Второй");
+            break;
+        }
+        auto changeSlot = [&] {
+            if (change == Change::Delete) {
+                other.game.openSaveDialog(SaveMode::Save);
+                other.sv().clickSlot(0);
+                other.sv().kill();
+            } else {
+                QVERIFY(other.saveAs(slot, after[slot]));
+            }
+            const auto onDisk = core::saves::readIndex(readFile(file(QStringLiteral("saves.sva"))));
+            QVERIFY(onDisk);
+            QCOMPARE(QStringList(onDisk->begin(), onDisk->end()), after);
+        };
+
+        QWidget *start = windows->frmStart;
+        auto listed = [&] {
+            QStringList names;
+            for (int i = 0; i < 6; ++i)
+                names << (startWindow ? find<QLabel>(start, QStringLiteral("lblOpt(%1)").arg(i))->text()
+                                      : box(dialog(), i)->text());
+            return names;
+        };
+        QStringList behindTheBox;
+        // Presses the list's action: the dialog's "Открыть", the start window's "Начать!".
+        auto tryLoad = [&] {
+            fake->duringBox = [&] { behindTheBox = listed(); };
+            if (startWindow)
+                QTest::mouseClick(find<QPushButton>(start, "cmdOpen"), Qt::LeftButton);
+            else
+                click(dialog(), "cmdSO");
+            fake->duringBox = nullptr;
+        };
+        auto refusedAndRelisted = [&](const QStringList &running) {
+            QCOMPARE(fake->boxes.size(), 1);
+            QCOMPARE(fake->boxes.last().text,
+                     QStringLiteral("Пока это окно было открыто, другая копия игры изменила этот слот. Теперь в окне "
+                                    "названия, которые записаны на диске."));
+            QCOMPARE(fake->boxes.last().title, QStringLiteral("Слот изменён"));
+            QCOMPARE(fake->boxes.last().style, core::mb::Exclamation);
+            QCOMPARE(core::saves::recordFields(*game), running);
+            QCOMPARE(behindTheBox, after);
+            QCOMPARE(listed(), after);
+        };
+        // The next try: the game now in the slot, or the box of an empty one.
+        auto nextTryLoads = [&] {
+            fake->boxes.clear();
+            if (change == Change::Delete) {
+                fake->expectBoxes(1);
+                tryLoad();
+                QCOMPARE(fake->boxes.size(), 1);
+                QCOMPARE(fake->boxes.last().text, QStringLiteral("В этом слоту у вас нет сохранения!"));
+                QCOMPARE(fake->boxes.last().title, QStringLiteral("Пусто"));
+                QCOMPARE(listed(), after);
+            } else {
+                tryLoad();
+                QVERIFY(fake->boxes.isEmpty());
+                QCOMPARE(game->figures().money, 2222);
+            }
+        };
+
+        if (startWindow) {
+            QTest::mouseClick(find<QPushButton>(start, "cmdOpen"), Qt::LeftButton);
+            QCOMPARE(listed(), before);
+            changeSlot();
+            find<QRadioButton>(start, QStringLiteral("optOpen(%1)").arg(slot))->setChecked(true);
+            const QStringList running = core::saves::recordFields(*game);
+            fake->expectBoxes(1);
+            tryLoad();
+            refusedAndRelisted(running);
+            QVERIFY(start->isVisible());
+            QVERIFY(!windows->frmGame->isVisible());
+            nextTryLoads();
+            QCOMPARE(start->isVisible(), change == Change::Delete);
+            QCOMPARE(windows->frmGame->isVisible(), change != Change::Delete);
+        } else {
+            fake->expectBoxes(1);
+            game->newGame(choiceFor(2));
+            fake->boxes.clear();
+            game->figures().money = 5555;
+            withDialog(SaveMode::Load, [&](ui::FrmSO *d) {
+                QCOMPARE(listed(), before);
+                changeSlot();
+                click(d, QStringLiteral("optSlot(%1)").arg(slot));
+                const QStringList running = core::saves::recordFields(*game);
+                fake->expectBoxes(1);
+                tryLoad();
+                refusedAndRelisted(running);
+                QCOMPARE(game->figures().money, 5555);
+                QVERIFY(d->isVisible());
+                nextTryLoads();
+                QCOMPARE(d->isVisible(), change == Change::Delete);
+            });
+        }
         VERIFY_NO_SURPRISES(*fake);
         VERIFY_NO_SURPRISES(other.fake);
     }

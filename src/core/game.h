@@ -184,9 +184,13 @@ public:
     // --- Saved games ---------------------------------------------------------------------
     // The Start menu's Save and Load entries: the save and load dialog in that mode.
     void openSaveDialog(SaveMode mode);
-    // Names of the six slots as the start window's load list shows them.
+    // Names of the six slots as the start window's load list shows them, read anew.
     QStringList saveSlotNames();
-    // Loads a slot chosen on the start window; refuses an empty one.
+    // The names that list shows now, without reading: a load that found its slot changed
+    // by another copy of the game puts the index's names there.
+    QStringList listedSlotNames() const;
+    // Loads a slot chosen on the start window; refuses an empty one, and one whose name on
+    // disk is no longer the one listed.
     bool loadSlot(int slot);
     // Saves into the autosave slot; false when it failed (the player was told).
     bool autosave();

@@ -214,13 +214,7 @@ bool SaveGames::action(std::optional<int> startChoice)
     const int slot = start ? startChoice.value_or(-1) : m_dialog.selected;
     if (slot < 0 || slot >= saves::SlotCount)
         return false;
-    const QString name = start ? m_startNames.value(slot) : m_dialog.names[size_t(slot)];
-    if (name == emptySlotName()) {
-        m_game.platform().messageBox(QStringLiteral("В этом слоту у вас нет сохранения!"), mb::Critical,
-                                     emptySlotName());
-        return false;
-    }
-    return load(slot, name);
+    return load(slot, start);
 }
 
 bool SaveGames::save()
@@ -365,18 +359,56 @@ bool SaveGames::slotChanged()
     return false;
 }
 
-bool SaveGames::load(int, const QString &name)
+bool SaveGames::load(int slot, bool start)
 {
-    if (folder().isEmpty() || !isWritableName(name))
+    // Another copy of the game may have saved into the slot or deleted it since the list was
+    // filled. Under the folder's lock the index is read as it lies on disk, and the slot file
+    // with it, so the two agree. When the slot's name on disk is not the one the list shows,
+    // the list shows the index again and nothing is loaded.
+    const QString shown = start ? m_startNames.value(slot) : m_dialog.names[size_t(slot)];
+    enum class Outcome { Read, Changed, Empty, Failed };
+    SlotNames onDisk;
+    QByteArray bytes;
+    const Outcome outcome = [&] {
+        const auto held = lock();
+        if (!held)
+            return Outcome::Failed;
+        const auto names = readNames();
+        if (!names)
+            return Outcome::Failed;
+        onDisk = *names;
+        const QString name = onDisk[size_t(slot)];
+        if (name != shown)
+            return Outcome::Changed;
+        if (name == emptySlotName())
+            return Outcome::Empty;
+        if (!isWritableName(name))
+            return Outcome::Failed;
+        QFile file(slotPath(name));
+        if (!file.open(QIODevice::ReadOnly))
+            return Outcome::Failed;
+        bytes = file.readAll();
+        return file.error() == QFileDevice::NoError ? Outcome::Read : Outcome::Failed;
+    }();
+    // The boxes come with the lock released.
+    switch (outcome) {
+    case Outcome::Changed:
+        if (start) {
+            m_startNames = QStringList(onDisk.begin(), onDisk.end());
+            m_game.notifyChanged();
+        } else {
+            reload(onDisk);
+        }
+        return slotChanged();
+    case Outcome::Empty:
+        m_game.platform().messageBox(QStringLiteral("В этом слоту у вас нет сохранения!"), mb::Critical,
+                                     emptySlotName());
+        return false;
+    case Outcome::Failed:
         return failed();
-    QFile file(slotPath(name));
-    if (!file.open(QIODevice::ReadOnly))
-        return failed();
-    const QByteArray bytes = file.readAll();
-    const bool readWhole = file.error() == QFileDevice::NoError;
-    file.close();
-    if (!readWhole)
-        return failed();
+    case Outcome::Read:
+        break;
+    }
     const auto fields = decodeRecord(bytes);
     if (!fields)
         return failed();

@@ -57,6 +57,9 @@ public:
     bool prepare();
     // The start window's list: the six names. Empty when they could not be read.
     QStringList startNames();
+    // The names the start window's list shows: those last read, or the index's as it lay
+    // on disk when a load found its slot changed.
+    const QStringList &startList() const { return m_startNames; }
     // The dialog's action button; also the clock's autosave (a save, no dialog) and the
     // start window's load of its chosen slot (the start window passes it). True when a game was saved or loaded.
     bool action(std::optional<int> startChoice = std::nullopt);
@@ -88,7 +91,8 @@ public:
 private:
     bool prepare(bool start);
     bool save();
-    bool load(int slot, const QString &name);
+    // Loads the slot the start window's list (start) or the dialog chose.
+    bool load(int slot, bool start);
     void handBack();
     // The six names as the boxes show them; `bytes` gets the index as it lies on disk.
     std::optional<saves::SlotNames> readNames(QByteArray *bytes = nullptr);

@@ -93,6 +93,8 @@ FrmStart::FrmStart(core::Game &game, bool framesLater, QWidget *parent)
     connect(cmdOpen, &QPushButton::clicked, this, &FrmStart::cmdOpenClick);
     connect(cmdHelp, &QPushButton::clicked, this, [this] { m_game.openHelp(); });
     connect(cmdExit, &QPushButton::clicked, this, [this] { m_game.exitProgram(); });
+    // A load that found its slot changed on disk puts the disk's names into the list.
+    connect(&m_game, &core::Game::changed, this, &FrmStart::showSlotNames);
 }
 
 void FrmStart::paintEvent(QPaintEvent *)
@@ -265,15 +267,24 @@ void FrmStart::cmdOpenClick()
         fmeStart->hide();
         fmeOpen->show();
         lblOp->show();
-        const QStringList names = m_game.saveSlotNames();
-        for (int i = 0; i < 6; ++i)
-            lblOpt[size_t(i)]->setText(names.value(i));
+        m_game.saveSlotNames();
+        showSlotNames();
         lblOp->setText(core::Game::loadHint());
         return;
     }
     for (int i = 0; i < 6; ++i)
         if (optOpen[size_t(i)]->isChecked())
             m_game.loadSlot(i);
+}
+
+void FrmStart::showSlotNames()
+{
+    if (!fmeOpen)
+        return;
+    const QStringList names = m_game.listedSlotNames();
+    for (int i = 0; i < 6; ++i)
+        if (lblOpt[size_t(i)]->text() != names.value(i))
+            lblOpt[size_t(i)]->setText(names.value(i));
 }
 
 void FrmStart::closeEvent(QCloseEvent *e)

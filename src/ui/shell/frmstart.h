@@ -62,6 +62,8 @@ private:
     void cmbLevelClick();
     void cmdNewClick();
     void cmdOpenClick();
+    // lblOpt(0..5) show the load list's names as the core holds them.
+    void showSlotNames();
 
     core::Game &m_game;
     bool m_framesLater = false;
