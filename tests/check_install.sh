@@ -120,19 +120,22 @@ earlier_many
 home=$tmp/stopped
 mkdir -p "$home/data/shpyndrik/saves"
 coproc other { exec "$holder" "$home/data/shpyndrik/saves"; }
+holder_pid=$other_PID
+trap 'if [ -n "$holder_pid" ]; then kill -KILL "$holder_pid" 2>/dev/null; fi; rm -rf "$tmp"' EXIT   # never left stopped
 read -r said <&"${other[0]}"
 [ "$said" = held ] || { echo "the other copy took no lock"; exit 1; }
-kill -STOP "$other_PID"
+kill -STOP "$holder_pid"
 seen=$(probe_as "$home")
-busy="box Сохранения заняты: Папку с сохранениями сейчас занимает другая копия игры, но она остановлена (процесс $other_PID). Продолжите её или закройте, затем попробуйте снова."
+busy="box Сохранения заняты: Папку с сохранениями сейчас занимает другая копия игры, но она остановлена (процесс $holder_pid). Продолжите её или закройте, затем попробуйте снова."
 expect "a stopped copy holding the folder" \
   "$(printf 'data %s\nsaves %s\nopen %s\nnot saved' "$share" "$home/data/shpyndrik/saves" "$share/music/Music.m3u")" "$seen"
 expect "a stopped copy holding the folder: the boxes" "$(printf '%s\n%s' "$busy" "$busy")" "$(grep -v '^box Начало\|^Вы патриот' "$home/boxes")"
 [ "$(ls "$tmp/bin/saves" | wc -l)" = 105 ] || { echo "the earlier saves moved under a stopped copy's lock"; exit 1; }
 expect "a stopped copy holding the folder: the player's folder" saves.lock "$(ls "$home/data/shpyndrik/saves")"
-kill -CONT "$other_PID"
+kill -CONT "$holder_pid"
 echo >&"${other[1]}"
-wait "$other_PID" || true
+wait "$holder_pid" || true
+holder_pid=
 seen=$(probe_as "$home")
 expect "the stopped copy gone on and let go" \
   "$(printf 'data %s\nsaves %s\nopen %s\nslot A\nslot B\nslot C\nslot D\n%s\nautosaved' "$share" \

@@ -16,6 +16,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLockFile>
 #include <QProcess>
 #include <QSaveFile>
 #include <QTest>
@@ -703,17 +704,19 @@ private slots:
         OtherCopy other(a.fake.saves);
         QVERIFY(other.held());
         int rounds = 0;
+        bool heldMeanwhile = true;
         a.sv().setLockWaitHook([&] {
-            QVERIFY(other.holdsTheLock());
-            QVERIFY(!QFile::exists(a.file(QStringLiteral("Первая.svh"))));
-            if (++rounds < 5)
+            // Counted and acted on first: a failed check must not leave the wait running.
+            heldMeanwhile = heldMeanwhile && other.holdsTheLock() && !QFile::exists(a.file(QStringLiteral("Первая.svh")));
+            if (++rounds < 20)
                 return;
             QVERIFY(other.release());
             QVERIFY(b.saveAs(0, QStringLiteral("Вторая")));
         });
         a.fake.expectBoxes(1);
         QVERIFY(!a.sv().action());
-        QCOMPARE(rounds, 5);
+        QCOMPARE(rounds, 20);
+        QVERIFY(heldMeanwhile);
         QCOMPARE(a.fake.boxes.last().text, Changed);
         QCOMPARE(saves::readIndex(a.index()).value_or(saves::SlotNames{}), slotNames({QStringLiteral("Вторая")}));
         QVERIFY(!QFile::exists(a.file(QStringLiteral("Первая.svh"))));
@@ -722,7 +725,7 @@ private slots:
         a.sv().clickSlot(1);
         QVERIFY(a.sv().editSlot(1, QStringLiteral("Первая")));
         QVERIFY(a.sv().action());
-        QCOMPARE(rounds, 5);
+        QCOMPARE(rounds, 20);
         QCOMPARE(saves::readIndex(a.index()).value_or(saves::SlotNames{}), slotNames({QStringLiteral("Вторая"), QStringLiteral("Первая")}));
         QCOMPARE(namesWithoutFile(a), QStringList());
         QVERIFY(!QFile::exists(a.file(QStringLiteral("saves.lock"))));
@@ -777,6 +780,30 @@ private slots:
         VERIFY_NO_SURPRISES(s.fake);
     }
 
+    // An older copy of the game locks the folder through Qt's lock file, an hour old: it is
+    // waited for as well, and its lock is taken only once it lets go.
+    void anOlderCopysLockIsWaitedFor()
+    {
+        Saving s;
+        QVERIFY(QDir().mkpath(s.fake.saves));
+        auto older = std::make_unique<QLockFile>(s.file(QStringLiteral("saves.lock")));
+        QVERIFY(older->tryLock(0));
+        {
+            QFile file(s.file(QStringLiteral("saves.lock")));
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
+        }
+        int rounds = 0;
+        s.sv().setLockWaitHook([&] {
+            if (++rounds == 20)
+                older.reset();
+        });
+        QVERIFY(s.saveAs(0, QStringLiteral("Первая")));
+        QCOMPARE(rounds, 20);
+        QVERIFY(!QFile::exists(s.file(QStringLiteral("saves.lock"))));
+        VERIFY_NO_SURPRISES(s.fake);
+    }
+
     // A copy that holds the lock and is stopped moves nothing while it holds it: a save, a
     // deletion or a load gives up, says why, and writes, deletes or loads nothing. Once that
     // copy goes on and lets go, each goes through.
@@ -827,6 +854,33 @@ private slots:
         QVERIFY(s.sv().action());
         QCOMPARE(saves::readIndex(s.index()).value_or(saves::SlotNames{}),
                  slotNames({saves::emptySlotName(), QStringLiteral("Вторая")}));
+        VERIFY_NO_SURPRISES(s.fake);
+    }
+
+    // The start window's list could not be read while a stopped copy held the folder: once
+    // that copy lets go, the player's choice from the empty list reads the list, loads
+    // nothing and blames no other copy; the next choice loads.
+    void anUnreadStartListIsReadAtTheChoice()
+    {
+        Saving s;
+        QVERIFY(s.saveAs(0, QStringLiteral("Первая")));
+        QVERIFY(QFile::remove(s.file(QStringLiteral("saves.sva"))));
+        const int money = s.game.figures().money;
+        s.game.figures().money = money + 1;
+        s.game.setVisible(core::WindowId::Start, true);
+        {
+            OtherCopy other(s.fake.saves);
+            QVERIFY(other.held());
+            other.stop();
+            s.fake.expectBoxes(1);
+            QCOMPARE(s.game.saveSlotNames(), QStringList());
+            QCOMPARE(s.fake.boxes.last().title, QStringLiteral("Сохранения заняты"));
+            other.resume();
+            QVERIFY(other.release());
+        }
+        QVERIFY(!s.game.loadSlot(0));
+        QCOMPARE(s.game.listedSlotNames(), QStringList(6, saves::emptySlotName()));
+        QCOMPARE(s.game.figures().money, money + 1);
         VERIFY_NO_SURPRISES(s.fake);
     }
 

@@ -2,6 +2,7 @@
 // and the move of saves an earlier copy kept beside it.
 #include "ui/folders.h"
 #include "othercopy.h"
+#include "core/savegames/folderlock.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -267,15 +268,16 @@ private slots:
         const Files lockOnly = filesIn(to);
         QCOMPARE(lockOnly.keys(), QStringList{QStringLiteral("saves.lock")});
         int rounds = 0;
+        bool heldMeanwhile = true;
         const auto waiting = [&] {
-            QVERIFY(other.holdsTheLock());
-            QCOMPARE(filesIn(to), lockOnly);
-            QCOMPARE(filesIn(from), Earlier);
-            if (++rounds == 5)
+            // Counted and acted on first: a failed check must not leave the wait running.
+            if (++rounds == 20)
                 other.stop();
+            heldMeanwhile = heldMeanwhile && other.holdsTheLock() && filesIn(to) == lockOnly && filesIn(from) == Earlier;
         };
         QCOMPARE(ui::moveSaves(from, to, {}, waiting), ui::MoveOutcome::HeldBack);
-        QVERIFY(rounds > 5);
+        QVERIFY(rounds > 20);
+        QVERIFY(heldMeanwhile);
         QCOMPARE(filesIn(to), lockOnly);
         QCOMPARE(filesIn(from), Earlier);
 
@@ -284,6 +286,26 @@ private slots:
         QCOMPARE(ui::moveSaves(from, to), ui::MoveOutcome::Moved);
         QCOMPARE(filesIn(to), Earlier);
         QCOMPARE(ui::moveSaves(from, to), ui::MoveOutcome::Left);
+    }
+
+    // Asked for inside a save or load of this copy's own, which holds the player's folder's
+    // lock, the move waits for no one (it would wait for itself): it is held back, with
+    // nothing copied, and goes on at a later look.
+    void aMoveInsideThisCopysLockIsHeldBack()
+    {
+        const EarlierSaves old;
+        const QString &from = old.from, &to = old.to;
+        QVERIFY(QDir().mkpath(to));
+        int rounds = 0;
+        {
+            const core::saves::FolderLock held(to);
+            QVERIFY(held);
+            QCOMPARE(ui::moveSaves(from, to, {}, [&] { ++rounds; }), ui::MoveOutcome::HeldBack);
+            QCOMPARE(rounds, 0);
+            QCOMPARE(filesIn(from), Earlier);
+        }
+        QCOMPARE(ui::moveSaves(from, to), ui::MoveOutcome::Moved);
+        QCOMPARE(filesIn(to), Earlier);
     }
 
     // The real owner: a file another user owns keeps the old folder whole.
@@ -307,18 +329,24 @@ private slots:
     {
         QTest::addColumn<Files>("inOld");
         QTest::addColumn<Files>("inPlayers");
+        QTest::addColumn<Files>("games");
         const Files takeOver = {{QStringLiteral("saves.lock.rmlock"), QByteArray("1\nshpyndrik\nhost\n")}};
-        QTest::newRow("a lock in the old folder") << Files() << Files();
-        QTest::newRow("a lock taken over, in the old folder") << takeOver << Files();
-        QTest::newRow("a lock taken over, in the player's folder") << Files() << takeOver;
+        QTest::newRow("a lock in the old folder") << Files() << Files() << Files();
+        QTest::newRow("a lock taken over, in the old folder") << takeOver << Files() << Files();
+        QTest::newRow("a lock taken over, in the player's folder") << Files() << takeOver << Files();
+        // A game may bear the lock's name: it is a game, and moves.
+        QTest::newRow("a game named as the lock") << Files() << Files()
+                                                  << Files{{QStringLiteral("saves.lock.svh"), QByteArray(" 404 \r\n")}};
     }
     void locksAreNotMoved()
     {
         QFETCH(Files, inOld);
         QFETCH(Files, inPlayers);
+        QFETCH(Files, games);
         const EarlierSaves old;
         const QString &from = old.from, &to = old.to;
         writeFiles(from, inOld);
+        writeFiles(from, games);
         writeFiles(to, inPlayers);
         {
             QLockFile old(QDir(from).filePath(QStringLiteral("saves.lock")));
@@ -327,6 +355,7 @@ private slots:
         }
         Files moved = Earlier;
         moved.insert(inPlayers);
+        moved.insert(games);
         QCOMPARE(filesIn(to), moved);
         QCOMPARE(filesIn(from), inOld);
     }

@@ -92,16 +92,22 @@ MoveOutcome moveSaves(const QString &from, const QString &to, const std::functio
     // Under the lock the games' saves take in the player's folder: another copy started at
     // the same time waits for this move as long as it runs, then finds the games moved (or
     // the move undone).
+    // Asked for inside a save or load of this copy's own, it waits for no one: the move
+    // comes at a later look.
     const core::saves::FolderLock lock(to, onWait);
-    if (lock.outcome() == core::saves::FolderLock::Outcome::HolderStopped)
+    if (lock.outcome() == core::saves::FolderLock::Outcome::HolderStopped
+        || lock.outcome() == core::saves::FolderLock::Outcome::HeldHere)
         return MoveOutcome::HeldBack;
     if (!lock)
         return Left;
     const QString indexName = core::saves::indexFileName();
     // A lock is no game, here or in the old folder (an older copy's lock left a second file
     // beside its own as it took a lock over): it is neither moved nor copied over the lock
-    // held here.
-    const auto isLock = [](const QString &name) { return name.startsWith(core::saves::lockFileName()); };
+    // held here. Nor is what a network file system keeps of a file removed while open.
+    const QString lockName = core::saves::lockFileName();
+    const auto isLock = [&](const QString &name) {
+        return name == lockName || name == lockName + QStringLiteral(".rmlock") || name.startsWith(QStringLiteral(".nfs"));
+    };
     QStringList files = source.entryList(QDir::Files | QDir::Hidden, QDir::Name);
     files.removeIf(isLock);
     if (files.isEmpty())

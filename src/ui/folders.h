@@ -24,7 +24,8 @@ ProgramFolders programFolders(const QString &programDir, const QString &userData
 enum class MoveOutcome {
     Moved,      // `to` got them
     Left,       // they stay where they are (or there were none)
-    HeldBack,   // another copy, stopped, holds the player's folder: nothing moved, try again later
+    HeldBack,   // another copy, stopped, holds the player's folder, or this copy does: nothing
+                // moved, try again later
 };
 
 // Moves the saved games in `from` into `to` while `to` holds no games of its own (only what

@@ -365,6 +365,13 @@ bool SaveGames::load(int slot, bool start)
     // filled. Under the folder's lock the index is read as it lies on disk, and the slot file
     // with it, so the two agree. When the slot's name on disk is not the one the list shows,
     // the list shows the index again and nothing is loaded.
+    // A start window's list that could not be read when it was shown (the player was told)
+    // holds no names another copy could have changed: it is read now, to be chosen from.
+    if (start && m_startNames.isEmpty()) {
+        prepare(true);
+        m_game.notifyChanged();
+        return false;
+    }
     const QString shown = start ? m_startNames.value(slot) : m_dialog.names[size_t(slot)];
     enum class Outcome { Read, Changed, Empty, Failed };
     SlotNames onDisk;
