@@ -14,10 +14,12 @@
 
 class OtherCopy {
 public:
-    explicit OtherCopy(const QString &folder) : m_lockFile(QDir(folder).filePath(core::saves::lockFileName()))
+    // `program`: the holder's program file, when not the one the build made.
+    explicit OtherCopy(const QString &folder, const QString &program = QStringLiteral(LOCK_HOLDER))
+        : m_lockFile(QDir(folder).filePath(core::saves::lockFileName()))
     {
         m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_process.start(QStringLiteral(LOCK_HOLDER), {folder});
+        m_process.start(program, {folder});
         m_held = m_process.waitForStarted(-1) && line() == "held";
         QFile file(m_lockFile);
         m_held = m_held && file.open(QIODevice::ReadWrite)

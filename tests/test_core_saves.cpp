@@ -19,6 +19,8 @@
 #include <QLockFile>
 #include <QProcess>
 #include <QSaveFile>
+#include <QSysInfo>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <functional>
@@ -801,6 +803,40 @@ private slots:
         QVERIFY(s.saveAs(0, QStringLiteral("Первая")));
         QCOMPARE(rounds, 20);
         QVERIFY(!QFile::exists(s.file(QStringLiteral("saves.lock"))));
+        VERIFY_NO_SURPRISES(s.fake);
+    }
+
+    // An older copy lets its Qt lock file go by closing it first and removing it after: a
+    // file no one locks that names another running copy of the game is that copy's still,
+    // and is waited for until it goes, also when the copy's program was replaced meanwhile
+    // (an update).
+    void anOlderCopyLettingGoIsWaitedFor_data()
+    {
+        QTest::addColumn<bool>("replaced");
+        QTest::newRow("its program there") << false;
+        QTest::newRow("its program replaced") << true;
+    }
+    void anOlderCopyLettingGoIsWaitedFor()
+    {
+        QFETCH(bool, replaced);
+        Saving s;
+        QVERIFY(QDir().mkpath(s.fake.saves));
+        QTemporaryDir elsewhere;
+        const QString program = elsewhere.filePath(QStringLiteral("shpyndrik"));
+        QVERIFY(QFile::copy(QStringLiteral(LOCK_HOLDER), program));
+        auto older = std::make_unique<OtherCopy>(elsewhere.path(), program);
+        QVERIFY(older->held());
+        if (replaced)
+            QVERIFY(QFile::remove(program));
+        writeFile(s.file(QStringLiteral("saves.lock")),
+                  QByteArray::number(older->pid()) + "\nshpyndrik\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+        int rounds = 0;
+        s.sv().setLockWaitHook([&] {
+            if (++rounds == 20)
+                older.reset();
+        });
+        QVERIFY(s.saveAs(0, QStringLiteral("Первая")));
+        QVERIFY(rounds >= 20);
         VERIFY_NO_SURPRISES(s.fake);
     }
 

@@ -37,13 +37,13 @@ QString keyOf(const QString &folder)
 }
 
 // The process that holds the kernel's lock on the file `file` describes, as this machine's
-// lock table names it (in this copy's own view of the processes); 0 when none on this
-// machine does.
-qint64 lockingProcess(const struct stat &file)
+// lock table names it (in this copy's own view of the processes: 0 for one it cannot see);
+// nothing when no copy on this machine holds it.
+std::optional<qint64> lockingProcess(const struct stat &file)
 {
     QFile table(QStringLiteral("/proc/locks"));
     if (!table.open(QIODevice::ReadOnly))
-        return 0;
+        return std::nullopt;
     // "1: FLOCK  ADVISORY  WRITE 1234 fe:00:56789 0 EOF"; a request still waiting has "->".
     const QByteArray id = QByteArray::number(major(file.st_dev), 16).rightJustified(2, '0') + ':'
                           + QByteArray::number(minor(file.st_dev), 16).rightJustified(2, '0') + ':'
@@ -54,16 +54,15 @@ qint64 lockingProcess(const struct stat &file)
             continue;
         bool number = false;
         const qint64 pid = fields[4].toLongLong(&number);
-        if (number && pid > 0)
-            return pid;
+        return number && pid > 0 ? pid : 0;
     }
-    return 0;
+    return std::nullopt;
 }
 
 qint64 lockingProcess(int fd)
 {
     struct stat file {};
-    return ::fstat(fd, &file) == 0 ? lockingProcess(file) : 0;
+    return ::fstat(fd, &file) == 0 ? lockingProcess(file).value_or(0) : 0;
 }
 
 // A process that is stopped (by a signal or the shell's job control) runs no further until
@@ -88,28 +87,35 @@ bool isFileAt(int fd, const QByteArray &path)
            && open.st_ino == there.st_ino;
 }
 
+// The file name of a process's program; a program replaced while it runs (an update) is
+// named as it was.
 QString programOf(qint64 pid)
 {
-    return QFileInfo(QFile::symLinkTarget(QStringLiteral("/proc/%1/exe").arg(pid))).fileName();
+    QString name = QFileInfo(QFile::symLinkTarget(QStringLiteral("/proc/%1/exe").arg(pid))).fileName();
+    const QString removed = QStringLiteral(" (deleted)");
+    if (name.endsWith(removed))
+        name.chop(removed.size());
+    return name;
 }
 
 // An older copy of the game locks the same file through Qt's lock file, and lets it go by
 // closing the file first and removing it after. A file that names another copy of the game
-// that still runs, on this machine, is in that gap: it is that copy's still.
-bool isAnOlderCopysLetGo(int fd)
+// that still runs, on this machine, is in that gap: it is that copy's still (its process).
+qint64 olderCopyLettingGo(int fd)
 {
     char buffer[1024];
     const ssize_t size = ::pread(fd, buffer, sizeof buffer, 0);
     if (size <= 0)
-        return false;
+        return 0;
     const QList<QByteArray> lines = QByteArray(buffer, int(size)).split('\n');
     if (lines.size() < 4)   // process, program and machine, each line ended
-        return false;
+        return 0;
     bool number = false;
     const qint64 pid = lines[0].toLongLong(&number);
-    return number && pid > 0 && pid != QCoreApplication::applicationPid()
-           && QString::fromUtf8(lines[2]) == QSysInfo::machineHostName() && !lines[1].isEmpty()
-           && programOf(pid) == QString::fromUtf8(lines[1]);
+    const bool older = number && pid > 0 && pid != QCoreApplication::applicationPid()
+                       && QString::fromUtf8(lines[2]) == QSysInfo::machineHostName() && !lines[1].isEmpty()
+                       && programOf(pid) == QString::fromUtf8(lines[1]);
+    return older ? pid : 0;
 }
 
 // The holder's process, program and machine, a line each, as Qt's lock files write them, so
@@ -176,18 +182,13 @@ FolderLock::FolderLock(const QString &folder, const std::function<void()> &onWai
                 const int error = errno;
                 if (error == ENOENT)   // removed as it was looked for
                     continue;
-                // A lock file this copy may not open: waited for while a copy holds it; one
-                // that none holds is the leftover of a copy that ended, and goes.
+                // A lock file this copy may not open: waited for while a copy holds it. One
+                // that none holds is another user's leftover, which this copy cannot lock.
                 struct stat there {};
                 if (error != EACCES || ::stat(path.constData(), &there) != 0)
                     return;
-                const qint64 holder = lockingProcess(there);
-                if (holder == 0) {
-                    if (::unlink(path.constData()) != 0)
-                        return;
-                    continue;
-                }
-                if (stoppedHolder(holder))
+                const std::optional<qint64> holder = lockingProcess(there);
+                if (!holder || stoppedHolder(*holder))
                     return;
                 wait();
                 continue;
@@ -198,8 +199,12 @@ FolderLock::FolderLock(const QString &folder, const std::function<void()> &onWai
                 reopen();
                 continue;
             }
-            if (isAnOlderCopysLetGo(m_fd)) {
+            if (const qint64 older = olderCopyLettingGo(m_fd)) {
                 ::flock(m_fd, LOCK_UN);
+                if (stoppedHolder(older)) {
+                    reopen();
+                    return;
+                }
                 wait();
                 continue;
             }
@@ -235,7 +240,10 @@ FolderLock::~FolderLock()
     // The file goes while it is still locked: a copy waiting on it then finds it gone and
     // locks the next one at the path, so two copies never hold two files at once.
     if (m_outcome == Outcome::Held) {
-        ::unlink(QFile::encodeName(m_path).constData());
+        // A file that cannot go (a folder this copy may not write) names no holder after it.
+        if (::unlink(QFile::encodeName(m_path).constData()) != 0) {
+            [[maybe_unused]] const int emptied = ::ftruncate(m_fd, 0);
+        }
         const QMutexLocker locked(&heldMutex);
         heldHere.remove(m_key);
     }
