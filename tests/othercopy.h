@@ -12,6 +12,14 @@
 #include <csignal>
 #include <sys/types.h>
 
+// Gives a file the time stamp of an hour ago, so that it looks old to any clock.
+inline bool makeAnHourOld(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadWrite)
+           && file.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime);
+}
+
 class OtherCopy {
 public:
     // `program`: the holder's program file, when not the one the build made.
@@ -20,10 +28,7 @@ public:
     {
         m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         m_process.start(program, {folder});
-        m_held = m_process.waitForStarted(-1) && line() == "held";
-        QFile file(m_lockFile);
-        m_held = m_held && file.open(QIODevice::ReadWrite)
-                 && file.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime);
+        m_held = m_process.waitForStarted(-1) && line() == "held" && makeAnHourOld(m_lockFile);
     }
     ~OtherCopy()
     {

@@ -790,11 +790,7 @@ private slots:
         QVERIFY(QDir().mkpath(s.fake.saves));
         auto older = std::make_unique<QLockFile>(s.file(QStringLiteral("saves.lock")));
         QVERIFY(older->tryLock(0));
-        {
-            QFile file(s.file(QStringLiteral("saves.lock")));
-            QVERIFY(file.open(QIODevice::ReadWrite));
-            QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
-        }
+        QVERIFY(makeAnHourOld(s.file(QStringLiteral("saves.lock"))));
         int rounds = 0;
         s.sv().setLockWaitHook([&] {
             if (++rounds == 20)

@@ -361,10 +361,6 @@ bool SaveGames::slotChanged()
 
 bool SaveGames::load(int slot, bool start)
 {
-    // Another copy of the game may have saved into the slot or deleted it since the list was
-    // filled. Under the folder's lock the index is read as it lies on disk, and the slot file
-    // with it, so the two agree. When the slot's name on disk is not the one the list shows,
-    // the list shows the index again and nothing is loaded.
     // A start window's list that could not be read when it was shown (the player was told)
     // holds no names another copy could have changed: it is read now, to be chosen from.
     if (start && m_startNames.isEmpty()) {
@@ -372,6 +368,10 @@ bool SaveGames::load(int slot, bool start)
         m_game.notifyChanged();
         return false;
     }
+    // Another copy of the game may have saved into the slot or deleted it since the list was
+    // filled. Under the folder's lock the index is read as it lies on disk, and the slot file
+    // with it, so the two agree. When the slot's name on disk is not the one the list shows,
+    // the list shows the index again and nothing is loaded.
     const QString shown = start ? m_startNames.value(slot) : m_dialog.names[size_t(slot)];
     enum class Outcome { Read, Changed, Empty, Failed };
     SlotNames onDisk;
